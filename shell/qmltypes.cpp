@@ -1,0 +1,19 @@
+#include "shell/qmltypes.h"
+
+#include "shell/settings.h"
+#include "shell/shellinterface.h"
+
+#include <QFontDatabase>
+#include <QtQml>
+
+void registerStartupQmlTypes()
+{
+    qmlRegisterType<Settings>("EBComponents", 1, 0, "Settings");
+    qmlRegisterType<ShellInterface>("EBComponents", 1, 0, "ShellInterface");
+    // FolderModel joins here with the Process Data screen.
+}
+
+void loadApplicationFonts()
+{
+    QFontDatabase::addApplicationFont(QStringLiteral(":/COOPBL.TTF"));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the types start-up offers to QML under "EBComponents" 1.0.
+void registerStartupQmlTypes();
+
+// Loads the bundled fonts and maps the family names the scenes use onto them.
+void loadApplicationFonts();

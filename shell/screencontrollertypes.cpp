@@ -1,0 +1,10 @@
+#include "shell/screencontrollertypes.h"
+
+#include "shell/screencontroller.h"
+
+QVector<ScreenControllerType> screenControllerTypes()
+{
+    // Tested in this order; the first suffix that matches decides, so the longer
+    // names ("monkeytowers.qml") come before any name they end with.
+    return {};
+}

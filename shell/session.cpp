@@ -1,0 +1,33 @@
+#include "shell/session.h"
+
+#include "shell/settings.h"
+
+#include <QDir>
+
+Session::Session(const UserInfo &user, const QDateTime &startTime, Folder folder)
+    : m_user(user), m_startTime(startTime)
+{
+    Settings settings;
+    m_folderPath = folderPathFor(settings.dataFolder(), m_user, m_startTime);
+    if (folder == Folder::Create) {
+        m_ownsFolder = true;
+        QDir().mkpath(m_folderPath);
+    }
+}
+
+Session::~Session()
+{
+    if (!m_ownsFolder)
+        return;
+    QDir dir(m_folderPath);
+    if (dir.exists() && dir.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty())
+        dir.rmdir(m_folderPath);
+}
+
+QString Session::folderPathFor(const QString &dataFolder, const UserInfo &user,
+                               const QDateTime &startTime)
+{
+    return dataFolder + QLatin1Char('/') +
+           startTime.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
+           QStringLiteral(" UID-") + QString::number(user.userId) + QLatin1Char('/');
+}

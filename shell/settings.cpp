@@ -1,0 +1,101 @@
+#include "shell/settings.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QMetaProperty>
+#include <QStandardPaths>
+
+namespace {
+
+// One table for the whole process, filled by the first Settings object.
+QHash<QString, QVariant> &defaultValues()
+{
+    static QHash<QString, QVariant> table;
+    return table;
+}
+
+void fillDefaults()
+{
+    QHash<QString, QVariant> &table = defaultValues();
+    if (!table.isEmpty())
+        return;
+    table.insert(QStringLiteral("isInterval"), 1);
+    table.insert(QStringLiteral("presInterval"), 1400);
+    table.insert(QStringLiteral("build"), 243);
+    table.insert(QStringLiteral("fullscreenGames"), true);
+    table.insert(QStringLiteral("compatibilityMode"), false);
+    table.insert(QStringLiteral("dataFolder"),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                     QStringLiteral("/Zuvuzizov/"));
+    table.insert(QStringLiteral("cptCondition"), QStringLiteral("AudioVisual"));
+}
+
+} // namespace
+
+Settings::Settings(QObject *parent) : QSettings(parent)
+{
+    fillDefaults();
+}
+
+int Settings::isInterval() { return getValue(QStringLiteral("isInterval")).toInt(); }
+void Settings::setIsInterval(int value) { setValue(QStringLiteral("isInterval"), value); }
+int Settings::presInterval() { return getValue(QStringLiteral("presInterval")).toInt(); }
+void Settings::setPresInterval(int value) { setValue(QStringLiteral("presInterval"), value); }
+int Settings::build() { return getValue(QStringLiteral("build")).toInt(); }
+void Settings::setBuild(int value) { setValue(QStringLiteral("build"), value); }
+bool Settings::fullscreenGames() { return getValue(QStringLiteral("fullscreenGames")).toBool(); }
+void Settings::setFullscreenGames(bool value)
+{
+    setValue(QStringLiteral("fullscreenGames"), value);
+}
+bool Settings::compatibilityMode()
+{
+    return getValue(QStringLiteral("compatibilityMode")).toBool();
+}
+void Settings::setCompatibilityMode(bool value)
+{
+    setValue(QStringLiteral("compatibilityMode"), value);
+}
+QString Settings::dataFolder() { return getValue(QStringLiteral("dataFolder")).toString(); }
+void Settings::setDataFolder(const QString &value)
+{
+    setValue(QStringLiteral("dataFolder"), value);
+}
+QString Settings::cptCondition() { return getValue(QStringLiteral("cptCondition")).toString(); }
+void Settings::setCptCondition(const QString &value)
+{
+    setValue(QStringLiteral("cptCondition"), value);
+}
+
+QVariant Settings::getValue(const QString &key)
+{
+    const QVariant result = QSettings::value(key, defaultValues().value(key));
+    qDebug() << "Settings::getValue()" << key << result;
+    return result;
+}
+
+void Settings::setValue(const QString &key, const QVariant &value)
+{
+    qDebug() << "Settings::setValue()" << key << value;
+    if (getValue(key) == value)
+        return;
+    QSettings::setValue(key, value);
+    notifyProperty(key);
+}
+
+void Settings::clearValue(const QString &key)
+{
+    remove(key);
+    notifyProperty(key);
+}
+
+void Settings::notifyProperty(const QString &key)
+{
+    const QMetaObject *meta = metaObject();
+    const int index = meta->indexOfProperty(key.toLatin1().constData());
+    if (index < 0)
+        return;
+    const QMetaProperty property = meta->property(index);
+    if (property.hasNotifySignal())
+        property.notifySignal().invoke(this);
+}

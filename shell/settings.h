@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QSettings>
+#include <QVariant>
+
+// Persistent options in the platform's per-user settings store. Every read falls
+// back to a built-in default, and a write that equals the current value (default
+// included) touches nothing, so a fresh installation never writes unasked.
+class Settings : public QSettings
+{
+    Q_OBJECT
+    Q_PROPERTY(int isInterval READ isInterval WRITE setIsInterval NOTIFY isIntervalChanged)
+    Q_PROPERTY(int presInterval READ presInterval WRITE setPresInterval NOTIFY presIntervalChanged)
+    Q_PROPERTY(int build READ build WRITE setBuild NOTIFY buildChanged)
+    Q_PROPERTY(bool fullscreenGames READ fullscreenGames WRITE setFullscreenGames NOTIFY
+                   fullscreenGamesChanged)
+    Q_PROPERTY(bool compatibilityMode READ compatibilityMode WRITE setCompatibilityMode NOTIFY
+                   compatibilityModeChanged)
+    Q_PROPERTY(QString dataFolder READ dataFolder WRITE setDataFolder NOTIFY dataFolderChanged)
+    Q_PROPERTY(QString cptCondition READ cptCondition WRITE setCptCondition NOTIFY
+                   cptConditionChanged)
+
+public:
+    enum StimulusLocation {
+        Center = 0,
+        TopLeftCorner = 1,
+        TopRightCorner = 2,
+        BottomRightCorner = 3,
+        BottomLeftCorner = 4
+    };
+    Q_ENUM(StimulusLocation)
+
+    explicit Settings(QObject *parent = nullptr);
+
+    int isInterval();
+    void setIsInterval(int value);
+    int presInterval();
+    void setPresInterval(int value);
+    int build();
+    void setBuild(int value);
+    bool fullscreenGames();
+    void setFullscreenGames(bool value);
+    bool compatibilityMode();
+    void setCompatibilityMode(bool value);
+    QString dataFolder();
+    void setDataFolder(const QString &value);
+    QString cptCondition();
+    void setCptCondition(const QString &value);
+
+    QVariant getValue(const QString &key);
+    void setValue(const QString &key, const QVariant &value);
+    Q_INVOKABLE void clearValue(const QString &key);
+
+signals:
+    void isIntervalChanged();
+    void presIntervalChanged();
+    void dataFolderChanged();
+    void cptConditionChanged();
+    void buildChanged();
+    void fullscreenGamesChanged();
+    void compatibilityModeChanged();
+
+private:
+    void notifyProperty(const QString &key);
+};

@@ -1,0 +1,238 @@
+#include "shell/shellinterface.h"
+
+#include "logging/gamelogger.h"
+#include "logging/gameloggerfunctions.h"
+#include "participants/userdatabase.h"
+#include "shell/rootcontext.h"
+#include "shell/screencontroller.h"
+#include "shell/session.h"
+#include "shell/settings.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+ShellInterface::ShellInterface(QObject *parent)
+    : QObject(parent), m_controllerTypes(screenControllerTypes())
+{
+    construct();
+}
+
+ShellInterface::ShellInterface(const QVector<ScreenControllerType> &controllerTypes,
+                               QObject *parent)
+    : QObject(parent), m_controllerTypes(controllerTypes)
+{
+    construct();
+}
+
+void ShellInterface::construct()
+{
+    m_settings = new Settings(this);
+
+    const QString databasePath =
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+        QStringLiteral("/userdb.sqlite");
+    qDebug() << "Saving user database to" << databasePath;
+    m_userModel = new UserDatabase(databasePath, this);
+    m_userModel->init();
+
+    setRootContextProperty(QStringLiteral("shellInterface"), this);
+    setRootContextProperty(QStringLiteral("userModel"), m_userModel);
+    setRootContextProperty(QStringLiteral("settings"), m_settings);
+
+    seedRandom(static_cast<uint>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+ShellInterface::~ShellInterface()
+{
+    // Controllers go first: they withdraw their context properties and delete their
+    // loggers while settings and the model still exist.
+    m_controllers.clear();
+}
+
+ShellInterface::Platform ShellInterface::platform() const
+{
+#if defined(Q_OS_WIN)
+    return Windows;
+#else
+    return Mac;
+#endif
+}
+
+int ShellInterface::activeUserID() const
+{
+    return m_session ? m_session->user().userId : 0;
+}
+
+ScreenController *ShellInterface::controller(const QString &identifier) const
+{
+    return m_controllers.value(identifier).data();
+}
+
+void ShellInterface::onQmlWarnings(const QList<QQmlError> &warnings)
+{
+    for (const QQmlError &warning : warnings)
+        qDebug().noquote() << warning.toString();
+}
+
+void ShellInterface::startSession(int userId)
+{
+    qDebug() << "ShellInterface::startSession()";
+    if (m_session)
+        stopSession();
+
+    {
+        // Every session starts with the default stimulus timing.
+        Settings sessionSettings;
+        sessionSettings.clearValue(QStringLiteral("isInterval"));
+        sessionSettings.clearValue(QStringLiteral("presInterval"));
+    }
+
+    const UserInfo user = m_userModel->getUserInfo(userId);
+    m_session = std::make_unique<Session>(user, QDateTime::currentDateTime());
+    emit activeUserIDChanged();
+    qDebug() << "Activating session for user:" << user.userId << "at"
+             << m_session->startTime().toString();
+}
+
+void ShellInterface::stopSession()
+{
+    qDebug() << "ShellInterface::stopSession()";
+    m_session.reset();
+}
+
+void ShellInterface::initScreen(const QString &identifier)
+{
+    qDebug().noquote() << QStringLiteral("ShellInterface::initScreen(%1)").arg(identifier);
+
+    const auto type = std::find_if(m_controllerTypes.cbegin(), m_controllerTypes.cend(),
+                                   [&](const ScreenControllerType &row) {
+                                       return identifier.endsWith(row.suffix);
+                                   });
+    if (type != m_controllerTypes.cend()) {
+        QString existingIdentifier;
+        QSharedPointer<ScreenController> existing;
+        for (auto it = m_controllers.cbegin(); it != m_controllers.cend(); ++it) {
+            if (it.value()->metaObject()->inherits(type->metaObject)) {
+                existingIdentifier = it.key();
+                existing = it.value();
+                break;
+            }
+        }
+        if (existing) {
+            qDebug() << "Controller exists as" << existingIdentifier << ", adding reference...";
+            m_controllers.insert(identifier, existing);
+        } else {
+            qDebug() << "Controller doesn't exist, loading new...";
+            m_controllers.insert(identifier, QSharedPointer<ScreenController>(type->create(this)));
+        }
+    }
+
+    const auto entry = m_controllers.constFind(identifier);
+    if (entry != m_controllers.cend())
+        m_activeLogger = entry.value()->logger;
+}
+
+void ShellInterface::deinitScreen(const QString &identifier)
+{
+    const int removed = m_controllers.remove(identifier);
+    qDebug().noquote() << QStringLiteral("VerezirInterface::deinitScreen(%1) - Removed %2 controller%3")
+                              .arg(identifier)
+                              .arg(removed)
+                              .arg(removed == 1 ? QString() : QStringLiteral("s"));
+}
+
+qint64 ShellInterface::gameTime() const
+{
+    return m_gameTimer.isValid() ? m_gameTimer.elapsed() : 0;
+}
+
+void ShellInterface::startGame()
+{
+    qDebug() << "Starting game";
+    m_gameTimer.start();
+    if (m_activeLogger) {
+        m_activeLogger->initialize(m_session.get());
+        m_activeLogger->writeHeader();
+    }
+}
+
+void ShellInterface::interruptGame()
+{
+    qDebug() << "ShellInterface::interruptGame()";
+    if (m_activeLogger) {
+        m_activeLogger->logGameComplete(false);
+        m_activeLogger->close();
+    }
+}
+
+void ShellInterface::stopGame()
+{
+    qDebug() << "ShellInterface::stopGame()";
+    if (m_activeLogger) {
+        m_activeLogger->logGameComplete(true);
+        m_activeLogger->close();
+    }
+}
+
+void ShellInterface::logPresentStimulus(bool isTarget, int sequenceNum, const QString &identifier)
+{
+    // Read the clock first: the stamp belongs to the moment QML reported the stimulus.
+    const qint64 time = gameTime();
+    qDebug() << "Present Stimulus" << isTarget << sequenceNum << identifier;
+    if (m_activeLogger)
+        m_activeLogger->logPresentStimulus(time, isTarget, sequenceNum, identifier);
+}
+
+void ShellInterface::logUserActivated()
+{
+    const qint64 time = gameTime();
+    qDebug() << "User activated";
+    if (m_activeLogger)
+        m_activeLogger->logResponse(time, -1);
+}
+
+void ShellInterface::logResearcherActivated(int key)
+{
+    const qint64 time = gameTime();
+    qDebug() << "logResearcherActivated" << key;
+    if (m_activeLogger)
+        m_activeLogger->logResponse(time, key);
+}
+
+void ShellInterface::logStartSection(const QString &sectionName)
+{
+    if (m_activeLogger)
+        m_activeLogger->logStartSection(sectionName);
+}
+
+void ShellInterface::openActiveSessionLogFolder()
+{
+    if (m_session)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_session->folderPath()));
+}
+
+QString ShellInterface::helpText()
+{
+    QFile file(QStringLiteral(":/documentation/helpscreen.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    Settings settings;
+    return QString::fromUtf8(file.readAll())
+        .replace(QStringLiteral("BUILD"), QString::number(settings.build()));
+}
+
+void ShellInterface::openHelpFile()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                                                  QStringLiteral("/Zuvuzizov.pdf")));
+}
+
+void ShellInterface::openLogFile(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

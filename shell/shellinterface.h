@@ -1,0 +1,87 @@
+#pragma once
+
+#include "logging/gamelogger.h"
+#include "shell/screencontrollertypes.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlError>
+#include <QSharedPointer>
+
+#include <memory>
+
+class ScreenController;
+class Session;
+class Settings;
+class UserDatabase;
+
+// The one back-end object QML talks to for everything that is not game specific:
+// sessions, the controllers of the open screens, the game clock and logging.
+class ShellInterface : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Platform platform READ platform CONSTANT)
+    Q_PROPERTY(int activeUserID READ activeUserID NOTIFY activeUserIDChanged)
+    Q_PROPERTY(bool debugMode READ debugMode CONSTANT)
+
+public:
+    enum Platform { Windows = 0, Mac = 1 };
+    Q_ENUM(Platform)
+
+    explicit ShellInterface(QObject *parent = nullptr);
+    // Tests give their own screen table.
+    ShellInterface(const QVector<ScreenControllerType> &controllerTypes, QObject *parent);
+    ~ShellInterface() override;
+
+    Platform platform() const;
+    int activeUserID() const;
+    bool debugMode() const { return false; }
+
+    UserDatabase *userModel() const { return m_userModel; }
+    Settings *settings() const { return m_settings; }
+    const Session *session() const { return m_session.get(); }
+    GameLogger *activeLogger() const { return m_activeLogger.data(); }
+    // The controller registered under `identifier`, or none.
+    ScreenController *controller(const QString &identifier) const;
+
+signals:
+    void activeUserIDChanged();
+
+public slots:
+    void onQmlWarnings(const QList<QQmlError> &warnings);
+
+public:
+    Q_INVOKABLE void startSession(int userId);
+    Q_INVOKABLE void stopSession();
+    Q_INVOKABLE void initScreen(const QString &identifier);
+    Q_INVOKABLE void deinitScreen(const QString &identifier);
+    Q_INVOKABLE void startGame();
+    Q_INVOKABLE void interruptGame();
+    Q_INVOKABLE void stopGame();
+    Q_INVOKABLE void logPresentStimulus(bool isTarget, int sequenceNum, const QString &identifier);
+    Q_INVOKABLE void logUserActivated();
+    Q_INVOKABLE void logResearcherActivated(int key);
+    Q_INVOKABLE void logStartSection(const QString &sectionName);
+    Q_INVOKABLE void openActiveSessionLogFolder();
+    Q_INVOKABLE QString helpText();
+    Q_INVOKABLE void openHelpFile();
+    Q_INVOKABLE void openLogFile(const QString &path);
+
+    // Milliseconds on the game clock; every logged event is stamped with it.
+    qint64 gameTime() const;
+
+private:
+    void construct();
+
+    QVector<ScreenControllerType> m_controllerTypes;
+    QHash<QString, QSharedPointer<ScreenController>> m_controllers;
+    QElapsedTimer m_gameTimer;
+    UserDatabase *m_userModel = nullptr;
+    std::unique_ptr<Session> m_session;
+    // Cleared automatically when the controller that owns the logger goes.
+    QPointer<GameLogger> m_activeLogger;
+    Settings *m_settings = nullptr;
+};
