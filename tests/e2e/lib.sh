@@ -1,0 +1,96 @@
+# Shared steps of the end-to-end scenarios: a private Xvfb display, temporary HOME and
+# XDG folders, and the real application started, waited for and closed like a user would.
+# A scenario script sources this file; CTest passes the application and the
+# window-closing helper as the first two arguments.
+set -euo pipefail
+
+E2E_APP=$1
+E2E_CLOSEWINDOW=$2
+E2E_ROOT=$(mktemp -d)
+E2E_LOG="$E2E_ROOT/app.log"
+E2E_XVFB_PID=
+E2E_APP_PID=
+
+export HOME="$E2E_ROOT/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache"
+export XDG_RUNTIME_DIR="$E2E_ROOT/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM QT_QUICK_BACKEND
+E2E_DATA_FOLDER="$HOME/Documents/Zuvuzizov"
+E2E_APPDATA="$XDG_DATA_HOME/Vuzizudiv/Zuvuzizov"
+
+e2e_cleanup() {
+    if [ -n "$E2E_APP_PID" ]; then kill "$E2E_APP_PID" 2>/dev/null || true; fi
+    if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$E2E_ROOT"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [ -f "$E2E_LOG" ]; then
+        echo "--- application output (last 40 lines) ---" >&2
+        tail -n 40 "$E2E_LOG" >&2
+    fi
+    exit 1
+}
+
+e2e_start_xvfb() {
+    local fdfile="$E2E_ROOT/display"
+    exec 9>"$fdfile"
+    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null >/dev/null 2>&1 &
+    E2E_XVFB_PID=$!
+    exec 9>&-
+    for _ in $(seq 1 100); do
+        if [ -s "$fdfile" ]; then break; fi
+        sleep 0.1
+    done
+    [ -s "$fdfile" ] || e2e_fail "Xvfb did not start"
+    export DISPLAY=":$(tr -d '\n' <"$fdfile")"
+}
+
+e2e_start_app() {
+    "$E2E_APP" >"$E2E_LOG" 2>&1 &
+    E2E_APP_PID=$!
+}
+
+# Prints the id of the application's top-level window once it is mapped.
+e2e_wait_window() {
+    local id=
+    for _ in $(seq 1 150); do
+        id=$(xdotool search --onlyvisible --name '^Zuvuzizov$' 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the application exited during start-up"
+        sleep 0.2
+    done
+    e2e_fail "no window titled Zuvuzizov appeared"
+}
+
+# Closes the window like a window manager's close button and waits for a clean exit.
+e2e_close_app() {
+    local window=$1
+    "$E2E_CLOSEWINDOW" "$window"
+    for _ in $(seq 1 100); do
+        if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
+            local status=0
+            wait "$E2E_APP_PID" || status=$?
+            E2E_APP_PID=
+            [ "$status" -eq 0 ] || e2e_fail "the application exited with status $status"
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "the application did not exit after its window was closed"
+}
+
+# Saves a screenshot of the whole display to the given file.
+e2e_screenshot() {
+    import -window root "$1"
+}
