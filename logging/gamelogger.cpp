@@ -49,7 +49,7 @@ bool GameLogger::writeCommonHeader()
     const UserInfo &user = m_session->user();
     // Two runs begun within one second would share a name; a data file is never
     // overwritten, so the run takes the next free second instead.
-    QDateTime stamp = QDateTime::currentDateTime();
+    QDateTime stamp = m_clock();
     QString name = dataFileName(m_session->folderPath(), m_gameName, stamp, user.userId);
     while (QFileInfo::exists(name)) {
         stamp = stamp.addSecs(1);
@@ -65,7 +65,7 @@ bool GameLogger::writeCommonHeader()
     m_stream.setDevice(m_file);
 
     Settings settings;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_clock();
     writeLine(QStringLiteral("Game Name,") + m_gameName);
     writeLine(QStringLiteral("Version,2.0 b") + QString::number(settings.build()));
     writeLine(QStringLiteral("Participant,") + QString::number(user.userId));

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTextStream>
+
+#include <functional>
 
 class QFile;
 class Session;
@@ -32,6 +35,9 @@ public:
     virtual void logResponse(qint64 gameTime, int key) = 0;
     virtual void logStartSection(const QString &sectionName) = 0;
 
+    // The wall clock that names the file and stamps the header; replaceable in tests.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
     QString gameName() const { return m_gameName; }
     bool isOpened() const { return m_opened; }
     // Path of the file of the current (or last) run; empty when none was made.
@@ -53,4 +59,5 @@ private:
     const Session *m_session = nullptr;
     QFile *m_file = nullptr;
     QString m_filePath;
+    std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
 };

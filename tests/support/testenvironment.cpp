@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 TestEnvironment::TestEnvironment()
 {
@@ -22,4 +23,6 @@ TestEnvironment::TestEnvironment()
     QCoreApplication::setOrganizationName(QStringLiteral("Vuzizudiv"));
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.2.2"));
+    // As start-up does before the participant database is opened.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 }

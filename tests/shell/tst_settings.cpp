@@ -1,0 +1,144 @@
+#include "shell/settings.h"
+#include "testenvironment.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings store;
+        store.clear();
+        store.sync();
+    }
+
+    void defaultsOnAFreshStore_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("isInterval") << "isInterval" << QVariant(1);
+        QTest::newRow("presInterval") << "presInterval" << QVariant(1400);
+        QTest::newRow("build") << "build" << QVariant(243);
+        QTest::newRow("fullscreenGames") << "fullscreenGames" << QVariant(true);
+        QTest::newRow("compatibilityMode") << "compatibilityMode" << QVariant(false);
+        QTest::newRow("dataFolder")
+            << "dataFolder"
+            << QVariant(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                        "/Zuvuzizov/");
+        QTest::newRow("cptCondition") << "cptCondition" << QVariant("AudioVisual");
+    }
+
+    void defaultsOnAFreshStore()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, expected);
+        Settings settings;
+        QCOMPARE(settings.property(key.toLatin1()), expected);
+        QCOMPARE(settings.getValue(key), expected);
+        // Reading never writes.
+        QSettings store;
+        QVERIFY(store.allKeys().isEmpty());
+    }
+
+    void unknownKeyReadsInvalid()
+    {
+        Settings settings;
+        QVERIFY(!settings.getValue("noSuchKey").isValid());
+    }
+
+    void writingTheDefaultWritesNothing()
+    {
+        Settings settings;
+        QSignalSpy spy(&settings, &Settings::fullscreenGamesChanged);
+        settings.setFullscreenGames(true);
+        settings.setCompatibilityMode(false);
+        settings.setDataFolder(settings.dataFolder());
+        settings.sync();
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(QSettings().allKeys().isEmpty());
+    }
+
+    void changeNotifiesOnceAndOnlyOnChange()
+    {
+        Settings settings;
+        QSignalSpy presSpy(&settings, &Settings::presIntervalChanged);
+        QSignalSpy isSpy(&settings, &Settings::isIntervalChanged);
+        settings.setPresInterval(900);
+        QCOMPARE(presSpy.count(), 1);
+        settings.setPresInterval(900);
+        QCOMPARE(presSpy.count(), 1);
+        QCOMPARE(settings.presInterval(), 900);
+        QCOMPARE(isSpy.count(), 0);
+    }
+
+    void otherObjectsSeeTheValueButStaySilent()
+    {
+        Settings writer;
+        Settings reader;
+        QSignalSpy readerSpy(&reader, &Settings::dataFolderChanged);
+        writer.setDataFolder("/data/study");
+        QCOMPARE(reader.dataFolder(), QString("/data/study"));
+        QCOMPARE(readerSpy.count(), 0);
+    }
+
+    void valuesPersistAcrossObjects_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("int") << "build" << QVariant(250);
+        QTest::newRow("bool") << "fullscreenGames" << QVariant(false);
+        QTest::newRow("string") << "cptCondition" << QVariant("Auditory");
+    }
+
+    void valuesPersistAcrossObjects()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        {
+            Settings settings;
+            settings.setProperty(key.toLatin1(), value);
+            settings.sync();
+        }
+        Settings later;
+        QCOMPARE(later.property(key.toLatin1()), value);
+    }
+
+    void clearNotifiesEvenWhenNothingWasStored()
+    {
+        Settings settings;
+        QSignalSpy spy(&settings, &Settings::presIntervalChanged);
+        settings.clearValue("presInterval");
+        QCOMPARE(spy.count(), 1);
+        settings.setPresInterval(700);
+        settings.clearValue("presInterval");
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(settings.presInterval(), 1400);
+    }
+
+    void clearOfAKeyWithoutPropertyIsQuiet()
+    {
+        Settings settings;
+        settings.setValue("somethingElse", 5);
+        QCOMPARE(settings.getValue("somethingElse"), QVariant(5));
+        settings.clearValue("somethingElse");
+        QVERIFY(!settings.getValue("somethingElse").isValid());
+    }
+
+    void stimulusLocationValues()
+    {
+        const QMetaEnum locations = QMetaEnum::fromType<Settings::StimulusLocation>();
+        QCOMPARE(locations.keyToValue("Center"), 0);
+        QCOMPARE(locations.keyToValue("TopLeftCorner"), 1);
+        QCOMPARE(locations.keyToValue("TopRightCorner"), 2);
+        QCOMPARE(locations.keyToValue("BottomRightCorner"), 3);
+        QCOMPARE(locations.keyToValue("BottomLeftCorner"), 4);
+    }
+};
+
+ZUVUZIZOV_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,295 @@
+#include "participants/userdatabase.h"
+#include "recordinglogger.h"
+#include "shell/screencontroller.h"
+#include "shell/session.h"
+#include "shell/settings.h"
+#include "shell/shellinterface.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+class GameController : public ScreenController
+{
+    Q_OBJECT
+public:
+    explicit GameController(QObject *parent) : ScreenController(parent)
+    {
+        logger = new RecordingLogger(QStringLiteral("boxes"), this);
+    }
+};
+
+class LoggerlessController : public ScreenController
+{
+    Q_OBJECT
+public:
+    explicit LoggerlessController(QObject *parent) : ScreenController(parent) {}
+};
+
+QVector<ScreenControllerType> testTypes()
+{
+    return {screenControllerType<LoggerlessController>(QStringLiteral("process.qml")),
+            screenControllerType<GameController>(QStringLiteral("boxes.qml"))};
+}
+
+RecordingLogger *recorder(ShellInterface &shell)
+{
+    return qobject_cast<RecordingLogger *>(shell.activeLogger());
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files);
+}
+
+} // namespace
+
+class TestShellInterface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        m_data = QDir::home().filePath(QStringLiteral("study"));
+        QDir(m_data).removeRecursively();
+        Settings().setDataFolder(m_data);
+    }
+
+    void sessionFolderName()
+    {
+        UserInfo user;
+        user.userId = 17;
+        const QDateTime start(QDate(2014, 3, 7), QTime(9, 41, 5));
+        QCOMPARE(Session::folderPathFor("/data", user, start),
+                 QString("/data/2014-03-07 09-41-05 UID-17/"));
+        // The default data folder ends in a separator: the doubled one is kept as text.
+        QCOMPARE(Session::folderPathFor("/home/a/Documents/Zuvuzizov/", user, start),
+                 QString("/home/a/Documents/Zuvuzizov//2014-03-07 09-41-05 UID-17/"));
+    }
+
+    void sessionFolderIsRemovedOnlyWhenEmpty()
+    {
+        UserInfo user;
+        user.userId = 3;
+        const QDateTime start(QDate(2020, 1, 2), QTime(3, 4, 5));
+        QString folder;
+        {
+            Session session(user, start);
+            folder = session.folderPath();
+            QVERIFY(QDir(folder).exists());
+        }
+        QVERIFY(!QDir(folder).exists());
+        {
+            Session session(user, start);
+            QFile file(session.folderPath() + "cpt 2020-01-02 3-04-05-AM UID-3.csv");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(folder).exists());
+        QCOMPARE(filesIn(folder).size(), 1);
+    }
+
+    void sessionWithoutFolderTouchesNothing()
+    {
+        UserInfo user;
+        user.userId = 8;
+        Session session(user, QDateTime(QDate(2021, 5, 6), QTime(7, 8, 9)),
+                        Session::Folder::DoNotCreate);
+        QVERIFY(!QDir(session.folderPath()).exists());
+    }
+
+    void startAndStopSession()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+        QCOMPARE(shell.activeUserID(), 0);
+        QVERIFY(shell.userModel()->addUser());
+        QVERIFY(shell.userModel()->addUser());
+        shell.userModel()->refresh();
+        const int firstKey = shell.userModel()->data(shell.userModel()->index(1, 0), 257).toInt();
+        const int secondKey = shell.userModel()->data(shell.userModel()->index(0, 0), 257).toInt();
+
+        QSignalSpy spy(&shell, &ShellInterface::activeUserIDChanged);
+        shell.startSession(firstKey);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(shell.activeUserID(), 1);
+        QCOMPARE(QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QVERIFY(QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).first().endsWith(" UID-1"));
+
+        // A second participant ends the first session, whose empty folder goes.
+        shell.startSession(secondKey);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(shell.activeUserID(), 2);
+        const QStringList folders = QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(folders.size(), 1);
+        QVERIFY(folders.first().endsWith(" UID-2"));
+
+        shell.stopSession();
+        QCOMPARE(spy.count(), 2); // stopping does not announce
+        QVERIFY(QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    void sessionForAMissingRowUsesUserZero()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+        shell.startSession(4711);
+        QCOMPARE(shell.activeUserID(), 0);
+        QVERIFY(shell.session());
+        QVERIFY(shell.session()->folderPath().endsWith(" UID-0/"));
+    }
+
+    void sessionStartClearsStimulusTiming()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+        shell.settings()->setPresInterval(850);
+        shell.settings()->setIsInterval(20);
+        QSignalSpy spy(shell.settings(), &Settings::presIntervalChanged);
+        shell.startSession(1);
+        QCOMPARE(shell.settings()->presInterval(), 1400);
+        QCOMPARE(shell.settings()->isInterval(), 1);
+        QCOMPARE(spy.count(), 0); // the shared object stays quiet
+    }
+
+    void registryCountsReferences()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+        QTest::ignoreMessage(QtDebugMsg, "Controller doesn't exist, loading new...");
+        shell.initScreen("games/boxes.qml");
+        QPointer<ScreenController> first = shell.controller("games/boxes.qml");
+        QVERIFY(first);
+        QVERIFY(shell.activeLogger());
+        QCOMPARE(first->parent(), &shell);
+
+        QTest::ignoreMessage(QtDebugMsg, R"(Controller exists as "games/boxes.qml" , adding reference...)");
+        shell.initScreen("other/boxes.qml");
+        QCOMPARE(shell.controller("other/boxes.qml"), first.data());
+
+        QTest::ignoreMessage(QtDebugMsg,
+                             "VerezirInterface::deinitScreen(games/boxes.qml) - Removed 1 controller");
+        shell.deinitScreen("games/boxes.qml");
+        QVERIFY(first);
+        QVERIFY(shell.activeLogger());
+
+        shell.deinitScreen("other/boxes.qml");
+        QVERIFY(!first);
+        // The logger died with its controller; the shell never keeps a dangling one.
+        QVERIFY(!shell.activeLogger());
+
+        QTest::ignoreMessage(QtDebugMsg,
+                             "VerezirInterface::deinitScreen(games/boxes.qml) - Removed 0 controllers");
+        shell.deinitScreen("games/boxes.qml");
+
+        // Opening the screen again builds a new controller.
+        QTest::ignoreMessage(QtDebugMsg, "Controller doesn't exist, loading new...");
+        shell.initScreen("games/boxes.qml");
+        QVERIFY(shell.controller("games/boxes.qml"));
+    }
+
+    void screensAndTheActiveLogger()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+        shell.initScreen("games/boxes.qml");
+        GameLogger *gameLogger = shell.activeLogger();
+        QVERIFY(gameLogger);
+        // An unknown screen attaches nothing and keeps the logger.
+        shell.initScreen("games/calibrate.qml");
+        QVERIFY(!shell.controller("games/calibrate.qml"));
+        QCOMPARE(shell.activeLogger(), gameLogger);
+        // A screen without a logger clears it.
+        shell.initScreen("screens/process.qml");
+        QVERIFY(shell.controller("screens/process.qml"));
+        QVERIFY(!shell.activeLogger());
+        // Logging calls with no logger do nothing beyond their debug output.
+        shell.startGame();
+        shell.logPresentStimulus(true, 1, "sheep");
+        shell.logUserActivated();
+        shell.logStartSection("Test");
+        shell.stopGame();
+        shell.interruptGame();
+    }
+
+    void gameEventsReachTheLoggerInOrder()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+        shell.userModel()->addUser();
+        shell.startSession(1);
+        shell.initScreen("games/boxes.qml");
+        RecordingLogger *logger = recorder(shell);
+        QVERIFY(logger);
+
+        shell.startGame();
+        QTest::qWait(30);
+        shell.logPresentStimulus(true, 4, "sheep");
+        QVERIFY(logger->lastTime >= 30);
+        shell.logUserActivated();
+        shell.logResearcherActivated(Qt::Key_A);
+        shell.logStartSection("Practice");
+        shell.stopGame();
+        QCOMPARE(logger->calls,
+                 QStringList({"writeHeader", "logPresentStimulus true 4 sheep", "logResponse -1",
+                              QString("logResponse %1").arg(Qt::Key_A),
+                              "logStartSection Practice", "logGameComplete true"}));
+        QVERIFY(!logger->isOpened());
+
+        const QStringList files = filesIn(shell.session()->folderPath());
+        QCOMPARE(files.size(), 1);
+        QFile file(shell.session()->folderPath() + files.first());
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        QCOMPARE(lines.value(0), QString("Game Name,boxes"));
+        QCOMPARE(lines.value(3), QString("Flags,"));
+        QCOMPARE(lines.value(9), QString("***DATA***"));
+        QCOMPARE(lines.value(13), QString("Section,Practice"));
+        QCOMPARE(lines.value(14), QString("Game Complete,true"));
+        QCOMPARE(lines.value(15), QString()); // ends with a line end, nothing after
+
+        // The session folder now holds a file and survives the end of the session.
+        const QString folder = shell.session()->folderPath();
+        shell.stopSession();
+        QVERIFY(QDir(folder).exists());
+    }
+
+    void gameWithoutSessionMakesNoFile()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+        shell.initScreen("games/boxes.qml");
+        shell.startGame();
+        shell.logUserActivated();
+        shell.interruptGame();
+        QVERIFY(recorder(shell)->filePath().isEmpty());
+        QVERIFY(!QDir(m_data).exists() ||
+                QDir(m_data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    void helpTextCarriesTheBuildNumber()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+        QString text = shell.helpText();
+        QVERIFY(text.contains("Build: 243"));
+        QVERIFY(!text.contains("BUILD"));
+        QVERIFY(text.contains("Open Documentation (PDF)"));
+        shell.settings()->setBuild(250);
+        QVERIFY(shell.helpText().contains("Build: 250"));
+    }
+
+    void platformAndDebugMode()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+#ifdef Q_OS_WIN
+        QCOMPARE(shell.platform(), ShellInterface::Windows);
+#else
+        QCOMPARE(shell.platform(), ShellInterface::Mac);
+#endif
+        QCOMPARE(shell.property("debugMode").toBool(), false);
+    }
+
+private:
+    QString m_data;
+};
+
+ZUVUZIZOV_TEST_MAIN(TestShellInterface)
+#include "tst_shellinterface.moc"
