@@ -1,5 +1,6 @@
 #include "shell/qmltypes.h"
 
+#include "games/stimulus/stimulusqmltypes.h"
 #include "shell/settings.h"
 #include "shell/shellinterface.h"
 
@@ -11,6 +12,8 @@ void registerStartupQmlTypes()
     qmlRegisterType<Settings>("EBComponents", 1, 0, "Settings");
     qmlRegisterType<ShellInterface>("EBComponents", 1, 0, "ShellInterface");
     // FolderModel joins here with the Process Data screen.
+
+    registerStimulusQmlTypes();
 }
 
 void loadApplicationFonts()

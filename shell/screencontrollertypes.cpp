@@ -1,10 +1,13 @@
 #include "shell/screencontrollertypes.h"
 
+#include "games/stimulus/cptcontroller.h"
 #include "shell/screencontroller.h"
 
 QVector<ScreenControllerType> screenControllerTypes()
 {
     // Tested in this order; the first suffix that matches decides, so the longer
     // names ("monkeytowers.qml") come before any name they end with.
-    return {};
+    return {
+        screenControllerType<CPTController>(QStringLiteral("cpt.qml")),
+    };
 }
