@@ -1,0 +1,221 @@
+#include "recordinglogger.h"
+#include "shell/session.h"
+#include "shell/settings.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+UserInfo participant()
+{
+    UserInfo user;
+    user.userId = 7;
+    user.birthDate = QDate(2010, 2, 3);
+    user.gender = "f";
+    user.handedness = "l";
+    user.flags = "group B";
+    return user;
+}
+
+} // namespace
+
+class TestGameLogger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        m_dir.reset(new QTemporaryDir);
+        Settings().setDataFolder(m_dir->path());
+    }
+
+    void headerByteForByte_data()
+    {
+        QTest::addColumn<QDateTime>("clock");
+        QTest::addColumn<QDate>("birthDate");
+        QTest::addColumn<int>("build");
+        QTest::addColumn<QString>("fileSuffix");
+        QTest::addColumn<QStringList>("header");
+
+        QTest::newRow("afternoon")
+            << QDateTime(QDate(2014, 3, 7), QTime(14, 5, 9)) << QDate(2010, 2, 3) << 243
+            << "cpt 2014-03-07 2-05-09-PM UID-7.csv"
+            << QStringList{"Game Name,cpt", "Version,2.0 b243", "Participant,7", "Flags,group B",
+                           "Date of Birth,2010-02-03", "Gender,f", "Handedness,l",
+                           "Test Date,2014-03-07", "Test Time,2:05 PM"};
+        QTest::newRow("just after midnight, no birth date, other build")
+            << QDateTime(QDate(2026, 12, 5), QTime(0, 5, 9)) << QDate() << 250
+            << "cpt 2026-12-05 12-05-09-AM UID-7.csv"
+            << QStringList{"Game Name,cpt", "Version,2.0 b250", "Participant,7", "Flags,group B",
+                           "Date of Birth,", "Gender,f", "Handedness,l", "Test Date,2026-12-05",
+                           "Test Time,12:05 AM"};
+    }
+
+    void headerByteForByte()
+    {
+        QFETCH(QDateTime, clock);
+        QFETCH(QDate, birthDate);
+        QFETCH(int, build);
+        QFETCH(QString, fileSuffix);
+        QFETCH(QStringList, header);
+
+        Settings().setBuild(build);
+        UserInfo user = participant();
+        user.birthDate = birthDate;
+        Session session(user, QDateTime(QDate(2014, 3, 7), QTime(14, 0, 0)));
+        RecordingLogger logger("cpt");
+        logger.setClock([clock] { return clock; });
+        QVERIFY(logger.initialize(&session));
+        logger.writeHeader();
+        logger.logStartSection("Test");
+        logger.logResponse(1234, -1);
+        logger.logGameComplete(true);
+        logger.close();
+
+        QVERIFY(logger.filePath().endsWith("/" + fileSuffix));
+        QVERIFY(logger.filePath().startsWith(session.folderPath()));
+        QFile raw(logger.filePath());
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray expected =
+            (header + QStringList{"***DATA***", "Time,Key", "Section,Test", "1234,-1",
+                                  "Game Complete,true"})
+                .join('\n')
+                .toUtf8() +
+            '\n';
+        QCOMPARE(raw.readAll(), expected);
+    }
+
+    void interruptedRunEndsWithFalse()
+    {
+        Session session(participant(), QDateTime::currentDateTime());
+        RecordingLogger logger("boxes");
+        QVERIFY(logger.initialize(&session));
+        logger.writeHeader();
+        logger.logGameComplete(false);
+        logger.close();
+        QCOMPARE(linesOf(logger.filePath()).last(), QString("Game Complete,false"));
+    }
+
+    void everyLineIsOnDiskAtOnce()
+    {
+        Session session(participant(), QDateTime::currentDateTime());
+        RecordingLogger logger("boxes");
+        QVERIFY(logger.initialize(&session));
+        logger.writeHeader();
+        logger.logResponse(10, -1);
+        // Read while the file is still open, as after a crash.
+        QCOMPARE(linesOf(logger.filePath()).last(), QString("10,-1"));
+        logger.close();
+    }
+
+    void runsInTheSameSecondNeverOverwrite()
+    {
+        Session session(participant(), QDateTime::currentDateTime());
+        const QDateTime stamp(QDate(2014, 3, 7), QTime(14, 5, 9));
+        RecordingLogger logger("cpt");
+        logger.setClock([stamp] { return stamp; });
+        QStringList paths;
+        for (int run = 0; run < 3; ++run) {
+            QVERIFY(logger.initialize(&session));
+            logger.writeHeader();
+            logger.logResponse(run, -1);
+            logger.logGameComplete(true);
+            logger.close();
+            paths << QFileInfo(logger.filePath()).fileName();
+        }
+        QCOMPARE(paths, QStringList({"cpt 2014-03-07 2-05-09-PM UID-7.csv",
+                                     "cpt 2014-03-07 2-05-10-PM UID-7.csv",
+                                     "cpt 2014-03-07 2-05-11-PM UID-7.csv"}));
+        for (int run = 0; run < 3; ++run) {
+            const QStringList lines = linesOf(session.folderPath() + paths.at(run));
+            QCOMPARE(lines.value(lines.size() - 2), QString("%1,-1").arg(run));
+        }
+    }
+
+    void initializeTwiceKeepsTheOpenFile()
+    {
+        Session session(participant(), QDateTime::currentDateTime());
+        RecordingLogger logger("boxes");
+        QVERIFY(logger.initialize(&session));
+        logger.writeHeader();
+        QVERIFY(logger.initialize(&session));
+        logger.writeHeader();
+        logger.close();
+        const QStringList lines = linesOf(logger.filePath());
+        QCOMPARE(lines.count("Game Name,boxes"), 1);
+        QCOMPARE(lines.count("***DATA***"), 2);
+        QCOMPARE(QDir(session.folderPath()).entryList(QDir::Files).size(), 1);
+    }
+
+    void withoutSessionNothingIsWritten()
+    {
+        RecordingLogger logger("boxes");
+        QVERIFY(!logger.initialize(nullptr));
+        logger.writeHeader();
+        logger.logStartSection("Test");
+        logger.logResponse(5, -1);
+        logger.logGameComplete(true);
+        logger.close();
+        QVERIFY(!logger.isOpened());
+        QVERIFY(logger.filePath().isEmpty());
+    }
+
+    void unwritableDataFolderMakesNoFile()
+    {
+        // A data folder below a plain file can never be created, even by root.
+        const QString blocker = m_dir->filePath("blocker");
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Settings().setDataFolder(blocker + "/data");
+        Session session(participant(), QDateTime::currentDateTime());
+        RecordingLogger logger("cpt");
+        QVERIFY(!logger.initialize(&session));
+        QVERIFY(!logger.isOpened());
+        logger.writeHeader();
+        logger.logResponse(5, -1);
+        logger.logGameComplete(false);
+        logger.close();
+        QVERIFY(logger.filePath().isEmpty());
+        QCOMPARE(QFileInfo(blocker).size(), 0);
+        // The same logger writes a file again once the folder is usable.
+        Settings().setDataFolder(m_dir->filePath("data"));
+        Session usable(participant(), QDateTime::currentDateTime());
+        QVERIFY(logger.initialize(&usable));
+        logger.close();
+        QVERIFY(QFile::exists(logger.filePath()));
+    }
+
+    void flagsWithACommaAreWrittenUnchanged()
+    {
+        UserInfo user = participant();
+        user.flags = "a,b";
+        Session session(user, QDateTime::currentDateTime());
+        RecordingLogger logger("boxes");
+        QVERIFY(logger.initialize(&session));
+        logger.close();
+        QCOMPARE(linesOf(logger.filePath()).value(3), QString("Flags,a,b"));
+    }
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+ZUVUZIZOV_TEST_MAIN(TestGameLogger)
+#include "tst_gamelogger.moc"
