@@ -1,0 +1,171 @@
+import QtQuick 2.1
+import EBComponents 1.0
+
+// Runs one sequence of stimuli: child k of `stimuli` is shown for each sequence value
+// k, timed by stimTimer. Game variants declare their Stimulus items as children (they
+// land in `stimuli`) and forward each one's pressed() to handleMousePress().
+Item {
+    id: presenter
+
+    property bool active: false
+    property bool visual: true
+    property bool auditory: true
+    property int startDelay: 1000
+    property bool onlyHideStimOnClick: false
+    // A touch anywhere on the presenter during a presentation counts as the response
+    // to it; for conditions without a picture to touch.
+    property bool respondAnywhere: false
+    property alias stimTimer: stimTimer
+    property var sequence: null
+    property var positions: null
+    property int currIndex: 0
+    property bool isCurrentTarget: false
+    property rect stimRect: Qt.rect((width - 550) / 2, (height - 310) / 2, 550, 310)
+    property point center: Qt.point(width / 2, height / 2)
+    property point topLeft: Qt.point(stimRect.x, stimRect.y)
+    property point topRight: Qt.point(stimRect.x + stimRect.width, stimRect.y)
+    property point bottomRight: Qt.point(stimRect.x + stimRect.width, stimRect.y + stimRect.height)
+    property point bottomLeft: Qt.point(stimRect.x, stimRect.y + stimRect.height)
+    // The child being presented, or null.
+    property Item currentStimulus: null
+    property alias stimulusItems: stimuli
+    default property alias stimulusChildren: stimuli.data
+
+    property bool sequenceEnded: false
+
+    signal userActivated()
+    signal stimulusPresented(bool target, int sequenceNum, string identifier)
+    signal sequenceComplete()
+
+    function getStimulus() {
+        var child = stimuli.children[sequence[currIndex]]
+        if (positions) {
+            var point = center
+            switch (positions[currIndex]) {
+            case Settings.TopLeftCorner: point = topLeft; break
+            case Settings.TopRightCorner: point = topRight; break
+            case Settings.BottomLeftCorner: point = bottomLeft; break
+            case Settings.BottomRightCorner: point = bottomRight; break
+            }
+            child.x = point.x
+            child.y = point.y
+        }
+        isCurrentTarget = sequence[currIndex] === 0
+        return child
+    }
+
+    function handleMousePress() {
+        console.log("Stimulus  clicked")
+        if (state === "stimulus") {
+            if (onlyHideStimOnClick) {
+                if (currentStimulus)
+                    currentStimulus.present = false
+            } else {
+                stimTimer.goToInterstimulus()
+            }
+        }
+        userActivated()
+    }
+
+    function hideCurrentStimulus() {
+        if (currentStimulus) {
+            currentStimulus.present = false
+            currentStimulus = null
+        }
+    }
+
+    function enterOff() {
+        startDelayTimer.stop()
+        endDelayTimer.stop()
+        stimTimer.active = false
+        hideCurrentStimulus()
+        state = "off"
+        console.log("** OFF STATE")
+    }
+
+    function enterStart() {
+        hideCurrentStimulus()
+        state = "start"
+        console.log("** START STATE")
+        currIndex = 0
+        sequenceEnded = false
+        startDelayTimer.start()
+    }
+
+    function enterStimulus() {
+        var child = getStimulus()
+        state = "stimulus"
+        currentStimulus = child
+        child.present = true
+        stimulusPresented(isCurrentTarget, currIndex, child.identifier)
+    }
+
+    function enterNoStimulus() {
+        hideCurrentStimulus()
+        state = "nostimulus"
+        console.log("** NOSTIM STATE")
+        currIndex = currIndex + 1
+    }
+
+    state: "off"
+
+    onActiveChanged: active ? enterStart() : enterOff()
+
+    Timer {
+        id: startDelayTimer
+
+        interval: presenter.startDelay
+        // The clock's first showStim puts the first stimulus on screen, so the
+        // schedule of the whole sequence starts from that moment.
+        onTriggered: stimTimer.active = true
+    }
+
+    Timer {
+        id: endDelayTimer
+
+        interval: 1
+        onTriggered: presenter.sequenceComplete()
+    }
+
+    StimulusTimer {
+        id: stimTimer
+
+        onShowStim: {
+            if (presenter.state === "start" || presenter.state === "nostimulus")
+                presenter.enterStimulus()
+        }
+        onHideStim: {
+            console.log("OnHideStim.  CurrIndex: " + presenter.currIndex)
+            if (presenter.state !== "stimulus" || presenter.sequenceEnded)
+                return
+            if (presenter.currIndex < presenter.sequence.length - 1) {
+                presenter.enterNoStimulus()
+            } else {
+                presenter.sequenceEnded = true
+                endDelayTimer.start()
+            }
+        }
+    }
+
+    MouseArea {
+        id: anywhereArea
+
+        anchors.fill: parent
+        enabled: presenter.respondAnywhere && presenter.state === "stimulus"
+                 && presenter.currentStimulus !== null && presenter.currentStimulus.present
+        onPressed: presenter.handleMousePress()
+    }
+
+    Item {
+        id: stimuli
+
+        anchors.fill: parent
+    }
+
+    states: [
+        State { name: "off" },
+        State { name: "start" },
+        State { name: "stimulus" },
+        State { name: "nostimulus" }
+    ]
+}
