@@ -1,6 +1,7 @@
 #include "shell/screencontrollertypes.h"
 
 #include "games/stimulus/cptcontroller.h"
+#include "processing/processdatacontroller.h"
 #include "shell/screencontroller.h"
 
 QVector<ScreenControllerType> screenControllerTypes()
@@ -8,6 +9,7 @@ QVector<ScreenControllerType> screenControllerTypes()
     // Tested in this order; the first suffix that matches decides, so the longer
     // names ("monkeytowers.qml") come before any name they end with.
     return {
+        screenControllerType<ProcessDataController>(QStringLiteral("process.qml")),
         screenControllerType<CPTController>(QStringLiteral("cpt.qml")),
     };
 }

@@ -1,0 +1,91 @@
+#include "processing/cptdataprocessor.h"
+
+#include "logging/gameloggerfunctions.h"
+#include "processing/datarecord.h"
+#include "processing/recordblock.h"
+#include "shell/session.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <boost/math/distributions/normal.hpp>
+
+QString CPTDataProcessor::columnLine()
+{
+    return commonColumns() +
+           QStringLiteral(",NumStimuli,Hits,Commissions,Omissions,MeanHitRT,RTSD,DPrime,Beta,"
+                          "ValidEnd");
+}
+
+double CPTDataProcessor::clampedZ(double rate)
+{
+    double r = rate <= 0.999 ? rate : 0.999;
+    r = r > 0.001 ? r : 0.001; // a NaN fails both tests and ends here as 0.001
+    static const boost::math::normal standardNormal(0, 1);
+    return boost::math::quantile(standardNormal, r);
+}
+
+bool CPTDataProcessor::processFile(const QString &filePath, bool)
+{
+    return guarded("CPTDataProcessor", [&] { return process(filePath); });
+}
+
+bool CPTDataProcessor::process(const QString &filePath)
+{
+    // The summary file comes first for this game, so it exists even when the file fails.
+    std::unique_ptr<QFile> summary = openSummaryFile(QStringLiteral("cpt"), columnLine());
+
+    DataFileReader reader;
+    openDataFile(reader, filePath);
+    const std::unique_ptr<Session> session = readHeader(reader);
+    skipColumnLine(reader);
+
+    QList<DataRecord> records;
+    RecordBlock block(reader);
+    QString line;
+    while (block.next(&line))
+        records.append(parseDataRecord(line));
+    const bool validEnd = block.validEnd();
+
+    int targets = 0;
+    int hits = 0;
+    int omissions = 0;
+    int commissions = 0;
+    QList<int> hitTimes;
+    for (const DataRecord &record : qAsConst(records)) {
+        if (record.isTarget) {
+            ++targets;
+            if (record.responded) {
+                ++hits;
+                hitTimes.append(record.responseTime);
+            } else {
+                ++omissions;
+            }
+        } else if (record.responded) {
+            ++commissions;
+        }
+    }
+
+    if (targets == 0) {
+        setErrorString(QCoreApplication::translate("CPTDataProcessor", "No Data in file"));
+        return false;
+    }
+
+    const int numStimuli = records.size();
+    const double hitRate = double(hits) / targets;
+    const double falseAlarmRate = double(commissions) / (numStimuli - targets);
+    const double zHit = clampedZ(hitRate);
+    const double zFalseAlarm = clampedZ(falseAlarmRate);
+    const double dPrime = zHit - zFalseAlarm;
+    const double beta = -0.5 * (zHit + zFalseAlarm) * (zHit - zFalseAlarm);
+
+    const QChar comma(QLatin1Char(','));
+    const QString row = commonValues(*session) + comma + QString::number(numStimuli) + comma +
+                        QString::number(hits) + comma + QString::number(commissions) + comma +
+                        QString::number(omissions) + comma + formatDouble(mean(hitTimes)) + comma +
+                        formatDouble(standardDeviation(hitTimes)) + comma + formatDouble(dPrime) +
+                        comma + formatDouble(beta) + comma + boolToString(validEnd) +
+                        QLatin1Char('\n');
+    appendRows(*summary, row);
+    return true;
+}

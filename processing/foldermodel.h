@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QFileInfoList>
+#include <QList>
+#include <QStringList>
+
+class FileItem;
+
+// The game data files under a folder and all its subfolders whose names match the
+// filters; summary files are never listed.
+class FolderModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString rootFolderPath READ rootFolderPath WRITE setRootFolderPath NOTIFY
+                   rootFolderPathChanged)
+    Q_PROPERTY(
+        QStringList nameFilters READ nameFilters WRITE setNameFilters NOTIFY nameFiltersChanged)
+
+public:
+    explicit FolderModel(QObject *parent = nullptr);
+    ~FolderModel() override;
+
+    QString rootFolderPath() const { return m_rootFolderPath; }
+    void setRootFolderPath(const QString &path);
+    QStringList nameFilters() const { return m_nameFilters; }
+    void setNameFilters(const QStringList &filters);
+
+    Q_INVOKABLE int count() const { return m_items.size(); }
+    // The roles of one row by name, for a screen that copies rows elsewhere; empty
+    // outside the list.
+    Q_INVOKABLE QVariantMap get(int row) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The matching data files below a folder, in the order the walk finds them.
+    static QFileInfoList findDataFiles(const QString &rootFolderPath,
+                                       const QStringList &nameFilters);
+    // The name filters of the six games.
+    static QStringList allGameFilters();
+
+signals:
+    void rootFolderPathChanged();
+    void nameFiltersChanged();
+
+private:
+    void refresh();
+
+    QString m_rootFolderPath;
+    QStringList m_nameFilters;
+    QList<FileItem *> m_items;
+};

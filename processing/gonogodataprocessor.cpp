@@ -1,0 +1,86 @@
+#include "processing/gonogodataprocessor.h"
+
+#include "logging/gameloggerfunctions.h"
+#include "processing/recordblock.h"
+#include "processing/sectionline.h"
+#include "shell/session.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+QString GoNoGoDataProcessor::columnLine()
+{
+    QString line =
+        commonColumns() + QStringLiteral(",BaseRT,BaseRTSD,BaseNumTargets,BaseOmissions");
+    for (int block = 1; block <= 3; ++block) {
+        line += QStringLiteral(",Block%1RT,Block%1RTSD,Block%1NumTargets,Block%1Hits,"
+                               "Block%1Commissions,Block%1Omissions")
+                    .arg(block);
+    }
+    return line + QStringLiteral(",ValidEnd");
+}
+
+SectionStats GoNoGoDataProcessor::computeSectionStats(const QList<DataRecord> &records)
+{
+    SectionStats stats;
+    stats.valid = !records.isEmpty();
+    QList<int> hitTimes;
+    for (const DataRecord &record : records) {
+        if (record.isTarget) {
+            ++stats.numTargets;
+            if (record.responded) {
+                ++stats.hits;
+                hitTimes.append(record.responseTime);
+            } else {
+                ++stats.omissions;
+            }
+        } else if (record.responded) {
+            ++stats.commissions;
+        }
+    }
+    stats.meanRT = mean(hitTimes);
+    stats.rtSD = standardDeviation(hitTimes);
+    return stats;
+}
+
+bool GoNoGoDataProcessor::processFile(const QString &filePath, bool flag)
+{
+    return guarded("GoNoGoDataProcessor", [&] { return process(filePath, flag); });
+}
+
+bool GoNoGoDataProcessor::process(const QString &filePath, bool flag)
+{
+    DataFileReader reader;
+    openDataFile(reader, filePath);
+    const std::unique_ptr<Session> session = readHeader(reader);
+    skipColumnLine(reader);
+
+    RecordBlock block(reader);
+    const QHash<QString, QList<DataRecord>> sections = readSections(block, &parseDataRecord);
+    const bool validEnd = block.validEnd();
+
+    const SectionStats baseline = computeSectionStats(sections.value(QStringLiteral("baseline")));
+    if (sections.isEmpty() || flag || !baseline.valid) {
+        if (!flag && !baseline.valid)
+            setErrorString(
+                QCoreApplication::translate("GoNoGoDataProcessor", "No baseline data in file"));
+        return false;
+    }
+
+    const QChar comma(QLatin1Char(','));
+    QString row = commonValues(*session) + comma + formatDouble(baseline.meanRT) + comma +
+                  formatDouble(baseline.rtSD) + comma + QString::number(baseline.numTargets) +
+                  comma + QString::number(baseline.omissions);
+    for (const QString &name : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+        const SectionStats stats = computeSectionStats(sections.value(name));
+        row += comma + formatDouble(stats.meanRT) + comma + formatDouble(stats.rtSD) + comma +
+               QString::number(stats.numTargets) + comma + QString::number(stats.hits) + comma +
+               QString::number(stats.commissions) + comma + QString::number(stats.omissions);
+    }
+    row += comma + boolToString(validEnd) + QLatin1Char('\n');
+
+    // Only a file with a row to write opens the summary file for this game.
+    std::unique_ptr<QFile> summary = openSummaryFile(QStringLiteral("gonogo"), columnLine());
+    appendRows(*summary, row);
+    return true;
+}
