@@ -1,23 +1,245 @@
 import QtQuick 2.1
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.1
 import QtQuick.Window 2.2
+import EBComponents 1.0
+import "components"
+import "Globals.js" as Globals
 
-Window {
+// The one window: participants on the left, the chosen participant's games (or the
+// editor) on the right, and a stack on which every further screen is pushed.
+ApplicationWindow {
     id: mainApplicationWindow
+
+    property alias visuals: windowVisuals
+    property alias participantList: participantList
+
+    // Games call these when play begins and ends; both respect the researcher's
+    // choice not to run games in full screen.
+    function showFullScreen() {
+        if (!settings.fullscreenGames)
+            return
+        console.log("Show fullscreen")
+        visibility = Window.FullScreen
+    }
+
+    function showNormal() {
+        if (!settings.fullscreenGames)
+            return
+        console.log("Show normal.  Current visibility: " + visibility)
+        if (visibility === Window.FullScreen)
+            visibility = Window.AutomaticVisibility
+    }
+
+    function startGame(gameid) {
+        stackView.push(Globals.createScreenObject("games/" + gameid + ".qml"))
+    }
+
+    function openProcessData() {
+        stackView.push(Globals.createScreenObject("screens/process.qml"))
+    }
+
+    function openSettings() {
+        stackView.push(Globals.createPlainScreen("screens/Settings.qml"))
+    }
+
+    function openHelp() {
+        stackView.push(Globals.createPlainScreen("screens/help.qml"))
+    }
+
+    // The shell view's own bars, put back whenever it comes to the front.
+    function restoreShellBars() {
+        toolBar.hide()
+        toolBar.leftControl = null
+        toolBar.rightControl = null
+        toolBar.title = ""
+        statusBar.leftControl = processDataButton
+        statusBar.rightControl = settingsAndHelpButtons
+        statusBar.show()
+    }
+
+    function showRightPane(component) {
+        rightLoader.sourceComponent = undefined
+        rightLoader.sourceComponent = component
+    }
 
     width: 1024
     height: 710
     minimumWidth: 800
     minimumHeight: 600
     title: qsTr("Zuvuzizov")
-
-    Component.onCompleted: {
-        console.log("Platform " + shellInterface.platform)
-        visible = true
+    flags: shellInterface.platform === ShellInterface.Windows
+           ? Qt.Window : Qt.Window | Qt.WindowFullscreenButtonHint
+    toolBar: ToolBar {
+        objectName: "windowToolBar"
+        state: "invisible"
+    }
+    statusBar: StatusBar {
+        objectName: "windowStatusBar"
+        statusText: qsTr("Select participant or add new")
     }
     onClosing: shellInterface.stopSession()
+    Component.onCompleted: {
+        console.log("Platform " + shellInterface.platform)
+        restoreShellBars()
+        // Made visible only now, so showing the window does not reset its flags.
+        visible = true
+    }
 
-    Text {
-        anchors.centerIn: parent
-        text: qsTr("%1 participants, build %2").arg(userModel.rowCount()).arg(settings.build)
+    Visuals {
+        id: windowVisuals
+    }
+
+    Component {
+        id: processDataButton
+
+        Button {
+            objectName: "processDataButton"
+            height: windowVisuals.buttonHeight
+            text: qsTr("Process Data")
+            onClicked: mainApplicationWindow.openProcessData()
+        }
+    }
+
+    Component {
+        id: settingsAndHelpButtons
+
+        Row {
+            spacing: 10
+
+            ToolButton {
+                objectName: "settingsButton"
+                width: windowVisuals.buttonHeight
+                height: windowVisuals.buttonHeight
+                iconSource: "qrc:/images/gear.png"
+                tooltip: qsTr("Settings")
+                onClicked: mainApplicationWindow.openSettings()
+            }
+
+            ToolButton {
+                objectName: "helpButton"
+                width: windowVisuals.buttonHeight
+                height: windowVisuals.buttonHeight
+                iconSource: "qrc:/images/help.png"
+                tooltip: qsTr("Help")
+                onClicked: mainApplicationWindow.openHelp()
+            }
+        }
+    }
+
+    Component {
+        id: welcomeComponent
+
+        WelcomeInstruction {
+            objectName: "welcomeInstruction"
+        }
+    }
+
+    Component {
+        id: editorComponent
+
+        ParticipantEditor {
+            objectName: "participantEditor"
+            modelData: participantList.currentModelData
+            editingExisting: true
+            onSaveClicked: participantList.clearSelection()
+        }
+    }
+
+    Component {
+        id: gameListComponent
+
+        GameList {
+            objectName: "gameList"
+            onGameClicked: mainApplicationWindow.startGame(gameid)
+        }
+    }
+
+    StackView {
+        id: stackView
+
+        objectName: "stackView"
+        anchors.fill: parent
+        focus: true
+        initialItem: shellView
+    }
+
+    Item {
+        id: shellView
+
+        objectName: "shellView"
+        Stack.onStatusChanged: {
+            shellBlocker.enabled = Stack.status === Stack.Activating
+                    || Stack.status === Stack.Deactivating
+            if (Stack.status === Stack.Activating)
+                mainApplicationWindow.restoreShellBars()
+        }
+
+        SplitView {
+            anchors.fill: parent
+            orientation: Qt.Horizontal
+
+            ParticipantList {
+                id: participantList
+
+                objectName: "participantList"
+                width: 250
+                Layout.minimumWidth: 200
+                Layout.maximumWidth: 400
+                onCurrentIndexChanged: {
+                    if (currentIndex < 0) {
+                        mainApplicationWindow.showRightPane(null)
+                    } else if (editMode) {
+                        mainApplicationWindow.showRightPane(editorComponent)
+                    } else {
+                        mainApplicationWindow.showRightPane(gameListComponent)
+                        shellInterface.startSession(currentModelData.id)
+                        mainApplicationWindow.statusBar.statusText = qsTr("Select game to start")
+                    }
+                }
+                onEditModeChanged: {
+                    mainApplicationWindow.showRightPane(welcomeComponent)
+                    mainApplicationWindow.statusBar.statusText = editMode
+                            ? qsTr("Select participant to edit")
+                            : qsTr("Select participant or add new")
+                }
+                onAddClicked: {
+                    userModel.addUser()
+                    userModel.refresh()
+                    select(0)
+                }
+                onDeleteClicked: {
+                    userModel.removeRow(index)
+                    userModel.refresh()
+                    clearSelection()
+                }
+            }
+
+            Rectangle {
+                id: rightPane
+
+                objectName: "rightPane"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 400
+                color: "white"
+
+                Loader {
+                    id: rightLoader
+
+                    objectName: "rightPaneLoader"
+                    anchors.fill: parent
+                    sourceComponent: welcomeComponent
+                }
+            }
+        }
+
+        // Swallows taps on both panes while the view slides in or out.
+        MouseArea {
+            id: shellBlocker
+
+            anchors.fill: parent
+            z: 1000
+            enabled: false
+        }
     }
 }

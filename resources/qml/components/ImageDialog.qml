@@ -1,0 +1,112 @@
+import QtQuick 2.1
+import QtMultimedia 5.0
+
+// Reward and feedback overlay: the picture grows in with an elastic overshoot over a
+// dark layer, with an optional text drawn across it.
+Rectangle {
+    id: dialog
+
+    property url imageSource
+    property bool show: false
+    property string text
+    property real textRotation: 0
+    property int timeToDisplay: -1
+    property url soundSource
+
+    signal okClicked
+
+    function restartTimer() {
+        if (timeToDisplay > 0) {
+            closeTimer.interval = timeToDisplay
+            closeTimer.restart()
+        }
+    }
+
+    anchors.fill: parent
+    z: 100
+    color: "#55000000"
+    opacity: 0
+    visible: opacity > 0
+    onShowChanged: {
+        if (show && soundSource.toString() !== "")
+            sound.play()
+    }
+
+    Visuals {
+        id: visuals
+    }
+
+    SoundEffect {
+        id: sound
+
+        source: dialog.soundSource
+    }
+
+    Timer {
+        id: closeTimer
+
+        repeat: false
+        onTriggered: dialog.okClicked()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            if (dialog.opacity === 1)
+                dialog.okClicked()
+        }
+    }
+
+    Image {
+        id: picture
+
+        // Pictures larger than the window are drawn smaller; the animation scales that.
+        readonly property real fit: implicitWidth > 0 && implicitHeight > 0
+            ? Math.min(1, (dialog.width - 2 * visuals.largeSpace) / implicitWidth,
+                       (dialog.height - 2 * visuals.largeSpace) / implicitHeight)
+            : 1
+
+        anchors.centerIn: parent
+        width: implicitWidth * fit
+        height: implicitHeight * fit
+        source: dialog.imageSource
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        scale: 0.01
+
+        Text {
+            anchors.centerIn: parent
+            rotation: dialog.textRotation
+            text: dialog.text
+            visible: text !== ""
+            font.family: visuals.cooperBlackFont.name
+            font.pointSize: visuals.largeFontSize
+            renderType: visuals.textRenderType
+        }
+    }
+
+    states: State {
+        name: "shown"
+        when: dialog.show
+        PropertyChanges { target: dialog; opacity: 1 }
+        PropertyChanges { target: picture; scale: 1 }
+    }
+    transitions: Transition {
+        reversible: true
+
+        ParallelAnimation {
+            NumberAnimation { target: dialog; property: "opacity"; duration: 250 }
+            NumberAnimation {
+                target: picture
+                property: "scale"
+                duration: 1250
+                easing.type: Easing.OutElastic
+            }
+        }
+        // The transition ends with the scale animation, in either direction.
+        onRunningChanged: {
+            if (!running)
+                dialog.restartTimer()
+        }
+    }
+}

@@ -1,0 +1,129 @@
+import QtQuick 2.1
+import QtQuick.Controls 1.4
+import QtQuick.Dialogs 1.2
+import QtQuick.Layouts 1.1
+import EBComponents 1.0 as EB
+import "../components"
+
+// The researcher's options: where session folders go, and two display options.
+// Nothing is written until Save; writing an unchanged value writes nothing at all.
+Screen {
+    id: screen
+
+    function folderChosen(url) {
+        folderField.text = EB.LocalFile.fromUrl(url.toString())
+    }
+
+    function save() {
+        settings.dataFolder = folderField.text
+        settings.fullscreenGames = fullscreenCheck.checked
+        settings.compatibilityMode = compatibilityCheck.checked
+        stackView.pop()
+    }
+
+    color: "white"
+    Stack.onStatusChanged: {
+        if (Stack.status === Stack.Activating) {
+            mainApplicationWindow.statusBar.hide()
+            mainApplicationWindow.toolBar.title = qsTr("Settings")
+            mainApplicationWindow.toolBar.leftControl = cancelButton
+            mainApplicationWindow.toolBar.rightControl = saveButton
+            mainApplicationWindow.toolBar.show()
+        }
+    }
+
+    Visuals {
+        id: visuals
+    }
+
+    Component {
+        id: cancelButton
+
+        Button {
+            objectName: "cancelButton"
+            height: visuals.buttonHeight
+            width: visuals.buttonWidth
+            text: qsTr("Cancel")
+            onClicked: stackView.pop()
+        }
+    }
+
+    Component {
+        id: saveButton
+
+        Button {
+            objectName: "saveButton"
+            height: visuals.buttonHeight
+            width: visuals.buttonWidth
+            text: qsTr("Save")
+            onClicked: screen.save()
+        }
+    }
+
+    GridLayout {
+        anchors.top: parent.top
+        anchors.topMargin: visuals.smallSpace
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(screen.width / 2, 500)
+        columns: 2
+        rowSpacing: visuals.smallSpace
+        columnSpacing: visuals.smallSpace
+
+        Label {
+            Layout.columnSpan: 2
+            Layout.topMargin: visuals.smallSpace
+            text: qsTr("Data Folder")
+            font.pointSize: visuals.mediumFontSize
+            font.bold: true
+        }
+
+        TextField {
+            id: folderField
+
+            objectName: "dataFolderField"
+            Layout.fillWidth: true
+            Layout.preferredHeight: visuals.buttonHeight
+            readOnly: true
+            text: settings.dataFolder
+        }
+
+        Button {
+            objectName: "chooseFolderButton"
+            Layout.preferredHeight: visuals.buttonHeight
+            text: qsTr("Choose Folder")
+            onClicked: folderDialog.open()
+        }
+
+        CheckBox {
+            id: fullscreenCheck
+
+            objectName: "fullscreenCheck"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            Layout.preferredHeight: visuals.buttonHeight
+            text: qsTr("Run games in full screen")
+            checked: settings.fullscreenGames
+        }
+
+        CheckBox {
+            id: compatibilityCheck
+
+            objectName: "compatibilityCheck"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            Layout.preferredHeight: visuals.buttonHeight
+            text: qsTr("Maintain compatibility with original games")
+            checked: settings.compatibilityMode
+        }
+    }
+
+    FileDialog {
+        id: folderDialog
+
+        title: qsTr("Please choose a folder")
+        selectFolder: true
+        selectExisting: true
+        folder: shortcuts.home
+        onAccepted: screen.folderChosen(fileUrl.toString() !== "" ? fileUrl : folder)
+    }
+}
