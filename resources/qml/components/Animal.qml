@@ -11,6 +11,9 @@ Image {
     property bool showImage: true
 
     source: showImage ? imageSource : "qrc:/cpt/images/questionmark.svg"
+    // Rasterised at the displayed size, so the question mark stays sharp.
+    sourceSize.width: width
+    sourceSize.height: height
     fillMode: Image.PreserveAspectFit
     smooth: true
 

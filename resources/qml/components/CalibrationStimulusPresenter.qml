@@ -7,14 +7,16 @@ import "qrc:/qml/stats.js" as Stats
 StimulusPresenter {
     id: presenter
 
-    readonly property var calibrationSequence: [2, 0, 0, 2, 1, 0, 2, 0, 1, 0, 2, 1, 0, 0, 1,
+    property var calibrationSequence: [2, 0, 0, 2, 1, 0, 2, 0, 1, 0, 2, 1, 0, 0, 1,
                                                 0, 0, 2, 1, 0, 0, 2, 0, 1, 0, 0, 1, 2, 0]
     property var responseTimes: []
     // Wall-clock time (ms since the epoch) of the last presentation; 0 when none.
     property real lastStimPresented: 0
     property string lastStimPresentedId: ""
-    // The same moment on the monotonic clock: response times are taken from it, so a
-    // clock adjustment during the run cannot distort them.
+    // The same moment on a monotonic clock: response times are taken from it, so a
+    // clock adjustment during the run cannot distort them. Any object with now() in
+    // milliseconds serves.
+    property var clock: monotonicClock
     property real lastStimPresentedClock: 0
 
     function currentClock() {
@@ -51,7 +53,7 @@ StimulusPresenter {
     }
 
     PreciseTimer {
-        id: clock
+        id: monotonicClock
     }
 
     Stimulus {

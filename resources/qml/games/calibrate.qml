@@ -1,0 +1,226 @@
+import QtQuick 2.1
+import QtQuick.Controls 1.4
+import "../components"
+
+// Response-time calibration: the researcher types a presentation time or lets the
+// child touch sheep; the new time is the mean response time plus two standard
+// deviations. Writes no game data file.
+GameScreen {
+    id: screen
+
+    property alias presenter: presenter
+    // True when the last run ended without a single sheep touched.
+    property bool noResponseMeasured: false
+
+    function calibrate() {
+        presenter.resetResponseTimes()
+        presenter.sequence = presenter.calibrationSequence
+        state = "instructions"
+        mainApplicationWindow.showFullScreen()
+    }
+
+    function finishCalibration() {
+        var result = presenter.getResponseTime()
+        console.log("Calibration mean: " + result.mean + " standard deviation: " + result.stddev)
+        // Without a single sheep touched there is nothing to compute from: the
+        // presentation time stays as it was.
+        noResponseMeasured = presenter.responseTimes.length === 0
+        if (!noResponseMeasured)
+            settings.presInterval = Math.floor(result.mean + 2 * result.stddev)
+        state = "gamedone"
+    }
+
+    function returnToIntro() {
+        state = "intro"
+        mainApplicationWindow.showNormal()
+    }
+
+    color: "white"
+    state: "intro"
+
+    Stack.onStatusChanged: {
+        if (Stack.status === Stack.Activating) {
+            mainApplicationWindow.toolBar.hide()
+            mainApplicationWindow.statusBar.hide()
+        }
+    }
+    Component.onCompleted: mainApplicationWindow.showNormal()
+    onInterruptClicked: returnToIntro()
+
+    Visuals {
+        id: visuals
+    }
+
+    Row {
+        id: intro
+
+        objectName: "intro"
+        anchors.centerIn: parent
+        spacing: visuals.largeSpace
+
+        Column {
+            width: 600
+            spacing: visuals.largeSpace
+
+            Text {
+                width: parent.width
+                text: qsTr("Calibrate Response Time")
+                font.pointSize: visuals.largeFontSize
+            }
+
+            Text {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.RichText
+                font.pointSize: visuals.mediumFontSize
+                text: qsTr("By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.<br/>By calibrating the response time, you can change this time to accomodate slower reaction times.<br/><b>NOTE:</b>  Presentation time is reset every time you start a new session.")
+            }
+
+            Text {
+                objectName: "currentTimeText"
+                width: parent.width
+                textFormat: Text.RichText
+                font.pointSize: visuals.mediumFontSize
+                text: qsTr("<b>Current presentation time:</b> ") + settings.presInterval + "ms"
+            }
+        }
+
+        Column {
+            width: 200
+            spacing: visuals.smallSpace
+
+            Button {
+                objectName: "calibrateButton"
+                width: parent.width
+                height: visuals.buttonHeight
+                text: qsTr("Calibrate")
+                onClicked: screen.calibrate()
+            }
+
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("or set manually")
+            }
+
+            SpinBox {
+                id: presIntervalBox
+
+                objectName: "presIntervalBox"
+                width: parent.width
+                suffix: "ms"
+                minimumValue: 100
+                maximumValue: 10000
+                stepSize: 50
+                value: settings.presInterval
+                onValueChanged: {
+                    if (value !== settings.presInterval)
+                        settings.presInterval = value
+                }
+
+                Connections {
+                    target: settings
+
+                    function onPresIntervalChanged() {
+                        presIntervalBox.value = settings.presInterval
+                    }
+                }
+            }
+
+            Button {
+                objectName: "useDefaultButton"
+                width: parent.width
+                height: visuals.buttonHeight
+                text: qsTr("Use Default")
+                onClicked: settings.clearValue("presInterval")
+            }
+
+            Item {
+                width: 1
+                height: visuals.largeSpace
+            }
+
+            Button {
+                objectName: "closeButton"
+                width: parent.width
+                height: visuals.buttonHeight
+                text: qsTr("Close")
+                onClicked: stackView.pop()
+            }
+        }
+    }
+
+    Rectangle {
+        id: frame
+
+        anchors.fill: parent
+        visible: false
+        color: "transparent"
+        border.color: "#00FF00"
+        border.width: 5
+    }
+
+    CalibrationStimulusPresenter {
+        id: presenter
+
+        objectName: "presenter"
+        anchors.fill: parent
+        anchors.margins: frame.border.width
+        visible: false
+        Component.onCompleted: {
+            stimTimer.setPresInterval(3000)
+            stimTimer.setISInterval(500, 3000)
+        }
+        onSequenceComplete: screen.finishCalibration()
+    }
+
+    FullScreenDialog {
+        id: instructions
+
+        objectName: "instructionsDialog"
+        text: qsTr("Touch the sheep as fast as you can!")
+        imageSource: "qrc:/cpt/images/sheep.png"
+        bottomText: qsTr("Do not touch the other animals!")
+        fontSize: visuals.largeFontSize
+        onOkClicked: {
+            if (screen.state === "instructions")
+                screen.state = "calibrating"
+        }
+    }
+
+    FullScreenDialog {
+        id: doneDialog
+
+        objectName: "doneDialog"
+        text: qsTr("All done!")
+        bottomText: screen.noResponseMeasured
+                    ? qsTr("No response to a sheep was measured, so the presentation time stays at %1 ms.").arg(settings.presInterval)
+                    : ""
+        fontSize: visuals.largeFontSize
+        onOkClicked: {
+            if (screen.state === "gamedone")
+                screen.returnToIntro()
+        }
+    }
+
+    states: [
+        State {
+            name: "intro"
+        },
+        State {
+            name: "instructions"
+            PropertyChanges { target: intro; visible: false }
+            PropertyChanges { target: instructions; show: true }
+        },
+        State {
+            name: "calibrating"
+            PropertyChanges { target: intro; visible: false }
+            PropertyChanges { target: frame; visible: true }
+            PropertyChanges { target: presenter; visible: true; active: true }
+        },
+        State {
+            name: "gamedone"
+            PropertyChanges { target: intro; visible: false }
+            PropertyChanges { target: doneDialog; show: true }
+        }
+    ]
+}

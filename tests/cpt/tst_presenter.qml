@@ -1,0 +1,270 @@
+import QtQuick 2.1
+import QtTest 1.0
+import EBComponents 1.0
+import Stimulus 1.0
+import "qrc:/qml/components"
+
+// The stimulus engine on the Farm Animals presenter, with short intervals.
+Item {
+    id: root
+
+    width: 800
+    height: 600
+
+    TestCase {
+        id: testCase
+
+        name: "StimulusPresenter"
+        when: windowShown
+
+        Component {
+            id: presenterComponent
+
+            CPTStimulusPresenter {
+                width: 800
+                height: 600
+                startDelay: 10
+            }
+        }
+
+        Component {
+            id: spyComponent
+
+            SignalSpy {}
+        }
+
+        PreciseTimer {
+            id: clock
+        }
+
+        function makePresenter(presInterval, isLow, isHigh) {
+            var presenter = createTemporaryObject(presenterComponent, root)
+            presenter.stimTimer.setPresInterval(presInterval)
+            presenter.stimTimer.setISInterval(isLow, isHigh)
+            return presenter
+        }
+
+        function spy(target, signalName) {
+            return createTemporaryObject(spyComponent, testCase,
+                                         { target: target, signalName: signalName })
+        }
+
+        function child(presenter, index) {
+            return presenter.stimulusItems.children[index]
+        }
+
+        function test_oneElementSequence() {
+            var presenter = makePresenter(60, 1)
+            var presented = spy(presenter, "stimulusPresented")
+            var hidden = spy(presenter.stimTimer, "hideStim")
+            var complete = spy(presenter, "sequenceComplete")
+            presenter.sequence = [2]
+            presenter.active = true
+            presented.wait(1000)
+            compare(presented.signalArguments[0][0], false)
+            compare(presented.signalArguments[0][1], 0)
+            compare(presented.signalArguments[0][2], "dog")
+            var onset = presenter.stimTimer.phaseStart
+            verify(child(presenter, 2).present)
+            complete.wait(1000)
+            compare(hidden.count, 1)
+            verify(clock.now() - onset >= 61, "complete after the presentation and 1 ms")
+            compare(presented.count, 1)
+            compare(presenter.currIndex, 0)
+            // The last picture stays until the screen deactivates the presenter.
+            verify(child(presenter, 2).present)
+            presenter.active = false
+            verify(!child(presenter, 2).present)
+            compare(presenter.state, "off")
+            compare(presenter.stimTimer.state, "off")
+        }
+
+        function test_sameChildTwiceIsShownAndReportedTwice() {
+            var presenter = makePresenter(30, 1)
+            var presented = spy(presenter, "stimulusPresented")
+            var complete = spy(presenter, "sequenceComplete")
+            var cat = child(presenter, 1)
+            var shown = 0
+            var onsets = []
+            cat.presentChanged.connect(function() { if (cat.present) ++shown })
+            presenter.stimulusPresented.connect(function() {
+                onsets.push(presenter.stimTimer.phaseStart)
+            })
+            presenter.sequence = [1, 1, 1]
+            presenter.active = true
+            complete.wait(2000)
+            compare(presented.count, 3)
+            compare(shown, 3)
+            for (var i = 0; i < 3; ++i)
+                compare(presented.signalArguments[i][1], i)
+            // Each onset is due exactly presentation + gap after the one before,
+            // however late the timer events ran.
+            fuzzyCompare(onsets[1] - onsets[0], 31, 1e-6)
+            fuzzyCompare(onsets[2] - onsets[1], 31, 1e-6)
+        }
+
+        function test_touchHidesOnlyThePicture() {
+            var presenter = makePresenter(200, 1)
+            var presented = spy(presenter, "stimulusPresented")
+            var activated = spy(presenter, "userActivated")
+            presenter.sequence = [0, 3]
+            presenter.active = true
+            presented.wait(1000)
+            var onset = presenter.stimTimer.phaseStart
+            var sheep = child(presenter, 0)
+            mousePress(presenter, presenter.center.x, presenter.center.y)
+            mouseRelease(presenter, presenter.center.x, presenter.center.y)
+            compare(activated.count, 1)
+            verify(!sheep.present)
+            compare(presenter.state, "stimulus")
+            compare(presenter.stimTimer.state, "stimulus")
+            // The hidden picture cannot be touched again.
+            mouseClick(presenter, presenter.center.x, presenter.center.y)
+            compare(activated.count, 1)
+            presented.wait(1000)
+            fuzzyCompare(presenter.stimTimer.phaseStart - onset, 201, 1e-6)
+            compare(presented.signalArguments[1][2], "horse")
+        }
+
+        function test_touchEndsThePresentation() {
+            var presenter = makePresenter(5000, 20)
+            presenter.onlyHideStimOnClick = false
+            var presented = spy(presenter, "stimulusPresented")
+            var activated = spy(presenter, "userActivated")
+            var hidden = spy(presenter.stimTimer, "hideStim")
+            presenter.sequence = [1, 2]
+            presenter.active = true
+            presented.wait(1000)
+            var before = clock.now()
+            mouseClick(presenter, presenter.center.x, presenter.center.y)
+            var after = clock.now()
+            compare(activated.count, 1)
+            compare(hidden.count, 1)
+            compare(presenter.stimTimer.state, "interstimulus")
+            compare(presenter.state, "nostimulus")
+            var gapStart = presenter.stimTimer.phaseStart
+            verify(gapStart >= before && gapStart <= after, "the gap starts at the touch")
+            presented.wait(1000)
+            fuzzyCompare(presenter.stimTimer.phaseStart - gapStart, 20, 1e-6)
+            compare(presented.signalArguments[1][2], "dog")
+        }
+
+        function test_gapRange() {
+            var timer = makePresenter(1000, 500, 3000).stimTimer
+            var low = 3000
+            var high = 0
+            for (var i = 0; i < 4000; ++i) {
+                var gap = timer.getISInterval()
+                compare(gap, Math.floor(gap))
+                verify(gap >= 500 && gap <= 2999, "gap " + gap)
+                low = Math.min(low, gap)
+                high = Math.max(high, gap)
+            }
+            verify(low < 520 && high > 2980, "draws cover the range: " + low + " to " + high)
+            timer.setISInterval(7)
+            compare(timer.getISInterval(), 7)
+            timer.setISInterval(7, 0)
+            compare(timer.getISInterval(), 7)
+        }
+
+        function test_eachGapIsDrawnAnew() {
+            var presenter = makePresenter(5, 5, 40)
+            var complete = spy(presenter, "sequenceComplete")
+            var gaps = []
+            presenter.stimTimer.hideStim.connect(function() {
+                gaps.push(presenter.stimTimer.isTimer.interval)
+            })
+            // As a screen does: the end of the sequence switches the presenter off.
+            presenter.sequenceComplete.connect(function() { presenter.active = false })
+            presenter.sequence = [1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2]
+            presenter.active = true
+            complete.wait(3000)
+            compare(gaps.length, 12)
+            var distinct = {}
+            for (var i = 0; i < gaps.length; ++i) {
+                verify(gaps[i] >= 5 && gaps[i] <= 39)
+                distinct[gaps[i]] = true
+            }
+            verify(Object.keys(distinct).length > 1, "gaps: " + gaps)
+        }
+
+        function test_restartAfterDeactivation() {
+            var presenter = makePresenter(30, 1)
+            var presented = spy(presenter, "stimulusPresented")
+            presenter.sequence = [1, 2, 3, 4, 1, 2]
+            presenter.active = true
+            tryVerify(function() { return presented.count >= 3 }, 2000)
+            presenter.active = false
+            var shownBefore = presented.count
+            compare(presenter.state, "off")
+            for (var i = 0; i < 5; ++i)
+                verify(!child(presenter, i).present)
+            wait(80)
+            compare(presented.count, shownBefore)
+            presenter.active = true
+            compare(presenter.state, "start")
+            compare(presenter.currIndex, 0)
+            tryVerify(function() { return presented.count > shownBefore }, 1000)
+            compare(presented.signalArguments[shownBefore][1], 0)
+            compare(presented.signalArguments[shownBefore][2], "cat")
+        }
+
+        function test_touchAnywhereWithoutPictures() {
+            var presenter = makePresenter(150, 300)
+            presenter.visual = false
+            var presented = spy(presenter, "stimulusPresented")
+            var activated = spy(presenter, "userActivated")
+            presenter.sequence = [0, 1]
+            presenter.active = true
+            presented.wait(1000)
+            verify(!child(presenter, 0).picture.visible)
+            mouseClick(presenter, 20, 20)
+            compare(activated.count, 1)
+            mouseClick(presenter, 700, 500)
+            compare(activated.count, 1, "only the first touch of a presentation counts")
+            // During the gap nothing is presented, so nothing counts.
+            tryCompare(presenter, "state", "nostimulus", 1000)
+            mouseClick(presenter, 20, 20)
+            compare(activated.count, 1)
+            presented.wait(1000)
+            mouseClick(presenter, 400, 100)
+            compare(activated.count, 2)
+        }
+
+        function test_touchBesideThePictureDoesNothing() {
+            var presenter = makePresenter(300, 1)
+            var presented = spy(presenter, "stimulusPresented")
+            var activated = spy(presenter, "userActivated")
+            presenter.sequence = [0]
+            presenter.active = true
+            presented.wait(1000)
+            verify(child(presenter, 0).picture.visible)
+            mouseClick(presenter, 10, 10)
+            compare(activated.count, 0)
+            verify(child(presenter, 0).present)
+        }
+
+        function test_positions_data() {
+            return [
+                { tag: "centre", location: Settings.Center, point: "center" },
+                { tag: "top left", location: Settings.TopLeftCorner, point: "topLeft" },
+                { tag: "top right", location: Settings.TopRightCorner, point: "topRight" },
+                { tag: "bottom right", location: Settings.BottomRightCorner, point: "bottomRight" },
+                { tag: "bottom left", location: Settings.BottomLeftCorner, point: "bottomLeft" }
+            ]
+        }
+
+        function test_positions(data) {
+            var presenter = makePresenter(300, 1)
+            compare(presenter.stimRect, Qt.rect(125, 145, 550, 310))
+            var presented = spy(presenter, "stimulusPresented")
+            presenter.sequence = [3, 0]
+            presenter.positions = [data.location, Settings.Center]
+            presenter.active = true
+            presented.wait(1000)
+            var horse = child(presenter, 3)
+            compare(Qt.point(horse.x, horse.y), presenter[data.point])
+            compare(presenter.isCurrentTarget, false)
+        }
+    }
+}
