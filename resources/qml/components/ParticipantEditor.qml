@@ -132,7 +132,7 @@ Item {
             id: labelText
 
             x: 8
-            width: 100
+            width: 112
             anchors.verticalCenter: parent.verticalCenter
             text: band.label
             font.pointSize: 12
@@ -143,7 +143,7 @@ Item {
         Item {
             id: controlHolder
 
-            x: 116
+            x: 128
             width: childrenRect.width
             height: childrenRect.height
             anchors.verticalCenter: parent.verticalCenter

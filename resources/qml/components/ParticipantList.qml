@@ -150,7 +150,9 @@ Item {
 
                 Connections {
                     target: participantList
-                    onEditModeChanged: row.confirming = false
+                    function onEditModeChanged() {
+                        row.confirming = false
+                    }
                 }
 
                 MouseArea {

@@ -1,0 +1,275 @@
+import QtQuick 2.1
+import QtTest 1.2
+
+// The participant pane and editor in the real window, on the real participant table.
+MainWindowTestCase {
+    id: testCase
+
+    name: "Participants"
+
+    function init() {
+        testSupport.clearSettings()
+        clearParticipants()
+        testSupport.removeAll(settings.dataFolder)
+        openWindow()
+    }
+
+    function cleanup() {
+        closeWindow()
+        shellInterface.stopSession()
+    }
+
+    function addParticipant() {
+        mouseClick(part("addButton"))
+        tryVerify(function() { return rightPaneItem() && rightPaneItem().objectName === "participantEditor" })
+        return rightPaneItem()
+    }
+
+    function leaveEditMode() {
+        mouseClick(part("doneButton"))
+        compare(part("participantList").editMode, false)
+    }
+
+    function sessionFolders() {
+        return testSupport.foldersIn(settings.dataFolder)
+    }
+
+    function test_addOnEmptyTableCreatesUserOneAndEditsIt() {
+        var list = part("participantList")
+        compare(list.count, 0)
+        var editor = addParticipant()
+
+        compare(list.count, 1)
+        compare(list.editMode, true)
+        compare(list.currentIndex, 0)
+        compare(rowTitle(0), "1 ")
+        compare(editor.editingExisting, true)
+        compare(Number(editor.modelData.userid), 1)
+        var userIdField = part("userIdField", editor)
+        compare(userIdField.text, "1")
+        verify(userIdField.activeFocus, "the user ID field should have the focus")
+        compare(part("flagsField", editor).text, "")
+        compare(part("birthDateField", editor).text, "")
+        verify(!part("maleButton", editor).checked && !part("femaleButton", editor).checked)
+        compare(statusText(), "Select participant to edit")
+
+        // The next one gets the next free number and goes to the top.
+        addParticipant()
+        compare(list.count, 2)
+        compare(rowTitle(0), "2 ")
+        compare(rowTitle(1), "1 ")
+    }
+
+    function test_savedFieldsShowAfterRefresh() {
+        var editor = addParticipant()
+        retype(part("userIdField", editor), "42")
+        retype(part("flagsField", editor), "CG")
+        retype(part("birthDateField", editor), "2003-01-08")
+        mouseClick(part("femaleButton", editor))
+        mouseClick(part("leftButton", editor))
+        mouseClick(part("saveButton", editor))
+
+        var list = part("participantList")
+        compare(list.currentIndex, -1)
+        compare(rightPaneItem(), null)
+        compare(list.count, 1)
+        compare(rowTitle(0), "42 CG")
+        compare(part("participantBirthDate", row(0)).text, "Birth Date: 2003-01-08")
+        verify(part("participantBirthDate", row(0)).visible)
+
+        // Opened again, the editor shows what was stored.
+        mouseClick(part("rowArea", row(0)))
+        editor = rightPaneItem()
+        compare(editor.objectName, "participantEditor")
+        compare(part("userIdField", editor).text, "42")
+        compare(part("flagsField", editor).text, "CG")
+        compare(part("birthDateField", editor).text, "2003-01-08")
+        verify(part("femaleButton", editor).checked)
+        verify(!part("maleButton", editor).checked)
+        verify(part("leftButton", editor).checked)
+
+        // The stored user ID is a number: the session folder carries it.
+        leaveEditMode()
+        mouseClick(part("rowArea", row(0)))
+        var folders = sessionFolders()
+        compare(folders.length, 1)
+        verify(/ UID-42$/.test(folders[0]), folders[0])
+    }
+
+    function test_savingWithoutGenderStoresNone() {
+        var editor = addParticipant()
+        mouseClick(part("saveButton", editor))
+        mouseClick(part("rowArea", row(0)))
+        editor = rightPaneItem()
+        verify(!part("maleButton", editor).checked)
+        verify(!part("femaleButton", editor).checked)
+        compare(editor.modelData.gender, "")
+        compare(editor.modelData.handedness, "")
+        // No birth date: only the first line.
+        verify(!part("participantBirthDate", row(0)).visible)
+    }
+
+    function test_deleteNeedsIconThenDelete() {
+        addParticipant()
+        addParticipant()
+        var list = part("participantList")
+        compare(list.count, 2)
+
+        // The icon alone deletes nothing; the row then takes the confirmation back.
+        mouseClick(part("deleteIconArea", row(0)))
+        tryCompare(row(0), "state", "deleteConfirm")
+        tryVerify(function() { return part("deleteButton", row(0)).width > 40 })
+        mouseClick(part("rowArea", row(0)))
+        tryCompare(row(0), "state", "editing")
+        tryCompare(part("deleteButton", row(0)), "width", 0)
+        compare(list.count, 2)
+        compare(userModel.rowCount(), 2)
+
+        // Icon, then Delete: the participant shown in that row goes.
+        mouseClick(part("deleteIconArea", row(0)))
+        tryCompare(part("deleteButton", row(0)), "width", part("deleteButton", row(0)).naturalWidth)
+        mouseClick(part("deleteButton", row(0)))
+        compare(list.count, 1)
+        compare(userModel.rowCount(), 1)
+        compare(rowTitle(0), "1 ")
+        compare(list.currentIndex, -1)
+        compare(row(0).state, "editing")
+    }
+
+    function test_deleteControlsHiddenOutsideEditMode() {
+        addParticipant()
+        leaveEditMode()
+        compare(row(0).state, "")
+        tryCompare(part("deleteButton", row(0)), "visible", false)
+        tryCompare(part("deleteIconArea", row(0)), "enabled", false)
+    }
+
+    function test_selectionStartsAndEndsSessions() {
+        addParticipant()
+        addParticipant()
+        leaveEditMode()
+        compare(statusText(), "Select participant or add new")
+        compare(sessionFolders().length, 0)
+        var spy = createTemporaryObject(spyComponent, testCase)
+
+        mouseClick(part("rowArea", row(1)))
+        compare(shellInterface.activeUserID, 1)
+        compare(spy.count, 1)
+        var first = sessionFolders()
+        compare(first.length, 1)
+        verify(/ UID-1$/.test(first[0]), first[0])
+        compare(rightPaneItem().objectName, "gameList")
+        compare(statusText(), "Select game to start")
+
+        // The same row again: nothing new.
+        mouseClick(part("rowArea", row(1)))
+        compare(spy.count, 1)
+        compare(sessionFolders(), first)
+
+        // Another participant: the first (empty) session folder goes.
+        mouseClick(part("rowArea", row(0)))
+        compare(shellInterface.activeUserID, 2)
+        compare(spy.count, 2)
+        var second = sessionFolders()
+        compare(second.length, 1)
+        verify(/ UID-2$/.test(second[0]), second[0])
+        verify(!testSupport.exists(first[0]))
+    }
+
+    function test_editModeSelectionStartsNoSession() {
+        addParticipant()
+        part("participantList").clearSelection()
+        mouseClick(part("rowArea", row(0)))
+        compare(rightPaneItem().objectName, "participantEditor")
+        compare(sessionFolders().length, 0)
+        compare(shellInterface.activeUserID, 0)
+    }
+
+    function test_ageHint_data() {
+        return [
+            { tag: "day before the tenth birthday", birth: "2003-01-08", today: new Date(2013, 0, 7), hint: "Age: 9" },
+            { tag: "tenth birthday", birth: "2003-01-08", today: new Date(2013, 0, 8), hint: "Age: 10" },
+            { tag: "month before the birthday month", birth: "2003-02-01", today: new Date(2013, 0, 31), hint: "Age: 9" },
+            { tag: "born today", birth: "2013-01-08", today: new Date(2013, 0, 8), hint: "Age: 0" },
+            { tag: "born tomorrow", birth: "2013-01-09", today: new Date(2013, 0, 8), hint: "Age: Invalid date" },
+            { tag: "incomplete", birth: "2003-01", today: new Date(2013, 0, 8), hint: "Age: Invalid date" },
+            { tag: "empty", birth: "", today: new Date(2013, 0, 8),
+              hint: "Enter the participant's birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08." }
+        ]
+    }
+
+    function test_ageHint(data) {
+        var editor = addParticipant()
+        editor.today = data.today
+        var field = part("birthDateField", editor)
+        var hint = part("hint", part("birthDateBand", editor))
+        verify(!hint.visible, "the hint shows only while the field has the focus")
+        retype(field, data.birth)
+        verify(hint.visible)
+        compare(hint.text, data.hint)
+        compare(part("birthDateBand", editor).activeFocus, true)
+    }
+
+    function test_ageHintUsesTodayByDefault() {
+        var editor = addParticipant()
+        var now = new Date()
+        // Born on the 1st of January ten years ago: ten from that day on, all year.
+        retype(part("birthDateField", editor), (now.getFullYear() - 10) + "-01-01")
+        compare(part("hint", part("birthDateBand", editor)).text, "Age: 10")
+        retype(part("birthDateField", editor), (now.getFullYear() - 10) + "-12-31")
+        var expected = now.getMonth() === 11 && now.getDate() === 31 ? 10 : 9
+        compare(part("hint", part("birthDateBand", editor)).text, "Age: " + expected)
+    }
+
+    function test_flagsRefuseCommasAndLineBreaks() {
+        var editor = addParticipant()
+        var field = part("flagsField", editor)
+        var hint = part("hint", part("flagsBand", editor))
+        retype(field, "CG")
+        verify(hint.visible)
+        verify(hint.text.indexOf("Commas") < 0, hint.text)
+
+        typeText(",")
+        compare(field.text, "CG")
+        verify(hint.text.indexOf("Commas and line breaks cannot be used in Flags") >= 0, hint.text)
+        typeText("2")
+        compare(field.text, "CG2")
+
+        // Pasted text loses its commas and line breaks where they were.
+        field.cursorPosition = 2
+        field.insert(2, "a,b\nc\r")
+        compare(field.text, "CGabc2")
+        compare(field.cursorPosition, 5)
+
+        // Other punctuation stays free text.
+        retype(field, "G1; x-y/z")
+        compare(field.text, "G1; x-y/z")
+
+        mouseClick(part("saveButton", editor))
+        compare(rowTitle(0), "1 G1; x-y/z")
+    }
+
+    function test_storedCommaIsShownAndFlagged() {
+        addParticipant()
+        mouseClick(part("saveButton", rightPaneItem()))
+        verify(userModel.setData(userModel.index(0, 0), "A,B", 262))
+        verify(userModel.commit())
+        userModel.refresh()
+        mouseClick(part("rowArea", row(0)))
+        var editor = rightPaneItem()
+        var field = part("flagsField", editor)
+        compare(field.text, "A,B")
+        mouseClick(field)
+        var hint = part("hint", part("flagsBand", editor))
+        verify(hint.text.indexOf("Commas and line breaks cannot be used in Flags") >= 0, hint.text)
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {
+            target: shellInterface
+            signalName: "activeUserIDChanged"
+        }
+    }
+}
