@@ -10,6 +10,8 @@
 
 #include <boost/math/distributions/normal.hpp>
 
+#include <cmath>
+
 QString CPTDataProcessor::columnLine()
 {
     return commonColumns() +
@@ -19,8 +21,11 @@ QString CPTDataProcessor::columnLine()
 
 double CPTDataProcessor::clampedZ(double rate)
 {
+    // No non-targets make the false-alarm rate 0 / 0; it counts as the floor.
+    if (std::isnan(rate))
+        rate = 0.001;
     double r = rate <= 0.999 ? rate : 0.999;
-    r = r > 0.001 ? r : 0.001; // a NaN fails both tests and ends here as 0.001
+    r = r > 0.001 ? r : 0.001;
     static const boost::math::normal standardNormal(0, 1);
     return boost::math::quantile(standardNormal, r);
 }

@@ -14,7 +14,7 @@ public:
 
     static QString columnLine();
     // The standard normal quantile of a rate held inside [0.001, 0.999], so a perfect
-    // or an empty score still gives finite measures; not-a-number becomes 0.001.
+    // or an empty score still gives finite measures; not-a-number (0 / 0) becomes 0.001.
     static double clampedZ(double rate);
 
 private:

@@ -1,0 +1,174 @@
+#include "processing/processcommand.h"
+
+#include "processing/foldermodel.h"
+#include "processing/processdatacontroller.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QTextStream>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void dropDebugMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+constexpr int BarWidth = 40;
+
+} // namespace
+
+ProcessCommand::ProcessCommand(QTextStream &out, QTextStream &err, bool progress)
+    : m_out(out), m_err(err), m_progress(progress)
+{
+}
+
+void ProcessCommand::silenceDebugOutput()
+{
+    previousHandler = qInstallMessageHandler(dropDebugMessages);
+}
+
+QStringList ProcessCommand::collectFiles(const QStringList &paths, QStringList *missing)
+{
+    QStringList files;
+    QSet<QString> seen;
+    auto add = [&](const QString &path) {
+        const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (seen.contains(absolute))
+            return;
+        seen.insert(absolute);
+        files.append(absolute);
+    };
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            QStringList found;
+            const QFileInfoList entries =
+                FolderModel::findDataFiles(path, FolderModel::allGameFilters());
+            for (const QFileInfo &entry : entries)
+                found.append(QDir::cleanPath(entry.absoluteFilePath()));
+            found.sort();
+            for (const QString &file : qAsConst(found))
+                add(file);
+        } else if (info.exists()) {
+            add(path);
+        } else if (missing) {
+            missing->append(path);
+        }
+    }
+    return files;
+}
+
+void ProcessCommand::drawProgress(int percent)
+{
+    const int filled = percent * BarWidth / 100;
+    m_err << '\r' << '[' << QString(filled, QLatin1Char('#'))
+          << QString(BarWidth - filled, QLatin1Char('.')) << "] " << qSetFieldWidth(3) << percent
+          << qSetFieldWidth(0) << '%';
+    m_err.flush();
+}
+
+int ProcessCommand::run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "ProcessCommand",
+        "Turns game data files into one summary file per game, as the Process Data screen "
+        "does. Each PATH is a game data file or a folder, searched with its subfolders for "
+        "game data files."));
+    parser.addOption(
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QCoreApplication::translate(
+             "ProcessCommand", "Write the \"Processed ...\" folder into DIR (default: the current "
+                               "folder)."),
+         QStringLiteral("DIR")});
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"),
+        QCoreApplication::translate("ProcessCommand", "Game data files or folders."),
+        QStringLiteral("PATH..."));
+
+    const QString usage = QStringLiteral("Usage: zuvuzizov-process [--output DIR] PATH...");
+    if (!parser.parse(arguments)) {
+        m_err << parser.errorText() << '\n' << usage << '\n';
+        m_err.flush();
+        return UsageError;
+    }
+    if (parser.isSet(help)) {
+        m_out << parser.helpText();
+        m_out.flush();
+        return Success;
+    }
+    if (parser.isSet(version)) {
+        m_out << "zuvuzizov-process " << QCoreApplication::applicationVersion() << '\n';
+        m_out.flush();
+        return Success;
+    }
+    const QStringList paths = parser.positionalArguments();
+    const QString outputDir = parser.isSet(QStringLiteral("output"))
+                                  ? parser.value(QStringLiteral("output"))
+                                  : QDir::currentPath();
+    if (paths.isEmpty() || outputDir.isEmpty()) {
+        m_err << (paths.isEmpty() ? QStringLiteral("No PATH given.")
+                                  : QStringLiteral("The output folder is empty."))
+              << '\n'
+              << usage << '\n';
+        m_err.flush();
+        return UsageError;
+    }
+
+    QStringList missing;
+    const QStringList files = collectFiles(paths, &missing);
+    for (const QString &path : qAsConst(missing))
+        m_err << path << ": "
+              << QCoreApplication::translate("ProcessCommand", "No such file or folder") << '\n';
+    if (files.isEmpty() && missing.isEmpty())
+        m_err << QCoreApplication::translate("ProcessCommand", "No game data files found.") << '\n';
+    m_err.flush();
+
+    ProcessDataController controller;
+    QObject context;
+    if (m_progress && !files.isEmpty()) {
+        drawProgress(0);
+        QObject::connect(&controller, &ProcessDataController::percentCompleteChanged, &context,
+                         [&] { drawProgress(controller.percentComplete()); });
+    }
+    const bool allGood = controller.processFiles(files, QDir::cleanPath(outputDir));
+    if (m_progress && !files.isEmpty())
+        m_err << '\r' << QString(BarWidth + 7, QLatin1Char(' ')) << '\r';
+
+    const QList<ProcessDataController::Failure> failures = controller.failures();
+    for (const ProcessDataController::Failure &failure : failures) {
+        m_err << failure.fileName << ": "
+              << (failure.processorFound
+                      ? failure.message
+                      : QCoreApplication::translate("ProcessCommand", "Cannot find game processor"))
+              << '\n';
+    }
+    m_err.flush();
+
+    const QStringList summaries = controller.summaryFiles();
+    if (summaries.isEmpty()) {
+        m_out << QCoreApplication::translate("ProcessCommand", "No summary file written.") << '\n';
+    } else {
+        QStringList names;
+        for (const QString &summary : summaries)
+            names.append(QLatin1Char('"') + QFileInfo(summary).fileName() + QLatin1Char('"'));
+        m_out << QCoreApplication::translate("ProcessCommand", "Summary files in \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(controller.outputFolder()),
+                          names.join(QStringLiteral(", ")))
+              << '\n';
+    }
+    m_out.flush();
+
+    return allGood && missing.isEmpty() ? Success : SomeFilesFailed;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+// The command-line processor: `zuvuzizov-process [--output DIR] PATH...` runs the
+// same batch as the Process Data screen over game data files and folders of them.
+class ProcessCommand
+{
+public:
+    enum ExitCode { Success = 0, SomeFilesFailed = 1, UsageError = 2 };
+
+    // `progress` draws a progress bar on `err` (only worth it on a terminal).
+    ProcessCommand(QTextStream &out, QTextStream &err, bool progress);
+
+    // `arguments` starts with the program name, as QCoreApplication::arguments().
+    int run(const QStringList &arguments);
+
+    // The files to process for the given paths, in order: a file as it is, a folder's
+    // game data files (summary files left out) searched recursively and sorted by
+    // path; each file once. Paths that do not exist go to `missing`.
+    static QStringList collectFiles(const QStringList &paths, QStringList *missing);
+
+    // Keeps the diagnostic lines of the back end off a researcher's terminal.
+    static void silenceDebugOutput();
+
+private:
+    void drawProgress(int percent);
+
+    QTextStream &m_out;
+    QTextStream &m_err;
+    bool m_progress;
+};
