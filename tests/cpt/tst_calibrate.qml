@@ -1,0 +1,154 @@
+import QtQuick 2.1
+import QtTest 1.2
+
+// Response-time calibration in the real main window. A stand-in clock gives the
+// response times exactly; the touches themselves are real.
+GameWindowTestCase {
+    id: testCase
+
+    name: "Calibration"
+
+    QtObject {
+        id: fakeClock
+
+        property real time: 1000
+
+        function now() {
+            return time
+        }
+    }
+
+    Timer {
+        id: touchTimer
+
+        interval: 150
+    }
+
+    function init() {
+        openWindow()
+    }
+
+    function cleanup() {
+        closeWindow()
+    }
+
+    function openCalibration(sequence, presInterval) {
+        var screen = openGame("calibrate")
+        var presenter = screen.presenter
+        presenter.startDelay = 300
+        presenter.calibrationSequence = sequence
+        presenter.stimTimer.setPresInterval(presInterval)
+        presenter.stimTimer.setISInterval(1)
+        presenter.clock = fakeClock
+        return screen
+    }
+
+    // Runs the calibration; `answers` gives for each presentation the response time
+    // in ms at which the picture is touched, or -1 for no touch.
+    function runCalibration(screen, answers) {
+        var presenter = screen.presenter
+        var presented = 0
+        var handler = function() {
+            var rt = answers[presented++]
+            if (rt >= 0)
+                Qt.callLater(function() {
+                    fakeClock.time += rt
+                    mouseClick(presenter, presenter.center.x, presenter.center.y)
+                })
+        }
+        presenter.stimulusPresented.connect(handler)
+        // The last run's dialog takes clicks until it has faded out.
+        tryCompare(part("doneDialog", screen), "visible", false)
+        mouseClick(part("calibrateButton", screen))
+        compare(screen.state, "instructions")
+        dismiss(part("instructionsDialog", screen))
+        tryCompare(screen, "state", "gamedone", 10000)
+        presenter.stimulusPresented.disconnect(handler)
+        compare(presented, answers.length)
+    }
+
+    function test_meanPlusTwoStandardDeviations() {
+        settings.presInterval = 900
+        var screen = openCalibration([0, 1, 0, 2, 0], 5000)
+        // Touching the cat and the dog ends their presentation but times nothing.
+        runCalibration(screen, [600, 450, 700, 300, 800])
+        compare(screen.presenter.responseTimes, [600, 700, 800])
+        compare(settings.presInterval, 863)
+        var done = part("doneDialog", screen)
+        compare(done.text, "All done!")
+        compare(done.bottomText, "")
+        dismiss(done)
+        compare(screen.state, "intro")
+        verify(part("currentTimeText", screen).text.indexOf("863ms") > 0)
+        compare(part("presIntervalBox", screen).value, 863)
+
+        // A second run depends on its own touches only.
+        runCalibration(screen, [300, 120, 500, 90, 400])
+        compare(screen.presenter.responseTimes, [300, 500, 400])
+        compare(settings.presInterval, 563)
+    }
+
+    function test_noSheepTouchedKeepsThePresentationTime() {
+        settings.presInterval = 900
+        var screen = openCalibration([1, 0, 2, 0], 40)
+        // The cat is touched, the sheep are left alone.
+        runCalibration(screen, [200, -1, -1, -1])
+        compare(screen.presenter.responseTimes, [])
+        compare(settings.presInterval, 900)
+        compare(screen.noResponseMeasured, true)
+        var done = part("doneDialog", screen)
+        verify(done.bottomText.indexOf("No response") === 0, done.bottomText)
+        verify(done.bottomText.indexOf("900 ms") > 0, done.bottomText)
+
+        // A measured run afterwards clears the note.
+        dismiss(done)
+        runCalibration(screen, [-1, 600, -1, 800])
+        compare(settings.presInterval, 900)
+        compare(screen.noResponseMeasured, false)
+    }
+
+    function test_realClock() {
+        var screen = openGame("calibrate")
+        var presenter = screen.presenter
+        presenter.startDelay = 300
+        presenter.calibrationSequence = [0]
+        presenter.stimTimer.setPresInterval(3000)
+        presenter.stimulusPresented.connect(function() { touchTimer.start() })
+        touchTimer.triggered.connect(function() {
+            mouseClick(presenter, presenter.center.x, presenter.center.y)
+        })
+        mouseClick(part("calibrateButton", screen))
+        dismiss(part("instructionsDialog", screen))
+        tryCompare(screen, "state", "gamedone", 5000)
+        compare(presenter.responseTimes.length, 1)
+        var rt = presenter.responseTimes[0]
+        verify(rt >= 150 && rt < 3000, "RT " + rt)
+        compare(settings.presInterval, Math.floor(rt))
+    }
+
+    function test_spinBoxAndDefault() {
+        var screen = openGame("calibrate")
+        var box = part("presIntervalBox", screen)
+        compare(box.value, 1400)
+        settings.presInterval = 2000
+        compare(box.value, 2000)
+        box.value = 1750
+        compare(settings.presInterval, 1750)
+        mouseClick(part("useDefaultButton", screen))
+        compare(settings.presInterval, 1400)
+        compare(box.value, 1400)
+        verify(part("currentTimeText", screen).text.indexOf("1400ms") > 0)
+    }
+
+    function test_clockAndSequence() {
+        var screen = openGame("calibrate")
+        var presenter = screen.presenter
+        compare(presenter.calibrationSequence,
+                [2, 0, 0, 2, 1, 0, 2, 0, 1, 0, 2, 1, 0, 0, 1, 0, 0, 2, 1, 0, 0, 2, 0, 1, 0, 0, 1,
+                 2, 0])
+        compare(presenter.stimTimer.getPresInterval(), 3000)
+        compare(presenter.stimTimer.lowISRange, 500)
+        compare(presenter.stimTimer.highISRange, 3000)
+        compare(presenter.onlyHideStimOnClick, false)
+    }
+}
