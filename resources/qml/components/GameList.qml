@@ -18,6 +18,7 @@ Item {
     ToolBar {
         id: toolBar
 
+        objectName: "gameListToolBar"
         anchors.top: parent.top
         title: qsTr("Participant ") + shellInterface.activeUserID
         leftControl: Button {

@@ -51,8 +51,10 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
+        // Only a fully shown dialog takes a click; one that is fading out has not
+        // reached a lower opacity yet in the frame its fade starts.
         onClicked: {
-            if (dialog.opacity === 1)
+            if (dialog.show && dialog.opacity === 1)
                 dialog.okClicked()
         }
     }

@@ -1,0 +1,192 @@
+import QtQuick 2.1
+import QtTest 1.2
+import "qrc:/qml/components"
+
+// The overlays and the interrupt area that the games share: nothing a child does by
+// accident may dismiss a dialog or end a game.
+TestCase {
+    id: testCase
+
+    name: "SharedComponents"
+    when: windowShown
+    // A TestCase is hidden by default; the fixtures have to be hit by the clicks.
+    visible: true
+    width: 640
+    height: 480
+
+    Component {
+        id: fullScreenDialogComponent
+
+        Item {
+            property alias dialog: dialog
+            property alias spy: spy
+
+            anchors.fill: parent
+
+            FullScreenDialog {
+                id: dialog
+
+                text: "Touch the animal"
+                bottomText: "Ready?"
+                imageSource: "qrc:/cpt/images/cpt_intro.png"
+            }
+
+            SignalSpy {
+                id: spy
+
+                target: dialog
+                signalName: "okClicked"
+            }
+        }
+    }
+
+    Component {
+        id: imageDialogComponent
+
+        Item {
+            property alias dialog: dialog
+            property alias spy: spy
+
+            anchors.fill: parent
+
+            ImageDialog {
+                id: dialog
+
+                text: "Well done"
+                textRotation: -20
+                imageSource: "qrc:/boxes/images/boxes_win.png"
+            }
+
+            SignalSpy {
+                id: spy
+
+                target: dialog
+                signalName: "okClicked"
+            }
+        }
+    }
+
+    Component {
+        id: gameScreenComponent
+
+        Item {
+            property alias screen: screen
+            property alias spy: spy
+            property alias tapped: gameArea.tapped
+
+            anchors.fill: parent
+
+            GameScreen {
+                id: screen
+
+                anchors.fill: parent
+
+                MouseArea {
+                    id: gameArea
+
+                    property int tapped: 0
+
+                    anchors.fill: parent
+                    onClicked: ++tapped
+                }
+            }
+
+            SignalSpy {
+                id: spy
+
+                target: screen
+                signalName: "interruptClicked"
+            }
+        }
+    }
+
+    function test_fullScreenDialogIgnoresClicksWhileFading() {
+        var fixture = createTemporaryObject(fullScreenDialogComponent, testCase)
+        var dialog = fixture.dialog
+        compare(dialog.visible, false)
+        dialog.show = true
+        mouseClick(dialog, 10, 10)
+        wait(100)
+        mouseClick(dialog, 10, 10)
+        compare(fixture.spy.count, 0)
+        tryCompare(dialog, "opacity", 1)
+        mouseClick(dialog, 10, 10)
+        compare(fixture.spy.count, 1)
+
+        // Fading out, clicks are swallowed too; once gone the dialog takes none.
+        dialog.show = false
+        mouseClick(dialog, 10, 10)
+        compare(fixture.spy.count, 1)
+        tryCompare(dialog, "visible", false)
+    }
+
+    function test_fullScreenDialogClosesItselfAfterItsTime() {
+        var fixture = createTemporaryObject(fullScreenDialogComponent, testCase)
+        var dialog = fixture.dialog
+        dialog.timeToDisplay = 300
+        dialog.show = true
+        tryCompare(dialog, "opacity", 1)
+        compare(fixture.spy.count, 0)
+        fixture.spy.wait(2000)
+        compare(fixture.spy.count, 1)
+    }
+
+    function test_fullScreenDialogFitsSmallWindows() {
+        var fixture = createTemporaryObject(fullScreenDialogComponent, testCase)
+        var dialog = fixture.dialog
+        dialog.show = true
+        tryCompare(dialog, "opacity", 1)
+        var card = dialog.children[dialog.children.length - 1]
+        verify(card.width <= dialog.width && card.height <= dialog.height,
+               "card " + card.width + "x" + card.height + " in " + dialog.width + "x" + dialog.height)
+    }
+
+    function test_imageDialogIgnoresClicksWhileGrowing() {
+        var fixture = createTemporaryObject(imageDialogComponent, testCase)
+        var dialog = fixture.dialog
+        dialog.show = true
+        mouseClick(dialog, 10, 10)
+        compare(fixture.spy.count, 0)
+        tryCompare(dialog, "opacity", 1)
+        mouseClick(dialog, 10, 10)
+        compare(fixture.spy.count, 1)
+    }
+
+    function test_imageDialogTimerStartsWhenTheImageHasGrown() {
+        var fixture = createTemporaryObject(imageDialogComponent, testCase)
+        var dialog = fixture.dialog
+        dialog.timeToDisplay = 100
+        dialog.show = true
+        // The picture takes 1250 ms to grow; the time is counted from then.
+        wait(900)
+        compare(fixture.spy.count, 0)
+        fixture.spy.wait(2000)
+        compare(fixture.spy.count, 1)
+    }
+
+    function test_interruptAreaIgnoresSingleTap() {
+        var fixture = createTemporaryObject(gameScreenComponent, testCase)
+        var screen = fixture.screen
+        compare(screen.showInterrupt, false)
+        screen.showInterrupt = true
+        var x = screen.width - 25
+        var y = screen.height - 25
+        mouseClick(screen, x, y)
+        wait(600)
+        mouseClick(screen, x, y)
+        wait(600)
+        compare(fixture.spy.count, 0)
+        // The area lies above the game: the game never saw those taps either.
+        compare(fixture.tapped, 0)
+        mouseDoubleClickSequence(screen, x, y)
+        compare(fixture.spy.count, 1)
+    }
+
+    function test_hiddenInterruptAreaLetsTheGameHaveTheCorner() {
+        var fixture = createTemporaryObject(gameScreenComponent, testCase)
+        var screen = fixture.screen
+        mouseDoubleClickSequence(screen, screen.width - 25, screen.height - 25)
+        compare(fixture.spy.count, 0)
+        verify(fixture.tapped > 0)
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick 2.1
+import QtTest 1.2
+
+// The Settings screen writes only on Save, and only what differs from the store.
+MainWindowTestCase {
+    id: testCase
+
+    readonly property string storeFile: testSupport.rootPath() + "/config/Vuzizudiv/Zuvuzizov.conf"
+
+    name: "SettingsScreen"
+
+    function init() {
+        testSupport.clearSettings()
+        openWindow()
+    }
+
+    function cleanup() {
+        closeWindow()
+        testSupport.clearSettings()
+    }
+
+    // What the store holds on disk once pending writes are flushed.
+    function storedText() {
+        wait(50)
+        return testSupport.readFile(storeFile)
+    }
+
+    function openSettingsScreen() {
+        mouseClick(part("settingsButton"))
+        waitForStack(2)
+        var screen = stackView().currentItem
+        compare(window.toolBar.title, "Settings")
+        tryCompare(window.statusBar, "height", 0)
+        tryCompare(window.toolBar, "height", window.toolBar.barHeight)
+        return screen
+    }
+
+    function test_saveOnFreshStoreWritesNothing() {
+        var screen = openSettingsScreen()
+        compare(part("dataFolderField", screen).text, settings.dataFolder)
+        verify(part("fullscreenCheck", screen).checked)
+        verify(!part("compatibilityCheck", screen).checked)
+        mouseClick(part("saveButton", window.toolBar))
+        waitForStack(1)
+        var text = storedText()
+        verify(text.indexOf("dataFolder") < 0, text)
+        verify(text.indexOf("fullscreenGames") < 0, text)
+        verify(text.indexOf("compatibilityMode") < 0, text)
+    }
+
+    function test_saveWritesChangedValues() {
+        var screen = openSettingsScreen()
+        mouseClick(part("compatibilityCheck", screen))
+        mouseClick(part("fullscreenCheck", screen))
+        screen.folderChosen("file:///srv/studies/Wave%202")
+        compare(part("dataFolderField", screen).text, "/srv/studies/Wave 2")
+        mouseClick(part("saveButton", window.toolBar))
+        waitForStack(1)
+        compare(settings.dataFolder, "/srv/studies/Wave 2")
+        compare(settings.fullscreenGames, false)
+        compare(settings.compatibilityMode, true)
+        var text = storedText()
+        verify(text.indexOf("dataFolder=/srv/studies/Wave 2") >= 0, text)
+        verify(text.indexOf("compatibilityMode=true") >= 0, text)
+        verify(text.indexOf("fullscreenGames=false") >= 0, text)
+    }
+
+    function test_cancelWritesNothing() {
+        var screen = openSettingsScreen()
+        mouseClick(part("compatibilityCheck", screen))
+        mouseClick(part("fullscreenCheck", screen))
+        screen.folderChosen("file:///srv/elsewhere")
+        mouseClick(part("cancelButton", window.toolBar))
+        waitForStack(1)
+        compare(settings.fullscreenGames, true)
+        compare(settings.compatibilityMode, false)
+        verify(settings.dataFolder !== "/srv/elsewhere")
+        var text = storedText()
+        verify(text.indexOf("dataFolder") < 0, text)
+        verify(text.indexOf("fullscreenGames") < 0, text)
+        verify(text.indexOf("compatibilityMode") < 0, text)
+    }
+
+    function test_returningRestoresTheShellBars() {
+        openSettingsScreen()
+        mouseClick(part("cancelButton", window.toolBar))
+        waitForStack(1)
+        tryCompare(window.toolBar, "height", 0)
+        tryCompare(window.statusBar, "height", window.statusBar.barHeight)
+        verify(part("processDataButton", window.statusBar))
+        verify(part("settingsButton", window.statusBar))
+        verify(part("helpButton", window.statusBar))
+        compare(window.toolBar.leftControl, null)
+    }
+}
