@@ -1,0 +1,101 @@
+#include "timingprobe.h"
+
+#include <QMutexLocker>
+#include <QQuickWindow>
+#include <QTest>
+
+TimingProbe::TimingProbe(QObject *parent) : QObject(parent)
+{
+    connect(&m_touchTimer, &PreciseTimer::triggered, this, &TimingProbe::injectTouch);
+}
+
+void TimingProbe::watch(QQuickWindow *window, QObject *stimulusTimer, const QPointF &touchPoint)
+{
+    m_window = window;
+    m_stimulusTimer = stimulusTimer;
+    m_touchPoint = touchPoint;
+    connect(
+        window, &QQuickWindow::beforeSynchronizing, this,
+        [this] {
+            const double now = PreciseTimer::clock();
+            QMutexLocker lock(&m_frameMutex);
+            m_syncs << now;
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            const double now = PreciseTimer::clock();
+            QMutexLocker lock(&m_frameMutex);
+            m_swaps << now;
+        },
+        Qt::DirectConnection);
+}
+
+TimingProbe::Presentation &TimingProbe::at(int item)
+{
+    if (item >= m_presentations.size())
+        m_presentations.resize(item + 1);
+    return m_presentations[item];
+}
+
+void TimingProbe::onsetReached(int item)
+{
+    const double now = PreciseTimer::clock();
+    Presentation &p = at(item);
+    p.reached = now;
+    p.scheduled = m_stimulusTimer->property("phaseStart").toDouble();
+    m_current = item;
+    const auto delay = m_touchPlan.constFind(item);
+    if (delay != m_touchPlan.cend()) {
+        p.touchDelay = *delay;
+        m_touchItem = item;
+        m_touchTimer.setInterval(*delay);
+        m_touchTimer.startAt(now);
+    }
+}
+
+void TimingProbe::onsetLogged(int item)
+{
+    at(item).logged = PreciseTimer::clock();
+}
+
+void TimingProbe::presentationEnded(int currIndex)
+{
+    Q_UNUSED(currIndex)
+    const double now = PreciseTimer::clock();
+    if (m_current >= 0 && at(m_current).ended < 0)
+        at(m_current).ended = now;
+}
+
+void TimingProbe::touchReached(int item)
+{
+    const double now = PreciseTimer::clock();
+    if (item >= 0 && item < m_presentations.size() && m_presentations[item].touchReached < 0)
+        m_presentations[item].touchReached = now;
+}
+
+void TimingProbe::finish()
+{
+    emit finished();
+}
+
+QVector<double> TimingProbe::syncs() const
+{
+    QMutexLocker lock(&m_frameMutex);
+    return m_syncs;
+}
+
+QVector<double> TimingProbe::swaps() const
+{
+    QMutexLocker lock(&m_frameMutex);
+    return m_swaps;
+}
+
+void TimingProbe::injectTouch()
+{
+    at(m_touchItem).touchSent = PreciseTimer::clock();
+    const QPoint point = m_touchPoint.toPoint();
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "games/stimulus/precisetimer.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QPointF>
+#include <QVector>
+
+class QQuickWindow;
+
+// Time stamps (on the precise timers' clock, ms) of what the harness reports: each
+// onset before and after the shell read the game time, each end of a presentation,
+// each frame synchronised and swapped, and the touches it injects itself.
+class TimingProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Presentation
+    {
+        double scheduled = -1; // phase start the clock computed for this onset
+        double reached = -1;   // stimulusPresented handler entered
+        double logged = -1;    // shell call (and its game-time reading) done
+        double ended = -1;     // hideStim seen
+        int touchDelay = -1;   // ms after `reached` at which a touch is injected
+        double touchSent = -1;
+        double touchReached = -1;
+    };
+
+    explicit TimingProbe(QObject *parent = nullptr);
+
+    void watch(QQuickWindow *window, QObject *stimulusTimer, const QPointF &touchPoint);
+    void planTouch(int item, int delay) { m_touchPlan.insert(item, delay); }
+
+    Q_INVOKABLE void onsetReached(int item);
+    Q_INVOKABLE void onsetLogged(int item);
+    Q_INVOKABLE void presentationEnded(int currIndex);
+    Q_INVOKABLE void touchReached(int item);
+    Q_INVOKABLE void finish();
+
+    const QVector<Presentation> &presentations() const { return m_presentations; }
+    // Frame time stamps, in order; read only after the run.
+    QVector<double> syncs() const;
+    QVector<double> swaps() const;
+
+signals:
+    void finished();
+
+private:
+    Presentation &at(int item);
+    void injectTouch();
+
+    QQuickWindow *m_window = nullptr;
+    QObject *m_stimulusTimer = nullptr;
+    QPointF m_touchPoint;
+    QHash<int, int> m_touchPlan;
+    QVector<Presentation> m_presentations;
+    int m_current = -1;
+    int m_touchItem = -1;
+    PreciseTimer m_touchTimer;
+    // Frames may be rendered on a thread of their own.
+    mutable QMutex m_frameMutex;
+    QVector<double> m_syncs;
+    QVector<double> m_swaps;
+};
