@@ -1,0 +1,468 @@
+#include "testenvironment.h"
+
+#include "processing/boxesdataprocessor.h"
+#include "processing/cptdataprocessor.h"
+#include "processing/fileitem.h"
+#include "processing/foldermodel.h"
+#include "processing/processdatacontroller.h"
+#include "shell/rootcontext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString cptGood = QStringLiteral("cpt/hit-times-400-600.csv");
+const QString cptRow =
+    QStringLiteral("17,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true");
+
+QString fixture(const QString &relative)
+{
+    return QStringLiteral(ZUVUZIZOV_TEST_DATA "/processing/") + relative;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Copies a fixture into `folder` under a data file name, making folders as needed.
+QString place(const QString &folder, const QString &name, const QString &fixtureName)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    if (!QFile::copy(fixture(fixtureName), path))
+        qFatal("cannot copy fixture %s", qPrintable(fixtureName));
+    return path;
+}
+
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot create %s", qPrintable(path));
+}
+
+QStringList namesIn(const FolderModel &model)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row)
+        names.append(model.data(model.index(row), FileItem::FileNameRole).toString());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestBatch : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString todaysFolder() const
+    {
+        return ProcessDataController::outputFolderFor(m_dir->filePath(QStringLiteral("out")),
+                                                      QDate::currentDate());
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void outputFolderName()
+    {
+        const QString folder =
+            ProcessDataController::outputFolderFor(QStringLiteral("/data"), QDate(2026, 12, 5));
+        QCOMPARE(folder,
+                 QStringLiteral("/data/Processed ") +
+                     QLocale::system().toString(QDate(2026, 12, 5), QStringLiteral("MMM d, yyyy")));
+        if (QLocale::system().language() == QLocale::English ||
+            QLocale::system().language() == QLocale::C)
+            QCOMPARE(folder, QStringLiteral("/data/Processed Dec 5, 2026"));
+    }
+
+    // The second of three files has no game processor: the run goes on, two rows, one
+    // log line, 33 / 67 / 100 percent, false.
+    void threeFilesOneUnknown()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        const QStringList files{
+            place(in, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood),
+            place(in, QStringLiteral("notes.csv"), cptGood),
+            place(in, QStringLiteral("cpt 2014-03-07 3-00-00-PM UID-17.csv"), cptGood)};
+        ProcessDataController controller;
+        QList<int> percents;
+        QList<bool> processingStates;
+        connect(&controller, &ProcessDataController::percentCompleteChanged, this,
+                [&] { percents.append(controller.percentComplete()); });
+        connect(&controller, &ProcessDataController::processingChanged, this,
+                [&] { processingStates.append(controller.processing()); });
+        QSignalSpy logSpy(&controller, &ProcessDataController::processLogChanged);
+
+        QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(percents, (QList<int>{33, 67, 100}));
+        QCOMPARE(processingStates, (QList<bool>{true, false}));
+        QCOMPARE(controller.processLog(),
+                 QStringLiteral("notes.csv: Cannot find game processor<br/>"));
+        QCOMPARE(logSpy.count(), 1);
+        QCOMPARE(controller.outputFolder(), todaysFolder());
+
+        const QString summary =
+            todaysFolder() + QStringLiteral("/summary cpt ") +
+            controller.processTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
+            QStringLiteral(".csv");
+        QCOMPARE(QString::fromUtf8(readAll(summary)),
+                 CPTDataProcessor::columnLine() + '\n' + cptRow + '\n' + cptRow + '\n');
+        QCOMPARE(controller.summaryFiles(), QStringList{summary});
+        QCOMPARE(controller.failures().size(), 1);
+        QCOMPARE(controller.failures().first().fileName, QStringLiteral("notes.csv"));
+        QVERIFY(!controller.failures().first().processorFound);
+    }
+
+    // Two games in one run: one summary file each, named with the run's time.
+    void oneSummaryFilePerGame()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        const QStringList files{
+            place(in, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood),
+            place(in, QStringLiteral("boxes 2014-03-07 2-10-00-PM UID-17.csv"),
+                  QStringLiteral("boxes/found-times-1000-3000.csv")),
+            place(in, QStringLiteral("sub/cpt 2014-03-07 2-20-00-PM UID-17.csv"), cptGood)};
+        ProcessDataController controller;
+        QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(controller.processLog(), QString());
+        QCOMPARE(controller.percentComplete(), 100);
+
+        const QString stamp =
+            controller.processTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+        const QStringList written = QDir(todaysFolder()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written, (QStringList{QStringLiteral("summary boxes %1.csv").arg(stamp),
+                                       QStringLiteral("summary cpt %1.csv").arg(stamp)}));
+        QCOMPARE(QString::fromUtf8(
+                     readAll(todaysFolder() + QStringLiteral("/summary cpt %1.csv").arg(stamp))),
+                 CPTDataProcessor::columnLine() + '\n' + cptRow + '\n' + cptRow + '\n');
+        QCOMPARE(QString::fromUtf8(
+                     readAll(todaysFolder() + QStringLiteral("/summary boxes %1.csv").arg(stamp))),
+                 BoxesDataProcessor::columnLine() +
+                     QStringLiteral("\n17,none,2010-04-02,F,R,2014-03-07,2,0,0,2000,1000\n"));
+    }
+
+    // Each failing file gets its line in the log, with the processor's message (which
+    // may be empty), and the run goes on.
+    void failureLog()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        const QStringList files{
+            place(in, QStringLiteral("stroop 2014-03-07 2-06-10-PM UID-17.csv"),
+                  QStringLiteral("stroop/seven-fields.csv")),
+            place(in, QStringLiteral("monkeytowers 2014-03-07 2-10-00-PM UID-17.csv"),
+                  QStringLiteral("monkeytowers/no-records.csv")),
+            in + QStringLiteral("/londontowers 2014-03-07 2-11-00-PM UID-17.csv"),
+            place(in, QStringLiteral("gonogo 2014-03-07 2-12-00-PM UID-<b>.csv"),
+                  QStringLiteral("header/flags-with-comma.csv")),
+            place(in, QStringLiteral("CPT 2014-03-07 2-13-00-PM UID-17.csv"), cptGood),
+            place(in, QStringLiteral("monkeytowers 2014-03-07 2-14-00-PM UID-17.csv"),
+                  QStringLiteral("monkeytowers/interrupted.csv"))};
+        ProcessDataController controller;
+        QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(
+            controller.processLog(),
+            QStringLiteral(
+                "stroop 2014-03-07 2-06-10-PM UID-17.csv: Error reading file data.<br/>"
+                "monkeytowers 2014-03-07 2-10-00-PM UID-17.csv: <br/>"
+                "londontowers 2014-03-07 2-11-00-PM UID-17.csv: Error opening input file.  Is the "
+                "file readable?<br/>"
+                "gonogo 2014-03-07 2-12-00-PM UID-&lt;b&gt;.csv: Error reading file header.<br/>"
+                "CPT 2014-03-07 2-13-00-PM UID-17.csv: Cannot find game processor<br/>"));
+        QCOMPARE(controller.failures().size(), 5);
+        QCOMPARE(controller.failures().at(3).fileName,
+                 QStringLiteral("gonogo 2014-03-07 2-12-00-PM UID-<b>.csv"));
+        // The stroop summary file exists with only its column line; Monkey Towers has its one row.
+        QCOMPARE(controller.summaryFiles().size(), 2);
+    }
+
+    void emptyList()
+    {
+        ProcessDataController controller;
+        QSignalSpy percentSpy(&controller, &ProcessDataController::percentCompleteChanged);
+        QVERIFY(controller.processFiles({}, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(controller.percentComplete(), 0);
+        QCOMPARE(percentSpy.count(), 0);
+        QCOMPARE(controller.processLog(), QString());
+        QVERIFY(!controller.processing());
+        QVERIFY(QFileInfo(todaysFolder()).isDir());
+        QVERIFY(QDir(todaysFolder()).isEmpty());
+        QVERIFY(controller.summaryFiles().isEmpty());
+    }
+
+    void oneFile()
+    {
+        const QString file = place(m_dir->filePath(QStringLiteral("in")),
+                                   QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
+        ProcessDataController controller;
+        controller.setPercentComplete(42); // a previous run's figure
+        QList<int> percents;
+        connect(&controller, &ProcessDataController::percentCompleteChanged, this,
+                [&] { percents.append(controller.percentComplete()); });
+        QVERIFY(controller.processFiles({file}, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(percents, (QList<int>{0, 100}));
+    }
+
+    // With no folder to write into, every file that reaches its summary step fails.
+    void outputFolderCannotBeMade()
+    {
+        const QString file = place(m_dir->filePath(QStringLiteral("in")),
+                                   QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
+        const QString blocked = m_dir->filePath(QStringLiteral("blocked"));
+        touch(blocked);
+        ProcessDataController controller;
+        QVERIFY(!controller.processFiles({file}, blocked));
+        QCOMPARE(controller.processLog(),
+                 QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv: Error opening output file.  "
+                                "Is the folder writeable?<br/>"));
+    }
+
+    void processorForFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+
+        QTest::newRow("cpt") << "cpt 2026-12-05 2-15-03-PM UID-3.csv"
+                             << "CPTDataProcessor";
+        QTest::newRow("stroop") << "stroop 2026-12-05 2-15-03-PM UID-3.csv"
+                                << "StroopDataProcessor";
+        QTest::newRow("gonogo") << "gonogo 2026-12-05 2-15-03-PM UID-3.csv"
+                                << "GoNoGoDataProcessor";
+        QTest::newRow("boxes") << "boxes 2026-12-05 2-15-03-PM UID-3.csv"
+                               << "BoxesDataProcessor";
+        QTest::newRow("monkeytowers") << "monkeytowers a b c"
+                                      << "MTDataProcessor";
+        QTest::newRow("londontowers") << "londontowers 2026-12-05 2-15-03-PM UID-3.csv"
+                                      << "LTDataProcessor";
+        QTest::newRow("capital letters") << "Cpt 2026-12-05 2-15-03-PM UID-3.csv"
+                                         << "";
+        QTest::newRow("three parts") << "cpt 2026-12-05 2-15-03-PM.csv"
+                                     << "";
+        QTest::newRow("doubled space") << "cpt  2026-12-05 2-15-03-PM UID-3.csv"
+                                       << "";
+        QTest::newRow("one part") << "cpt.csv"
+                                  << "";
+        QTest::newRow("summary file") << "summary cpt 2026-12-05 14-00-00.csv"
+                                      << "";
+        QTest::newRow("folder with spaces") << "my data/x y/cpt 2026-12-05 2-15-03-PM UID-3.csv"
+                                            << "CPTDataProcessor";
+    }
+
+    void processorForFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        ProcessDataController controller;
+        const std::unique_ptr<GameDataProcessor> processor = controller.processorForFile(name);
+        QCOMPARE(processor ? QString::fromLatin1(processor->metaObject()->className()) : QString(),
+                 className);
+        if (processor)
+            QCOMPARE(processor->parent(), &controller);
+    }
+
+    void contextProperty()
+    {
+        QQmlEngine engine;
+        setRootContext(engine.rootContext());
+        auto *controller = new ProcessDataController;
+        QCOMPARE(engine.rootContext()
+                     ->contextProperty(QStringLiteral("processDataController"))
+                     .value<QObject *>(),
+                 controller);
+        QVERIFY(!controller->logger);
+        delete controller;
+        QVERIFY(!engine.rootContext()
+                     ->contextProperty(QStringLiteral("processDataController"))
+                     .value<QObject *>());
+        setRootContext(nullptr);
+    }
+
+    void propertiesNotifyOnlyOnChange()
+    {
+        ProcessDataController controller;
+        QSignalSpy processing(&controller, &ProcessDataController::processingChanged);
+        QSignalSpy percent(&controller, &ProcessDataController::percentCompleteChanged);
+        QSignalSpy log(&controller, &ProcessDataController::processLogChanged);
+        controller.setProcessing(true);
+        controller.setProcessing(true);
+        controller.setPercentComplete(5);
+        controller.setPercentComplete(5);
+        controller.setProcessLog(QStringLiteral("x"));
+        controller.setProcessLog(QStringLiteral("x"));
+        QCOMPARE(processing.count(), 1);
+        QCOMPARE(percent.count(), 1);
+        QCOMPARE(log.count(), 1);
+    }
+
+    // The screen may go while the events between two files are handled: the run stops
+    // there instead of carrying on with a deleted controller.
+    void controllerDeletedDuringRun()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        const QStringList files{
+            place(in, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood),
+            place(in, QStringLiteral("cpt 2014-03-07 2-07-10-PM UID-17.csv"), cptGood)};
+        auto *controller = new ProcessDataController;
+        QTimer::singleShot(0, this, [controller] { delete controller; });
+        QVERIFY(!controller->processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QVERIFY(QDir(todaysFolder()).isEmpty());
+    }
+
+    // A folder with data files of two games, in the session folders the application makes.
+    void folderModelFilters()
+    {
+        const QString root = m_dir->filePath(QStringLiteral("data"));
+        touch(root + QStringLiteral("/cpt 2026-12-05 2-15-03-PM UID-3.csv"));
+        touch(root +
+              QStringLiteral("/2026-12-05 14-15-00 UID-3/cpt 2026-12-05 2-16-03-PM UID-3.csv"));
+        touch(root +
+              QStringLiteral("/2026-12-05 14-15-00 UID-3/stroop 2026-12-05 2-20-00-PM UID-3.csv"));
+        touch(root + QStringLiteral(
+                         "/2026-12-05 14-15-00 UID-3/deeper/CPT 2026-12-05 2-30-00-PM UID-3.CSV"));
+        touch(root + QStringLiteral("/summary cpt 2026-12-05 10-00-00.csv"));
+        touch(root + QStringLiteral("/Processed Dec 5, 2026/summary cpt 2026-12-05 10-00-00.csv"));
+        touch(root + QStringLiteral("/cpt.csv"));
+        touch(root + QStringLiteral("/.cpt hidden.csv"));
+        touch(root + QStringLiteral("/cpt notes.txt"));
+
+        FolderModel model;
+        QSignalSpy rootSpy(&model, &FolderModel::rootFolderPathChanged);
+        QSignalSpy filterSpy(&model, &FolderModel::nameFiltersChanged);
+        QSignalSpy resetSpy(&model, &QAbstractItemModel::modelReset);
+        model.setNameFilters({QStringLiteral("cpt*.csv")});
+        model.setRootFolderPath(root);
+        QCOMPARE(namesIn(model), (QStringList{"CPT 2026-12-05 2-30-00-PM UID-3.CSV",
+                                              "cpt 2026-12-05 2-15-03-PM UID-3.csv",
+                                              "cpt 2026-12-05 2-16-03-PM UID-3.csv", "cpt.csv"}));
+        QCOMPARE(model.count(), 4);
+        QCOMPARE(rootSpy.count(), 1);
+        QCOMPARE(filterSpy.count(), 1);
+
+        // The same values again change nothing.
+        resetSpy.clear();
+        model.setNameFilters({QStringLiteral("cpt*.csv")});
+        model.setRootFolderPath(root);
+        QCOMPARE(resetSpy.count(), 0);
+        QCOMPARE(filterSpy.count(), 1);
+        QCOMPARE(rootSpy.count(), 1);
+
+        model.setNameFilters(FolderModel::allGameFilters());
+        QCOMPARE(model.count(), 5);
+        model.setNameFilters({QStringLiteral("DONTMATCHANYTHING")});
+        QCOMPARE(model.count(), 0);
+        model.setNameFilters({QStringLiteral("stroop*.csv")});
+        QCOMPARE(namesIn(model), QStringList{"stroop 2026-12-05 2-20-00-PM UID-3.csv"});
+        model.setRootFolderPath(m_dir->filePath(QStringLiteral("no such folder")));
+        QCOMPARE(model.count(), 0);
+        model.setRootFolderPath(QString());
+        QCOMPARE(model.count(), 0);
+    }
+
+    void fileItemFromName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("gameName");
+        QTest::addColumn<int>("userId");
+        QTest::addColumn<QDateTime>("testTime");
+
+        QTest::newRow("application's name")
+            << "cpt 2026-12-05 2-15-03-PM UID-3.csv"
+            << "cpt" << 3 << QDateTime(QDate(2026, 12, 5), QTime(14, 15, 3));
+        QTest::newRow("morning") << "londontowers 2014-03-07 12-05-09-AM UID-117.csv"
+                                 << "londontowers" << 117
+                                 << QDateTime(QDate(2014, 3, 7), QTime(0, 5, 9));
+        QTest::newRow("no game parts") << "cpt.csv"
+                                       << "" << 0 << QDateTime();
+        QTest::newRow("user id not a number")
+            << "boxes 2026-12-05 2-15-03-PM UID-x.csv"
+            << "boxes" << 0 << QDateTime(QDate(2026, 12, 5), QTime(14, 15, 3));
+        QTest::newRow("id without dash")
+            << "boxes 2026-12-05 2-15-03-PM UID3.csv"
+            << "boxes" << 0 << QDateTime(QDate(2026, 12, 5), QTime(14, 15, 3));
+        QTest::newRow("bad date") << "stroop 2026-13-05 2-15-03-PM UID-3.csv"
+                                  << "stroop" << 3 << QDateTime();
+        QTest::newRow("first dot ends the base")
+            << "gonogo 2026-12-05 2-15-03-PM UID-3.backup.csv"
+            << "gonogo" << 3 << QDateTime(QDate(2026, 12, 5), QTime(14, 15, 3));
+    }
+
+    void fileItemFromName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, gameName);
+        QFETCH(int, userId);
+        QFETCH(QDateTime, testTime);
+
+        const QString path = m_dir->filePath(name);
+        const FileItem item{QFileInfo(path)};
+        QCOMPARE(item.data(FileItem::FileNameRole).toString(), name);
+        QCOMPARE(item.data(FileItem::FilePathRole).toString(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(item.id(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(item.data(FileItem::GameNameRole).toString(), gameName);
+        QCOMPARE(item.data(FileItem::UserIdRole).toInt(), userId);
+        const QString expectedDate =
+            testTime.isValid()
+                ? QLocale::system().toString(testTime, QStringLiteral("MMM d, yyyy h:mm:ss AP"))
+                : QString();
+        QCOMPARE(item.data(FileItem::TestDateRole).toString(), expectedDate);
+        QVERIFY(!item.data(Qt::DisplayRole).isValid());
+    }
+
+    void fileItemSpecExample()
+    {
+        if (QLocale::system().language() != QLocale::English &&
+            QLocale::system().language() != QLocale::C)
+            QSKIP("month names follow the system locale");
+        const FileItem item{QFileInfo(QStringLiteral("/x/cpt 2026-12-05 2-15-03-PM UID-3.csv"))};
+        QCOMPARE(item.testDate(), QStringLiteral("Dec 5, 2026 2:15:03 PM"));
+    }
+
+    void roles()
+    {
+        FolderModel model;
+        const QHash<int, QByteArray> roles = model.roleNames();
+        QCOMPARE(roles.size(), 5);
+        QCOMPARE(roles.value(257), QByteArray("fileName"));
+        QCOMPARE(roles.value(258), QByteArray("filePath"));
+        QCOMPARE(roles.value(259), QByteArray("gameName"));
+        QCOMPARE(roles.value(260), QByteArray("userId"));
+        QCOMPARE(roles.value(261), QByteArray("testDate"));
+
+        touch(m_dir->filePath(QStringLiteral("boxes 2026-12-05 2-15-03-PM UID-9.csv")));
+        model.setRootFolderPath(m_dir->path());
+        QCOMPARE(model.count(), 1);
+        QCOMPARE(model.data(model.index(0), 260).toInt(), 9);
+        QVERIFY(!model.data(model.index(1), 260).isValid());
+        const QVariantMap row = model.get(0);
+        QCOMPARE(row.value(QStringLiteral("gameName")).toString(), QStringLiteral("boxes"));
+        QCOMPARE(row.value(QStringLiteral("userId")).toInt(), 9);
+        QCOMPARE(row.value(QStringLiteral("filePath")).toString(),
+                 QFileInfo(m_dir->filePath(QStringLiteral("boxes 2026-12-05 2-15-03-PM UID-9.csv")))
+                     .absoluteFilePath());
+        QVERIFY(model.get(1).isEmpty());
+        QVERIFY(model.get(-1).isEmpty());
+    }
+};
+
+ZUVUZIZOV_TEST_MAIN(TestBatch)
+#include "tst_batch.moc"
