@@ -5,6 +5,7 @@
 #include "shell/settings.h"
 #include "shell/shellinterface.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QtQml>
 
@@ -21,4 +22,13 @@ void registerStartupQmlTypes()
 void loadApplicationFonts()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/COOPBL.TTF"));
+    // The scenes ask for "Comic Sans MS" and "Times New Roman"; free look-alikes ship with
+    // the program so the games look the same on every system.
+    const char *const bundled[] = {":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf",
+                                   ":/fonts/LiberationSerif-Regular.ttf",
+                                   ":/fonts/LiberationSerif-Bold.ttf"};
+    for (const char *font : bundled)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }
