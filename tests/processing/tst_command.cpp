@@ -1,0 +1,242 @@
+#include "testenvironment.h"
+
+#include "processing/cptdataprocessor.h"
+#include "processing/processdatacontroller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString fixture(const QString &relative)
+{
+    return QStringLiteral(ZUVUZIZOV_TEST_DATA "/processing/") + relative;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes a fixture under a data file name, with another participant number if given.
+QString place(const QString &folder, const QString &name, const QString &fixtureName,
+              int participant = 17)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QByteArray bytes = readAll(fixture(fixtureName));
+    bytes.replace("Participant,17\n", "Participant," + QByteArray::number(participant) + '\n');
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runTool(const QStringList &arguments, const QString &workingFolder = QString())
+{
+    QProcess process;
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    process.start(QStringLiteral(ZUVUZIZOV_PROCESS_EXE), arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("zuvuzizov-process did not finish");
+    Run run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString todaysFolder(const QString &outputDir)
+{
+    return ProcessDataController::outputFolderFor(outputDir, QDate::currentDate());
+}
+
+// The one summary file of a game in a "Processed" folder.
+QString summaryOf(const QString &folder, const QString &gameId)
+{
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("summary %1 *.csv").arg(gameId)}, QDir::Files);
+    return names.size() == 1 ? folder + QLatin1Char('/') + names.first() : QString();
+}
+
+} // namespace
+
+class TestCommand : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("outContains");
+        QTest::addColumn<QString>("errContains");
+
+        QTest::newRow("no path") << QStringList() << 2 << ""
+                                 << "Usage: zuvuzizov-process [--output DIR] PATH...";
+        QTest::newRow("unknown option") << QStringList{"--fast", "x"} << 2 << ""
+                                        << "Unknown option 'fast'";
+        QTest::newRow("output without folder") << QStringList{"x", "--output"} << 2 << ""
+                                               << "Missing value after '--output'";
+        QTest::newRow("empty output folder") << QStringList{"--output=", "x"} << 2 << ""
+                                             << "Usage:";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--output <DIR>"
+                              << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "zuvuzizov-process 2.2.2\n"
+                                 << "";
+    }
+
+    void usage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, outContains);
+        QFETCH(QString, errContains);
+
+        const Run run = runTool(arguments, m_dir->path());
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.out.contains(outContains), qPrintable(run.out));
+        QVERIFY2(run.err.contains(errContains), qPrintable(run.err));
+        if (exitCode == 0)
+            QCOMPARE(run.err, QString());
+        // A usage error processes nothing.
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // A folder is searched with its subfolders; summary files and files of no game are
+    // left alone, and the files are taken in path order.
+    void folderOfGoodFiles()
+    {
+        const QString data = m_dir->filePath(QStringLiteral("data"));
+        place(data, QStringLiteral("2014-03-07 14-00-00 UID-9/cpt 2014-03-07 2-06-10-PM UID-9.csv"),
+              QStringLiteral("cpt/hit-times-400-600.csv"), 9);
+        place(data,
+              QStringLiteral("2014-03-07 10-00-00 UID-5/cpt 2014-03-07 10-06-10-AM UID-5.csv"),
+              QStringLiteral("cpt/hit-times-400-600.csv"), 5);
+        place(data,
+              QStringLiteral("2014-03-07 10-00-00 UID-5/boxes 2014-03-07 10-10-00-AM UID-5.csv"),
+              QStringLiteral("boxes/found-times-1000-3000.csv"), 5);
+        place(data, QStringLiteral("Processed Mar 7, 2014/summary cpt 2014-03-07 16-00-00.csv"),
+              QStringLiteral("cpt/six-fields.csv"));
+        place(data, QStringLiteral("notes.csv"), QStringLiteral("cpt/six-fields.csv"));
+
+        const QString out = m_dir->filePath(QStringLiteral("out"));
+        const Run run = runTool({QStringLiteral("--output"), out, data});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+
+        const QString folder = todaysFolder(out);
+        const QString cpt = summaryOf(folder, QStringLiteral("cpt"));
+        const QString boxes = summaryOf(folder, QStringLiteral("boxes"));
+        QVERIFY(!cpt.isEmpty());
+        QVERIFY(!boxes.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+        QCOMPARE(QString::fromUtf8(readAll(cpt)),
+                 CPTDataProcessor::columnLine() +
+                     "\n5,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true"
+                     "\n9,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true\n");
+        QCOMPARE(run.out, QStringLiteral("Summary files in \"%1\": \"%2\", \"%3\"\n")
+                              .arg(QDir::toNativeSeparators(folder), QFileInfo(cpt).fileName(),
+                                   QFileInfo(boxes).fileName()));
+    }
+
+    // Failures are listed one per line; the good files still give their rows.
+    void someFilesFail()
+    {
+        const QString data = m_dir->filePath(QStringLiteral("data"));
+        const QString good = place(data, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"),
+                                   QStringLiteral("cpt/hit-times-400-600.csv"));
+        const QString bad = place(data, QStringLiteral("stroop 2014-03-07 2-10-00-PM UID-17.csv"),
+                                  QStringLiteral("stroop/seven-fields.csv"));
+        const QString empty =
+            place(data, QStringLiteral("monkeytowers 2014-03-07 2-12-00-PM UID-17.csv"),
+                  QStringLiteral("monkeytowers/no-records.csv"));
+        const QString unknown =
+            place(data, QStringLiteral("notes.csv"), QStringLiteral("cpt/six-fields.csv"));
+        const QString missing = data + QStringLiteral("/gone.csv");
+
+        const Run run = runTool({good, bad, missing, empty, unknown}, data);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QStringLiteral(
+                              "%1: No such file or folder\n"
+                              "stroop 2014-03-07 2-10-00-PM UID-17.csv: Error reading file data.\n"
+                              "monkeytowers 2014-03-07 2-12-00-PM UID-17.csv: \n"
+                              "notes.csv: Cannot find game processor\n")
+                              .arg(missing));
+        // The output folder defaults to the current folder.
+        const QString folder = todaysFolder(data);
+        QVERIFY(!summaryOf(folder, QStringLiteral("cpt")).isEmpty());
+        QVERIFY(run.out.startsWith(
+            QStringLiteral("Summary files in \"%1\": ").arg(QDir::toNativeSeparators(folder))));
+    }
+
+    void nothingToDo()
+    {
+        const QString data = m_dir->filePath(QStringLiteral("empty"));
+        QDir().mkpath(data);
+        const Run run =
+            runTool({QStringLiteral("-o"), m_dir->filePath(QStringLiteral("out")), data});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QStringLiteral("No game data files found.\n"));
+        QCOMPARE(run.out, QStringLiteral("No summary file written.\n"));
+    }
+
+    // The tool and the screen's controller make the same summary files from the same files.
+    void sameAsController()
+    {
+        const QString data = m_dir->filePath(QStringLiteral("data"));
+        const QStringList fixtures{
+            "cpt/complete-mixed.csv", "gonogo/complete.csv",       "stroop/baseline-and-normal.csv",
+            "boxes/complete.csv",     "londontowers/complete.csv", "monkeytowers/interrupted.csv"};
+        QStringList files;
+        int minute = 10;
+        for (const QString &name : fixtures) {
+            const QString game = name.section(QLatin1Char('/'), 0, 0);
+            files.append(place(
+                data, QStringLiteral("%1 2014-03-07 2-%2-00-PM UID-17.csv").arg(game).arg(minute++),
+                name));
+        }
+        files.sort();
+
+        ProcessDataController controller;
+        QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("screen"))));
+        const Run run =
+            runTool({QStringLiteral("--output"), m_dir->filePath(QStringLiteral("tool")), data});
+        QCOMPARE(run.exitCode, 0);
+
+        const QString screenFolder = todaysFolder(m_dir->filePath(QStringLiteral("screen")));
+        const QString toolFolder = todaysFolder(m_dir->filePath(QStringLiteral("tool")));
+        for (const char *game :
+             {"cpt", "gonogo", "stroop", "boxes", "londontowers", "monkeytowers"}) {
+            const QByteArray expected = readAll(summaryOf(screenFolder, QLatin1String(game)));
+            QVERIFY(expected.count('\n') >= 2);
+            QCOMPARE(readAll(summaryOf(toolFolder, QLatin1String(game))), expected);
+        }
+    }
+};
+
+ZUVUZIZOV_TEST_MAIN(TestCommand)
+#include "tst_command.moc"
