@@ -28,6 +28,9 @@ MainWindowTestCase {
     function leaveEditMode() {
         mouseClick(part("doneButton"))
         compare(part("participantList").editMode, false)
+        compare(part("participantList").currentIndex, -1)
+        compare(rightPaneItem().objectName, "welcomeInstruction")
+        compare(statusText(), "Select participant or add new")
     }
 
     function sessionFolders() {

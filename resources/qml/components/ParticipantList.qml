@@ -22,11 +22,13 @@ Item {
         select(-1)
     }
 
+    // The selection is cleared before the mode changes, so the pane that follows the
+    // mode (the welcome picture) is what stays on the right.
     function setEditMode(edit) {
         if (edit === editMode)
             return
-        editMode = edit
         clearSelection()
+        editMode = edit
     }
 
     // Publishes the row's values before announcing the new index, so handlers of the

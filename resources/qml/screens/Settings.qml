@@ -99,7 +99,7 @@ Screen {
 
             objectName: "fullscreenCheck"
             Layout.columnSpan: 2
-            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignLeft
             Layout.preferredHeight: visuals.buttonHeight
             text: qsTr("Run games in full screen")
             checked: settings.fullscreenGames
@@ -110,7 +110,7 @@ Screen {
 
             objectName: "compatibilityCheck"
             Layout.columnSpan: 2
-            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignLeft
             Layout.preferredHeight: visuals.buttonHeight
             text: qsTr("Maintain compatibility with original games")
             checked: settings.compatibilityMode
