@@ -207,14 +207,16 @@ int main(int argc, char *argv[])
     presenter->setProperty("startDelay", startDelay);
 
     // Every sheep and every fifth other animal is touched, at delays spread over the
-    // presentation so their fractions of a millisecond differ.
+    // presentation. Real touches fall anywhere within a millisecond of the game clock,
+    // so the delays carry fractions of a millisecond too.
     const double fractions[] = {0.12, 0.27, 0.41, 0.55, 0.68, 0.33, 0.8};
     int touches = 0;
     for (int item = 0; item < sequence.size(); ++item) {
         if (sequence.at(item) == 0 || item % 5 == 0) {
-            const double fraction = fractions[touches++ % 7];
-            probe.planTouch(
-                item, std::max(1, static_cast<int>(std::lround(fraction * pres)) + touches % 3));
+            const double fraction = fractions[touches % 7];
+            const double offset = std::fmod(touches * 0.382, 1.0);
+            probe.planTouch(item, std::max(1.0, std::round(fraction * pres) + offset));
+            ++touches;
         }
     }
     const QPointF centre(view.width() / 2.0, view.height() / 2.0);

@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cmath>
+
 TimingProbe::TimingProbe(QObject *parent) : QObject(parent)
 {
     connect(&m_touchTimer, &PreciseTimer::triggered, this, &TimingProbe::injectTouch);
@@ -50,8 +52,10 @@ void TimingProbe::onsetReached(int item)
     if (delay != m_touchPlan.cend()) {
         p.touchDelay = *delay;
         m_touchItem = item;
-        m_touchTimer.setInterval(*delay);
-        m_touchTimer.startAt(now);
+        // The timer counts whole milliseconds; the fraction goes into its base.
+        const double whole = std::floor(*delay);
+        m_touchTimer.setInterval(static_cast<int>(whole));
+        m_touchTimer.startAt(now + (*delay - whole));
     }
 }
 

@@ -20,11 +20,11 @@ class TimingProbe : public QObject
 public:
     struct Presentation
     {
-        double scheduled = -1; // phase start the clock computed for this onset
-        double reached = -1;   // stimulusPresented handler entered
-        double logged = -1;    // shell call (and its game-time reading) done
-        double ended = -1;     // hideStim seen
-        int touchDelay = -1;   // ms after `reached` at which a touch is injected
+        double scheduled = -1;  // phase start the clock computed for this onset
+        double reached = -1;    // stimulusPresented handler entered
+        double logged = -1;     // shell call (and its game-time reading) done
+        double ended = -1;      // hideStim seen
+        double touchDelay = -1; // ms after `reached` at which a touch is injected
         double touchSent = -1;
         double touchReached = -1;
     };
@@ -32,7 +32,7 @@ public:
     explicit TimingProbe(QObject *parent = nullptr);
 
     void watch(QQuickWindow *window, QObject *stimulusTimer, const QPointF &touchPoint);
-    void planTouch(int item, int delay) { m_touchPlan.insert(item, delay); }
+    void planTouch(int item, double delay) { m_touchPlan.insert(item, delay); }
 
     Q_INVOKABLE void onsetReached(int item);
     Q_INVOKABLE void onsetLogged(int item);
@@ -55,7 +55,7 @@ private:
     QQuickWindow *m_window = nullptr;
     QObject *m_stimulusTimer = nullptr;
     QPointF m_touchPoint;
-    QHash<int, int> m_touchPlan;
+    QHash<int, double> m_touchPlan;
     QVector<Presentation> m_presentations;
     int m_current = -1;
     int m_touchItem = -1;
