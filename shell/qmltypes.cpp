@@ -1,6 +1,7 @@
 #include "shell/qmltypes.h"
 
 #include "games/stimulus/stimulusqmltypes.h"
+#include "processing/foldermodel.h"
 #include "shell/localfile.h"
 #include "shell/settings.h"
 #include "shell/shellinterface.h"
@@ -14,7 +15,7 @@ void registerStartupQmlTypes()
     qmlRegisterType<Settings>("EBComponents", 1, 0, "Settings");
     qmlRegisterType<ShellInterface>("EBComponents", 1, 0, "ShellInterface");
     qmlRegisterSingletonType<LocalFile>("EBComponents", 1, 0, "LocalFile", &LocalFile::singleton);
-    // FolderModel joins here with the Process Data screen.
+    qmlRegisterType<FolderModel>("EBComponents", 1, 0, "FolderModel");
 
     registerStimulusQmlTypes();
 }

@@ -1,0 +1,386 @@
+import QtQuick 2.1
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.1
+import EBComponents 1.0
+import "../components"
+
+// Process Data: pick game data files from a folder and turn them into this run's
+// summary files, one per game, in a dated folder inside the output folder.
+Screen {
+    id: screen
+
+    property bool showingResults: false
+
+    // Rebuilt whenever a game box changes; a filter that matches nothing when none is
+    // checked (an empty list would match every file).
+    function updateFilters() {
+        var games = [[cptCheck, "cpt*.csv"], [stroopCheck, "stroop*.csv"],
+                     [gonogoCheck, "gonogo*.csv"], [boxesCheck, "boxes*.csv"],
+                     [monkeyTowersCheck, "monkeytowers*.csv"],
+                     [londonTowersCheck, "londontowers*.csv"]]
+        var filters = []
+        for (var i = 0; i < games.length; ++i) {
+            if (games[i][0].checked)
+                filters.push(games[i][1])
+        }
+        folderModel.nameFilters = filters.length > 0 ? filters : ["DONTMATCHANYTHING"]
+    }
+
+    function isChosen(filePath) {
+        for (var i = 0; i < filesToProcess.count; ++i) {
+            if (filesToProcess.get(i).filePath === filePath)
+                return true
+        }
+        return false
+    }
+
+    function addFile(row) {
+        if (row.filePath === undefined || isChosen(row.filePath))
+            return
+        filesToProcess.append({
+            "filePath": row.filePath,
+            "fileName": row.fileName,
+            "gameName": row.gameName,
+            "userId": row.userId,
+            "testDate": row.testDate
+        })
+    }
+
+    function addAllFiles() {
+        for (var i = 0; i < folderModel.count(); ++i)
+            addFile(folderModel.get(i))
+    }
+
+    function removeFile(index) {
+        filesToProcess.remove(index)
+    }
+
+    function removeAllFiles() {
+        filesToProcess.clear()
+    }
+
+    function dataFolderChosen(url) {
+        dataFolderField.text = dataFolderDialog.localPathFromURL(url)
+    }
+
+    function outputFolderChosen(url) {
+        outputFolderField.text = outputFolderDialog.localPathFromURL(url)
+    }
+
+    function process() {
+        var files = []
+        for (var i = 0; i < filesToProcess.count; ++i)
+            files.push(filesToProcess.get(i).filePath)
+        showingResults = false
+        progressDialog.show = true
+        if (processDataController.processFiles(files, outputFolderField.text)) {
+            progressDialog.show = false
+            processDataController.openOutputFolder()
+        } else {
+            showingResults = true
+        }
+    }
+
+    color: "white"
+    Stack.onStatusChanged: {
+        if (Stack.status === Stack.Activating) {
+            mainApplicationWindow.statusBar.hide()
+            mainApplicationWindow.toolBar.title = qsTr("Process Data")
+            mainApplicationWindow.toolBar.leftControl = backButton
+            mainApplicationWindow.toolBar.rightControl = null
+            mainApplicationWindow.toolBar.show()
+        } else if (Stack.status === Stack.Active && dataFolderField.text === "") {
+            // Only now: scanning a large data folder would stall the slide-in.
+            dataFolderField.text = settings.dataFolder
+        }
+    }
+    Component.onCompleted: updateFilters()
+
+    Visuals {
+        id: visuals
+    }
+
+    Component {
+        id: backButton
+
+        Button {
+            objectName: "backButton"
+            height: visuals.buttonHeight
+            width: visuals.buttonWidth
+            text: qsTr("Back")
+            // Leaving in the middle of a run would take the run's controller with it.
+            enabled: !processDataController || !processDataController.processing
+            onClicked: stackView.pop()
+        }
+    }
+
+    FolderModel {
+        id: folderModel
+
+        rootFolderPath: dataFolderField.text
+    }
+
+    ListModel {
+        id: filesToProcess
+
+        objectName: "filesToProcess"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: visuals.smallSpace
+        spacing: visuals.smallSpace
+
+        Label {
+            text: qsTr("<b>1.</b>  Select Data Folder")
+            textFormat: Text.RichText
+            font.pointSize: visuals.mediumFontSize
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: visuals.smallSpace
+
+            TextField {
+                id: dataFolderField
+
+                objectName: "dataFolderField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: visuals.buttonHeight
+                readOnly: true
+            }
+
+            Button {
+                objectName: "chooseDataFolderButton"
+                Layout.preferredHeight: visuals.buttonHeight
+                text: qsTr("Choose Folder")
+                onClicked: dataFolderDialog.open()
+            }
+        }
+
+        Label {
+            text: qsTr("<b>2.</b>  Select Output Folder")
+            textFormat: Text.RichText
+            font.pointSize: visuals.mediumFontSize
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: visuals.smallSpace
+
+            TextField {
+                id: outputFolderField
+
+                objectName: "outputFolderField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: visuals.buttonHeight
+                readOnly: true
+                Component.onCompleted: text = settings.dataFolder
+            }
+
+            Button {
+                objectName: "chooseOutputFolderButton"
+                Layout.preferredHeight: visuals.buttonHeight
+                text: qsTr("Choose Folder")
+                onClicked: outputFolderDialog.open()
+            }
+        }
+
+        Label {
+            text: qsTr("<b>3.</b>  Select Files to Process")
+            textFormat: Text.RichText
+            font.pointSize: visuals.mediumFontSize
+        }
+
+        GroupBox {
+            Layout.fillWidth: true
+            title: qsTr("Show Games")
+
+            Flow {
+                width: parent.width
+                spacing: visuals.smallSpace * 2
+
+                CheckBox {
+                    id: cptCheck
+
+                    objectName: "cptCheck"
+                    text: qsTr("CPT")
+                    checked: true
+                    onCheckedChanged: screen.updateFilters()
+                }
+
+                CheckBox {
+                    id: stroopCheck
+
+                    objectName: "stroopCheck"
+                    text: qsTr("Boys and Girls Stroop")
+                    checked: true
+                    onCheckedChanged: screen.updateFilters()
+                }
+
+                CheckBox {
+                    id: boxesCheck
+
+                    objectName: "boxesCheck"
+                    text: qsTr("Preschool Boxes")
+                    checked: true
+                    onCheckedChanged: screen.updateFilters()
+                }
+
+                CheckBox {
+                    id: gonogoCheck
+
+                    objectName: "gonogoCheck"
+                    text: qsTr("Go No Go")
+                    checked: true
+                    onCheckedChanged: screen.updateFilters()
+                }
+
+                CheckBox {
+                    id: monkeyTowersCheck
+
+                    objectName: "monkeyTowersCheck"
+                    text: qsTr("Monkey Towers")
+                    checked: true
+                    onCheckedChanged: screen.updateFilters()
+                }
+
+                CheckBox {
+                    id: londonTowersCheck
+
+                    objectName: "londonTowersCheck"
+                    text: qsTr("London Towers")
+                    checked: true
+                    onCheckedChanged: screen.updateFilters()
+                }
+            }
+        }
+
+        // The two lists share the width beside the middle buttons equally.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: visuals.smallSpace
+
+            GroupBox {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                Layout.minimumWidth: 0
+                title: qsTr("Log files in data folder")
+
+                ScrollView {
+                    anchors.fill: parent
+
+                    ListView {
+                        id: folderList
+
+                        objectName: "folderList"
+                        model: folderModel
+                        clip: true
+                        delegate: DataFileDelegate {
+                            objectName: "folderRow_" + index
+                            onClicked: screen.addFile(folderModel.get(index))
+                        }
+                    }
+                }
+            }
+
+            Column {
+                id: middleButtons
+
+                Layout.alignment: Qt.AlignVCenter
+                spacing: visuals.smallSpace
+
+                Button {
+                    objectName: "addAllButton"
+                    width: visuals.buttonHeight
+                    height: visuals.buttonHeight
+                    text: ">>"
+                    tooltip: qsTr("Add all files")
+                    onClicked: screen.addAllFiles()
+                }
+
+                Button {
+                    objectName: "removeAllButton"
+                    width: visuals.buttonHeight
+                    height: visuals.buttonHeight
+                    text: "<<"
+                    tooltip: qsTr("Remove all files")
+                    enabled: filesToProcess.count > 0
+                    onClicked: screen.removeAllFiles()
+                }
+            }
+
+            GroupBox {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                Layout.minimumWidth: 0
+                title: qsTr("Files to process")
+
+                ScrollView {
+                    anchors.fill: parent
+
+                    ListView {
+                        id: chosenList
+
+                        objectName: "chosenList"
+                        model: filesToProcess
+                        clip: true
+                        delegate: DataFileDelegate {
+                            objectName: "chosenRow_" + index
+                            onClicked: screen.removeFile(index)
+                        }
+                    }
+                }
+            }
+        }
+
+        Button {
+            objectName: "processButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: visuals.buttonHeight
+            Layout.preferredWidth: visuals.buttonWidth
+            text: qsTr("Process")
+            enabled: filesToProcess.count > 0
+            onClicked: screen.process()
+        }
+    }
+
+    FileDialog {
+        id: dataFolderDialog
+
+        title: qsTr("Please choose a file")
+        selectFolder: true
+        selectExisting: true
+        onAccepted: screen.dataFolderChosen(fileUrl.toString() !== "" ? fileUrl : folder)
+    }
+
+    FileDialog {
+        id: outputFolderDialog
+
+        title: qsTr("Please choose a file")
+        selectFolder: true
+        selectExisting: true
+        onAccepted: screen.outputFolderChosen(fileUrl.toString() !== "" ? fileUrl : folder)
+    }
+
+    FullScreenDialog {
+        id: progressDialog
+
+        objectName: "progressDialog"
+        text: screen.showingResults ? qsTr("<center><b>Processing Results</b></center>")
+                                    : qsTr("<center><b>Processing</b></center>")
+        // The controller goes away a moment before this screen does.
+        bottomText: !processDataController ? ""
+                    : screen.showingResults
+                      ? processDataController.processLog
+                      : qsTr("%1 percent complete").arg(processDataController.percentComplete)
+        fontFamily: "Times New Roman"
+        onOkClicked: {
+            if (!processDataController || !processDataController.processing)
+                show = false
+        }
+    }
+}

@@ -1,0 +1,153 @@
+import QtQuick 2.1
+import QtTest 1.2
+import EBComponents 1.0 as EB
+import "../window"
+
+// The Process Data screen in the real window: choose files, process them, read the log.
+MainWindowTestCase {
+    id: testCase
+
+    // A data folder with a good Farm Animals file, a session folder holding a good Jack
+    // in the Box file and a broken Boys and Girls file, and an old summary file.
+    readonly property string dataFolder: EB.LocalFile.fromUrl(
+        Qt.resolvedUrl("../data/processing/screen").toString())
+    readonly property string outputFolder: testSupport.rootPath() + "/process-output"
+    readonly property string processedFolder: outputFolder + "/Processed "
+                                              + testSupport.today("MMM d, yyyy")
+    readonly property string badFile: "stroop 2014-03-07 2-20-00-PM UID-17.csv"
+
+    name: "ProcessScreen"
+
+    function init() {
+        testSupport.clearSettings()
+        testSupport.removeAll(outputFolder)
+        settings.dataFolder = dataFolder
+        openWindow()
+    }
+
+    function cleanup() {
+        closeWindow()
+        testSupport.clearSettings()
+    }
+
+    function openProcessScreen() {
+        mouseClick(part("processDataButton"))
+        waitForStack(2)
+        var screen = stackView().currentItem
+        compare(window.toolBar.title, "Process Data")
+        tryCompare(window.statusBar, "height", 0)
+        verify(processDataController, "the screen has no controller")
+        // The folder is read once the screen has slid in.
+        tryCompare(part("dataFolderField", screen), "text", dataFolder)
+        tryCompare(part("folderList", screen), "count", 3)
+        // The chooser's URL becomes a path that keeps its leading "/".
+        screen.outputFolderChosen("file://" + encodeURI(outputFolder))
+        compare(part("outputFolderField", screen).text, outputFolder)
+        return screen
+    }
+
+    function row(screen, list, index) {
+        var view = part(list, screen)
+        view.forceLayout()
+        return part((list === "folderList" ? "folderRow_" : "chosenRow_") + index, view)
+    }
+
+    // The folder list's rows by file name, to click the one wanted.
+    function folderRowOf(screen, fileName) {
+        var view = part("folderList", screen)
+        for (var i = 0; i < view.count; ++i) {
+            if (view.model.get(i).fileName === fileName)
+                return row(screen, "folderList", i)
+        }
+        fail("no row for " + fileName)
+    }
+
+    function test_listsAndChoosing() {
+        var screen = openProcessScreen()
+        var chosen = part("chosenList", screen)
+        var process = part("processButton", screen)
+        var removeAll = part("removeAllButton", screen)
+        verify(!process.enabled)
+        verify(!removeAll.enabled)
+
+        // A row shows the participant, the game and the time from the file name.
+        var cptRow = folderRowOf(screen, "cpt 2014-03-07 2-06-10-PM UID-17.csv")
+        compare(part("userIdText", cptRow).text, "17")
+        compare(part("gameNameText", cptRow).text, "cpt")
+        verify(part("testDateText", cptRow).text.indexOf("2014") >= 0)
+
+        mouseClick(cptRow)
+        mouseClick(cptRow)
+        compare(chosen.count, 1)
+        verify(process.enabled)
+        verify(removeAll.enabled)
+
+        mouseClick(part("addAllButton", screen))
+        compare(chosen.count, 3)
+        mouseClick(row(screen, "chosenList", 0))
+        compare(chosen.count, 2)
+        mouseClick(removeAll)
+        compare(chosen.count, 0)
+        verify(!process.enabled)
+
+        // The game boxes filter the folder list; none checked leaves it empty.
+        var boxes = ["cptCheck", "stroopCheck", "boxesCheck", "gonogoCheck",
+                     "monkeyTowersCheck", "londonTowersCheck"]
+        mouseClick(part("cptCheck", screen))
+        tryCompare(part("folderList", screen), "count", 2)
+        for (var i = 1; i < boxes.length; ++i)
+            mouseClick(part(boxes[i], screen))
+        tryCompare(part("folderList", screen), "count", 0)
+        mouseClick(part("boxesCheck", screen))
+        tryCompare(part("folderList", screen), "count", 1)
+    }
+
+    // A run with a broken file keeps the dialog up with the log of what failed; the good
+    // files still reach their summary files.
+    function test_processShowsLogOnFailure() {
+        var screen = openProcessScreen()
+        mouseClick(part("addAllButton", screen))
+        mouseClick(part("processButton", screen))
+
+        var dialog = part("progressDialog", screen)
+        verify(dialog.show)
+        compare(dialog.text, "<center><b>Processing Results</b></center>")
+        compare(dialog.bottomText, badFile + ": Error reading file data.<br/>")
+        compare(processDataController.percentComplete, 100)
+        verify(!processDataController.processing)
+
+        var written = testSupport.filesBelow(processedFolder)
+        compare(written.length, 3, written.join("\n"))
+        for (var i = 0; i < written.length; ++i)
+            verify(written[i].indexOf(processedFolder + "/summary ") === 0, written[i])
+        var cpt = testSupport.readFile(written.filter(function (f) {
+            return f.indexOf("summary cpt ") >= 0 })[0])
+        compare(cpt.split("\n")[1], "17,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true")
+
+        // A click on the fully shown dialog closes it, now that the run is over.
+        tryCompare(dialog, "opacity", 1)
+        mouseClick(dialog)
+        tryCompare(dialog, "opacity", 0)
+
+        mouseClick(part("backButton", window.toolBar))
+        waitForStack(1)
+        tryVerify(function () { return !processDataController })
+    }
+
+    function test_processWithoutFailure() {
+        var screen = openProcessScreen()
+        mouseClick(part("stroopCheck", screen))
+        tryCompare(part("folderList", screen), "count", 2)
+        mouseClick(part("addAllButton", screen))
+        // On success the run's folder is handed to the desktop, which the test platform
+        // reports instead of opening.
+        ignoreWarning("This plugin does not support QPlatformServices::openDocument() for 'file://"
+                      + processedFolder + "'.")
+        mouseClick(part("processButton", screen))
+
+        var dialog = part("progressDialog", screen)
+        verify(!dialog.show)
+        compare(processDataController.processLog, "")
+        compare(testSupport.filesBelow(processedFolder).length, 2)
+    }
+}
