@@ -68,8 +68,6 @@ ApplicationWindow {
     minimumWidth: 800
     minimumHeight: 600
     title: qsTr("Zuvuzizov")
-    flags: shellInterface.platform === ShellInterface.Windows
-           ? Qt.Window : Qt.Window | Qt.WindowFullscreenButtonHint
     toolBar: ToolBar {
         objectName: "windowToolBar"
         state: "invisible"
@@ -81,6 +79,9 @@ ApplicationWindow {
     onClosing: shellInterface.stopSession()
     Component.onCompleted: {
         console.log("Platform " + shellInterface.platform)
+        // Set once, not bound: the shell goes before the window at exit.
+        flags = shellInterface.platform === ShellInterface.Windows
+                ? Qt.Window : Qt.Window | Qt.WindowFullscreenButtonHint
         restoreShellBars()
         // Made visible only now, so showing the window does not reset its flags.
         visible = true

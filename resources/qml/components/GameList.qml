@@ -20,7 +20,8 @@ Item {
 
         objectName: "gameListToolBar"
         anchors.top: parent.top
-        title: qsTr("Participant ") + shellInterface.activeUserID
+        // The shell is withdrawn before the window at exit.
+        title: qsTr("Participant ") + (shellInterface ? shellInterface.activeUserID : "")
         leftControl: Button {
             objectName: "openLogFolderButton"
             height: visuals.buttonHeight

@@ -22,6 +22,12 @@ Screen {
     }
 
     color: "white"
+    // Read once: the fields hold the researcher's edits until Save or Cancel.
+    Component.onCompleted: {
+        folderField.text = settings.dataFolder
+        fullscreenCheck.checked = settings.fullscreenGames
+        compatibilityCheck.checked = settings.compatibilityMode
+    }
     Stack.onStatusChanged: {
         if (Stack.status === Stack.Activating) {
             mainApplicationWindow.statusBar.hide()
@@ -84,7 +90,6 @@ Screen {
             Layout.fillWidth: true
             Layout.preferredHeight: visuals.buttonHeight
             readOnly: true
-            text: settings.dataFolder
         }
 
         Button {
@@ -102,7 +107,6 @@ Screen {
             Layout.alignment: Qt.AlignLeft
             Layout.preferredHeight: visuals.buttonHeight
             text: qsTr("Run games in full screen")
-            checked: settings.fullscreenGames
         }
 
         CheckBox {
@@ -113,7 +117,6 @@ Screen {
             Layout.alignment: Qt.AlignLeft
             Layout.preferredHeight: visuals.buttonHeight
             text: qsTr("Maintain compatibility with original games")
-            checked: settings.compatibilityMode
         }
     }
 

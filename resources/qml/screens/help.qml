@@ -7,6 +7,7 @@ Screen {
     id: screen
 
     color: "white"
+    Component.onCompleted: helpText.text = shellInterface.helpText()
     Stack.onStatusChanged: {
         if (Stack.status === Stack.Activating) {
             mainApplicationWindow.statusBar.hide()
@@ -50,7 +51,6 @@ Screen {
             y: Math.max(visuals.largeSpace, (flickable.height - height) / 2)
             width: Math.min(flickable.width - 2 * visuals.largeSpace, 700)
             textFormat: Text.RichText
-            text: shellInterface.helpText()
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             font.pointSize: visuals.mediumFontSize
