@@ -7,6 +7,16 @@ CPTGameLogger::CPTGameLogger(const QString &gameName, QObject *parent)
 {
 }
 
+CPTGameLogger::~CPTGameLogger()
+{
+    // A game still running when the program ends (the window closed mid-game) ends
+    // as an interrupted one, with its last animal, rather than as a cut-off file.
+    if (isOpened()) {
+        logGameComplete(false);
+        close();
+    }
+}
+
 void CPTGameLogger::writeHeader()
 {
     writeCommonHeader();

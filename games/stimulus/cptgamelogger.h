@@ -11,6 +11,7 @@ class CPTGameLogger : public GameLogger
 
 public:
     explicit CPTGameLogger(const QString &gameName, QObject *parent = nullptr);
+    ~CPTGameLogger() override;
 
     void writeHeader() override;
     void logGameComplete(bool completed) override;

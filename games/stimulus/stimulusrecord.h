@@ -30,9 +30,8 @@ public:
 
     void reset();
 
-    // Takes over a new presentation. The response fields are left alone: every write
-    // resets them, so they are empty here unless a response came while nothing was
-    // pending (a researcher key during a start delay).
+    // Takes over a new presentation. The response fields are left alone; the loggers
+    // take() the previous record first, which resets them.
     void present(qint64 presentedAt, bool target, int sequenceItem, const QString &identifier);
 
     // Records a response at game time `respondedAt`.
@@ -41,7 +40,8 @@ public:
     // An unwritten target nobody responded to becomes an omission.
     void markOmission();
 
-    // The line for an unwritten record, or nothing; either way the record is reset.
+    // The line for an unwritten record, or nothing. Either way the record is reset, so
+    // a response given while nothing was pending never reaches the next record.
     std::optional<QString> take(Layout layout);
 
     QString toLine(Layout layout) const;

@@ -260,6 +260,17 @@ private slots:
         QCOMPARE(lines.last(), fixture.last());
     }
 
+    void aGameCutShortEndsAsInterrupted()
+    {
+        auto logger = startedLogger();
+        play(*logger, {"P 2400 0 0 dog", "P 3801 1 1 sheep", "R 4100"});
+        const QString path = logger->filePath();
+        logger.reset();
+        QCOMPARE(recordLines(path),
+                 (QStringList{"2400,0,dog,false,,,0", "3801,1,sheep,true,true,hit,299",
+                              "Game Complete,false"}));
+    }
+
     void withoutAFileNothingIsWritten()
     {
         CPTGameLogger logger(QStringLiteral("cpt"));
