@@ -103,6 +103,52 @@ Item {
             fuzzyCompare(onsets[2] - onsets[1], 31, 1e-6)
         }
 
+        function test_lateEventsDoNotShiftTheSchedule() {
+            var presenter = makePresenter(40, 1)
+            var complete = spy(presenter, "sequenceComplete")
+            var onsets = []
+            presenter.stimulusPresented.connect(function(target, item) {
+                onsets.push(presenter.stimTimer.phaseStart)
+                // The program is held up for 15 ms now and then, less than half a
+                // presentation.
+                if (item % 3 === 1) {
+                    var until = clock.now() + 15
+                    while (clock.now() < until) {}
+                }
+            })
+            presenter.sequence = [1, 2, 3, 4, 1, 2, 3, 4, 1, 2]
+            presenter.active = true
+            complete.wait(3000)
+            compare(onsets.length, 10)
+            for (var i = 1; i < onsets.length; ++i)
+                fuzzyCompare(onsets[i] - onsets[0], 41 * i, 1e-6)
+        }
+
+        function test_aLongStallRestartsTheSchedule() {
+            var presenter = makePresenter(40, 1)
+            var complete = spy(presenter, "sequenceComplete")
+            var onsets = []
+            var shownAt = []
+            presenter.stimulusPresented.connect(function(target, item) {
+                onsets.push(presenter.stimTimer.phaseStart)
+                shownAt.push(clock.now())
+                if (item === 1) {
+                    var until = clock.now() + 300
+                    while (clock.now() < until) {}
+                }
+            })
+            presenter.sequence = [1, 2, 3, 4]
+            presenter.active = true
+            complete.wait(3000)
+            compare(onsets.length, 4)
+            fuzzyCompare(onsets[1] - onsets[0], 41, 1e-6)
+            // Item 2 was due 41 ms after item 1 but could only come 300 ms after it:
+            // it gets its whole presentation from then on, and so do the ones after.
+            verify(onsets[2] - onsets[1] >= 300, "item 2 at " + (onsets[2] - onsets[1]))
+            verify(onsets[2] - shownAt[2] <= 0.001 && onsets[2] - shownAt[2] > -5)
+            fuzzyCompare(onsets[3] - onsets[2], 41, 1e-6)
+        }
+
         function test_touchHidesOnlyThePicture() {
             var presenter = makePresenter(200, 1)
             var presented = spy(presenter, "stimulusPresented")

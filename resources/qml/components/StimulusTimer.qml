@@ -49,9 +49,19 @@ Item {
     }
 
     function beginStimulus(at) {
+        var interval = getPresInterval()
+        var lateness = presTimer.now() - at
+        // After a stall of the whole program (more than half a presentation, and more
+        // than a few frames), keeping the schedule would flash the next stimuli for a
+        // fraction of their time; the schedule starts over from now instead.
+        if (lateness > Math.max(interval / 2, 100)) {
+            console.log("StimulusTimer: stimulus " + lateness.toFixed(1)
+                        + " ms late, schedule restarted")
+            at = presTimer.now()
+        }
         state = "stimulus"
         phaseStart = at
-        presTimer.interval = getPresInterval()
+        presTimer.interval = interval
         presTimer.startAt(at)
         showStim()
     }
