@@ -57,11 +57,13 @@ std::unique_ptr<QFile> GameDataProcessor::createSummaryFile(const QString &gameI
                                   m_processTime.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")));
     qDebug() << "Trying to create file" << name;
     auto file = std::make_unique<QFile>(name);
-    if (file->exists()) {
-        file->open(QIODevice::WriteOnly | QIODevice::Append);
-    } else if (file->open(QIODevice::WriteOnly)) {
+    // Never truncate: a file that appears between the test and the opening (another
+    // run in the same second) is appended to like any existing one.
+    if (!file->exists() && file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (!writeRows(*file, columnLine + QLatin1Char('\n')))
             file->close();
+    } else if (file->exists()) {
+        file->open(QIODevice::WriteOnly | QIODevice::Append);
     }
     return file;
 }
