@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -572,6 +573,17 @@ private slots:
         QVERIFY(!processor->processFile(fixture(file), false));
         QCOMPARE(processor->errorString(), outputError);
         QCOMPARE(readAll(notAFolder), QByteArray("x"));
+    }
+
+    // A pipe named like a data file would block a reader for ever; it is refused at once.
+    void pipeIsNotRead()
+    {
+        const QString path =
+            m_output->filePath(QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        CPTDataProcessor processor(m_output->path(), m_processTime);
+        QVERIFY(!processor.processFile(path, false));
+        QCOMPARE(processor.errorString(), inputError);
     }
 
     void goNoGoFlagWritesNoRow()
