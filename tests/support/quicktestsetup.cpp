@@ -112,8 +112,16 @@ void QuickTestSetup::applicationAvailable()
 
 void QuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
-    if (!previousHandler)
-        previousHandler = qInstallMessageHandler(recordingHandler);
+    // QtTest puts its own handler in front once logging has started, and that one does
+    // not pass messages on: hook in again for every file, and take the engine's own
+    // warning signal too, which no handler can swallow.
+    QtMessageHandler current = qInstallMessageHandler(recordingHandler);
+    if (current != recordingHandler)
+        previousHandler = current;
+    QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError> &errors) {
+        for (const QQmlError &error : errors)
+            qmlWarnings.append(error.toString());
+    });
     // One engine per test file: the shell of the previous file goes with its engine.
     m_shell.reset();
     setRootContext(engine->rootContext());
