@@ -77,13 +77,14 @@ MainWindowTestCase {
         verify(part("testDateText", cptRow).text.indexOf("2014") >= 0)
 
         mouseClick(cptRow)
-        mouseClick(cptRow)
         compare(chosen.count, 1)
         verify(process.enabled)
         verify(removeAll.enabled)
 
+        // ">>" adds the other two; a file already chosen is not added twice.
         mouseClick(part("addAllButton", screen))
         compare(chosen.count, 3)
+        compare(chosen.model.get(0).fileName, "cpt 2014-03-07 2-06-10-PM UID-17.csv")
         mouseClick(row(screen, "chosenList", 0))
         compare(chosen.count, 2)
         mouseClick(removeAll)
