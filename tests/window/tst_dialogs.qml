@@ -1,4 +1,5 @@
 import QtQuick 2.1
+import QtQuick.Controls 1.4
 import QtTest 1.2
 import "qrc:/qml/components"
 
@@ -98,6 +99,55 @@ TestCase {
                 signalName: "interruptClicked"
             }
         }
+    }
+
+    Component {
+        id: stackComponent
+
+        StackView {
+            anchors.fill: parent
+            initialItem: Rectangle {
+                color: "white"
+            }
+        }
+    }
+
+    Component {
+        id: derivedScreenComponent
+
+        // A screen with its own stack handler, as the game and Help screens have.
+        Screen {
+            property var statuses: []
+            property int activeCount: 0
+            property int inactiveCount: 0
+            property int tapped: 0
+
+            Stack.onStatusChanged: statuses.push(Stack.status)
+            onActive: ++activeCount
+            onInactive: ++inactiveCount
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: ++parent.tapped
+            }
+        }
+    }
+
+    function test_screenBlocksInputDuringTransitionsAndReportsActivity() {
+        var stack = createTemporaryObject(stackComponent, testCase)
+        var screen = derivedScreenComponent.createObject(null)
+        stack.push({ "item": screen, "destroyOnPop": true })
+        // Mid-transition: the tap is swallowed.
+        verify(stack.busy)
+        mouseClick(stack, stack.width / 2, stack.height / 2)
+        compare(screen.tapped, 0)
+        tryCompare(stack, "busy", false)
+        compare(screen.activeCount, 1)
+        verify(screen.statuses.length > 0, "the screen's own handler ran too")
+        mouseClick(stack, stack.width / 2, stack.height / 2)
+        compare(screen.tapped, 1)
+        stack.pop()
+        tryCompare(stack, "busy", false)
     }
 
     function test_fullScreenDialogIgnoresClicksWhileFading() {
