@@ -7,6 +7,8 @@
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
 
+#include <memory>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -25,14 +27,18 @@ int main(int argc, char *argv[])
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     loadApplicationFonts();
 
-    QQmlApplicationEngine engine;
+    auto engine = std::make_unique<QQmlApplicationEngine>();
     registerStartupQmlTypes();
-    setRootContext(engine.rootContext());
+    setRootContext(engine->rootContext());
 
     ShellInterface shell;
-    QObject::connect(&engine, &QQmlApplicationEngine::warnings, &shell,
+    QObject::connect(engine.get(), &QQmlApplicationEngine::warnings, &shell,
                      &ShellInterface::onQmlWarnings);
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
-    return app.exec();
+    const int result = app.exec();
+    // The scenes go before the shell: a screen still open at exit releases its
+    // controller through the shell, and no binding ever sees the shell missing.
+    engine.reset();
+    return result;
 }

@@ -51,6 +51,12 @@ e2e_start_xvfb() {
     done
     [ -s "$fdfile" ] || e2e_fail "Xvfb did not start"
     export DISPLAY=":$(tr -d '\n' <"$fdfile")"
+    # Wait until the server answers clients, not only until it has a number.
+    for _ in $(seq 1 100); do
+        if xdpyinfo >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    e2e_fail "Xvfb did not answer on $DISPLAY"
 }
 
 e2e_start_app() {
