@@ -2,7 +2,9 @@
 # A researcher adds and selects a participant, starts Farm Animals, the child touches
 # one animal, a few more go by, and the researcher interrupts with a double tap on the
 # interrupt area. The session folder then holds the game's data file, ending with
-# "Game Complete,false".
+# "Game Complete,false". Then the program is started again and its window closed in
+# the middle of a game: that file, too, ends as an interrupted game with every animal
+# shown.
 source "$(dirname "$0")/lib.sh"
 
 # Clicks at a point given in window coordinates.
@@ -30,6 +32,70 @@ window_size() {
     echo
 }
 
+# Starts Farm Animals from the game list of the selected participant, dismisses the
+# instructions, touches the first animal and lets three more go by. Each start of the
+# application begins a new log, so the counts are those of this game.
+play_farm_animals() {
+    # The first row of the game list is Farm Animals.
+    click_at 600 95
+    wait_log "initScreen(games/cpt.qml)"
+    sleep 1.5
+    read -r width height < <(window_size)
+    # Start is the top button of the intro's control column.
+    click_at $((width / 2 + 247)) $((height / 2 - 145))
+    wait_log "Starting game"
+    sleep 1
+    read -r width height < <(window_size)
+    click_at $((width / 2)) $((height / 2))
+    # The first animal comes one second after the dialog; touch it.
+    wait_log "Present Stimulus" 1
+    sleep 0.3
+    click_at $((width / 2)) $((height / 2))
+    wait_log "User activated"
+    wait_log "Present Stimulus" 4
+    sleep 0.5
+}
+
+# Checks a game data file that ended with an interruption after $2 animals, the
+# first of them touched.
+check_interrupted_file() {
+    local file=$1 shown=$2
+    case "$(basename "$(dirname "$file")")" in
+        *" UID-"*) ;;
+        *) e2e_fail "the data file is not in a session folder: $file" ;;
+    esac
+    mapfile -t lines <"$file"
+    [ "${lines[0]}" = "Game Name,cpt" ] || e2e_fail "first line: ${lines[0]}"
+    [ "${lines[9]}" = "Condition,AudioVisual" ] || e2e_fail "condition line: ${lines[9]}"
+    [ "${lines[10]}" = "***DATA***" ] || e2e_fail "data marker: ${lines[10]}"
+    [ "${lines[11]}" = "GameTime,Item,Stimulus,IsTarget,Response,ResponseType,ResponseTime" ] ||
+        e2e_fail "column line: ${lines[11]}"
+    local records=("${lines[@]:12}")
+    local last=$((${#records[@]} - 1))
+    [ "${records[$last]}" = "Game Complete,false" ] || e2e_fail "last line: ${records[$last]}"
+    [ "$last" -eq "$shown" ] || e2e_fail "$last record lines for $shown animals shown"
+    local i time item stimulus target response type rt expected_type
+    for ((i = 0; i < last; i++)); do
+        IFS=, read -r time item stimulus target response type rt <<<"${records[$i]}"
+        [ "$item" = "$i" ] || e2e_fail "record $i has item $item"
+        case "$stimulus,$target" in
+            sheep,true | cat,false | dog,false | horse,false | cow,false) ;;
+            *) e2e_fail "record $i: $stimulus with IsTarget $target" ;;
+        esac
+        [[ "$time" =~ ^[0-9]+$ ]] || e2e_fail "record $i: GameTime $time"
+        if [ "$i" -eq 0 ]; then
+            [ "$response" = "true" ] || e2e_fail "the touched first animal has no response: ${records[0]}"
+            [ "$type" = "hit" ] || [ "$type" = "commission" ] || e2e_fail "record 0: $type"
+            [ "$rt" -gt 0 ] && [ "$rt" -lt 1400 ] || e2e_fail "record 0: response time $rt"
+        else
+            [ -z "$response" ] || e2e_fail "record $i has a response: ${records[$i]}"
+            expected_type=
+            [ "$stimulus" = "sheep" ] && expected_type=omission
+            [ "$type" = "$expected_type" ] && [ "$rt" = "0" ] || e2e_fail "record $i: ${records[$i]}"
+        fi
+    done
+}
+
 e2e_start_xvfb
 e2e_start_app
 window=$(e2e_wait_window)
@@ -44,70 +110,29 @@ sleep 0.5
 click_at 120 70
 wait_log "Activating session for user:"
 
-# The first row of the game list is Farm Animals.
-click_at 600 95
-wait_log "initScreen(games/cpt.qml)"
-sleep 1.5
-[ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/cpt-intro.png"
-read -r width height < <(window_size)
-# Start is the top button of the intro's control column.
-click_at $((width / 2 + 247)) $((height / 2 - 145))
-wait_log "Starting game"
-sleep 1
-read -r width height < <(window_size)
-[ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/cpt-instructions.png"
-click_at $((width / 2)) $((height / 2))
-
-# The first animal comes one second after the dialog; touch it.
-wait_log "Present Stimulus" 1
-sleep 0.3
-[ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/cpt-stimulus.png"
-click_at $((width / 2)) $((height / 2))
-wait_log "User activated"
-wait_log "Present Stimulus" 4
-sleep 0.5
-
+play_farm_animals
 # Double tap on the interrupt area in the bottom-right corner.
 xdotool mousemove --window "$window" $((width - 25)) $((height - 25)) click --repeat 2 --delay 100 1
 wait_log "ShellInterface::interruptGame()"
 shown=$(grep -c "Present Stimulus" "$E2E_LOG")
-[ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/cpt-done.png"
 e2e_close_app "$window"
 
 mapfile -t files < <(find "$E2E_DATA_FOLDER" -name 'cpt *.csv')
 [ "${#files[@]}" -eq 1 ] || e2e_fail "expected one Farm Animals data file, found ${#files[@]}"
-file=${files[0]}
-case "$(basename "$(dirname "$file")")" in
-    *" UID-"*) ;;
-    *) e2e_fail "the data file is not in a session folder: $file" ;;
-esac
-mapfile -t lines <"$file"
-[ "${lines[0]}" = "Game Name,cpt" ] || e2e_fail "first line: ${lines[0]}"
-[ "${lines[9]}" = "Condition,AudioVisual" ] || e2e_fail "condition line: ${lines[9]}"
-[ "${lines[10]}" = "***DATA***" ] || e2e_fail "data marker: ${lines[10]}"
-[ "${lines[11]}" = "GameTime,Item,Stimulus,IsTarget,Response,ResponseType,ResponseTime" ] ||
-    e2e_fail "column line: ${lines[11]}"
-records=("${lines[@]:12}")
-last=$((${#records[@]} - 1))
-[ "${records[$last]}" = "Game Complete,false" ] || e2e_fail "last line: ${records[$last]}"
-[ "$last" -eq "$shown" ] || e2e_fail "$last record lines for $shown animals shown"
-for ((i = 0; i < last; i++)); do
-    IFS=, read -r time item stimulus target response type rt <<<"${records[$i]}"
-    [ "$item" = "$i" ] || e2e_fail "record $i has item $item"
-    case "$stimulus,$target" in
-        sheep,true | cat,false | dog,false | horse,false | cow,false) ;;
-        *) e2e_fail "record $i: $stimulus with IsTarget $target" ;;
-    esac
-    [[ "$time" =~ ^[0-9]+$ ]] || e2e_fail "record $i: GameTime $time"
-    if [ "$i" -eq 0 ]; then
-        [ "$response" = "true" ] || e2e_fail "the touched first animal has no response: ${records[0]}"
-        [ "$type" = "hit" ] || [ "$type" = "commission" ] || e2e_fail "record 0: $type"
-        [ "$rt" -gt 0 ] && [ "$rt" -lt 1400 ] || e2e_fail "record 0: response time $rt"
-    else
-        [ -z "$response" ] || e2e_fail "record $i has a response: ${records[$i]}"
-        expected_type=
-        [ "$stimulus" = "sheep" ] && expected_type=omission
-        [ "$type" = "$expected_type" ] && [ "$rt" = "0" ] || e2e_fail "record $i: ${records[$i]}"
-    fi
-done
+check_interrupted_file "${files[0]}" "$shown"
+first_file=${files[0]}
+
+# Second run: the participant is listed; select it, play, and close the window.
+e2e_start_app
+window=$(e2e_wait_window)
+sleep 1
+click_at 120 70
+wait_log "Activating session for user:"
+play_farm_animals
+e2e_close_app "$window"
+shown=$(grep -c "Present Stimulus" "$E2E_LOG")
+
+mapfile -t files < <(find "$E2E_DATA_FOLDER" -name 'cpt *.csv' ! -path "$first_file")
+[ "${#files[@]}" -eq 1 ] || e2e_fail "expected a second Farm Animals data file, found ${#files[@]}"
+check_interrupted_file "${files[0]}" "$shown"
 echo "PASS"
