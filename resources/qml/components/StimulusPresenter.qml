@@ -30,7 +30,8 @@ Item {
     property Item currentStimulus: null
     property alias stimulusItems: stimuli
     default property alias stimulusChildren: stimuli.data
-
+    // Set when the last stimulus has ended: the clock runs on until the screen
+    // switches the presenter off, and must not end the sequence a second time.
     property bool sequenceEnded: false
 
     signal userActivated()
