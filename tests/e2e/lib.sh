@@ -42,7 +42,7 @@ e2e_fail() {
 e2e_start_xvfb() {
     local fdfile="$E2E_ROOT/display"
     exec 9>"$fdfile"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null >/dev/null 2>&1 &
+    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset -auth /dev/null >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     exec 9>&-
     for _ in $(seq 1 100); do
