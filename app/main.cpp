@@ -1,3 +1,4 @@
+#include "shell/frameupdates.h"
 #include "shell/qmltypes.h"
 #include "shell/rootcontext.h"
 #include "shell/shellinterface.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     // No system message boxes in front of a child: fail critical errors silently.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
 #endif
+    requestImmediateFrameUpdates();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vuzizudiv"));
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));

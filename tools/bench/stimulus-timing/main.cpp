@@ -10,6 +10,7 @@
 #include "games/stimulus/cptcontroller.h"
 #include "games/stimulus/cptgamelogger.h"
 #include "games/stimulus/precisetimer.h"
+#include "shell/frameupdates.h"
 #include "shell/qmltypes.h"
 #include "shell/rootcontext.h"
 #include "shell/shellinterface.h"
@@ -143,6 +144,8 @@ int main(int argc, char *argv[])
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
 
+    // Same frame pacing as the application.
+    requestImmediateFrameUpdates();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vuzizudiv"));
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));
