@@ -61,23 +61,21 @@ QHash<int, QByteArray> FolderModel::roleNames() const
     return FileItem(QFileInfo()).roleNames();
 }
 
-QFileInfoList FolderModel::findDataFiles(const QString &rootFolderPath,
-                                         const QStringList &nameFilters)
+QStringList FolderModel::findDataFiles(const QString &rootFolderPath,
+                                       const QStringList &nameFilters)
 {
-    QFileInfoList files;
+    QStringList files;
     if (rootFolderPath.isEmpty())
         return files;
     // Hidden files and folders are left out; symbolic links to folders are not
     // followed, so a link loop cannot trap the walk.
-    QDirIterator it(rootFolderPath, nameFilters, QDir::Files | QDir::Readable,
+    QDirIterator it(QDir(rootFolderPath).absolutePath(), nameFilters, QDir::Files | QDir::Readable,
                     QDirIterator::Subdirectories);
     qDebug() << "After clear" << rootFolderPath << it.hasNext();
     while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (info.fileName().startsWith(QLatin1String("summary")))
-            continue;
-        files.append(info);
+        const QString path = it.next();
+        if (!it.fileName().startsWith(QLatin1String("summary")))
+            files.append(path);
     }
     return files;
 }
@@ -98,10 +96,10 @@ void FolderModel::refresh()
 
     if (m_rootFolderPath.isEmpty())
         return;
-    const QFileInfoList files = findDataFiles(m_rootFolderPath, m_nameFilters);
-    for (const QFileInfo &info : files) {
+    const QStringList files = findDataFiles(m_rootFolderPath, m_nameFilters);
+    for (const QString &path : files) {
         beginInsertRows(QModelIndex(), m_items.size(), m_items.size());
-        m_items.append(new FileItem(info, this));
+        m_items.append(new FileItem(QFileInfo(path), this));
         endInsertRows();
     }
 }

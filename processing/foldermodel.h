@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QFileInfoList>
 #include <QList>
 #include <QStringList>
 
@@ -35,9 +34,9 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The matching data files below a folder, in the order the walk finds them.
-    static QFileInfoList findDataFiles(const QString &rootFolderPath,
-                                       const QStringList &nameFilters);
+    // The absolute paths of the matching data files below a folder, in the order the
+    // walk finds them. Paths only: a folder of many thousand files stays light.
+    static QStringList findDataFiles(const QString &rootFolderPath, const QStringList &nameFilters);
     // The name filters of the six games.
     static QStringList allGameFilters();
 

@@ -40,8 +40,8 @@ QStringList ProcessCommand::collectFiles(const QStringList &paths, QStringList *
 {
     QStringList files;
     QSet<QString> seen;
-    auto add = [&](const QString &path) {
-        const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Takes an absolute, clean path; shares its text with the set.
+    auto add = [&](const QString &absolute) {
         if (seen.contains(absolute))
             return;
         seen.insert(absolute);
@@ -50,16 +50,14 @@ QStringList ProcessCommand::collectFiles(const QStringList &paths, QStringList *
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (info.isDir()) {
-            QStringList found;
-            const QFileInfoList entries =
-                FolderModel::findDataFiles(path, FolderModel::allGameFilters());
-            for (const QFileInfo &entry : entries)
-                found.append(QDir::cleanPath(entry.absoluteFilePath()));
+            QStringList found = FolderModel::findDataFiles(path, FolderModel::allGameFilters());
+            for (QString &file : found)
+                file = QDir::cleanPath(file);
             found.sort();
             for (const QString &file : qAsConst(found))
                 add(file);
         } else if (info.exists()) {
-            add(path);
+            add(QDir::cleanPath(info.absoluteFilePath()));
         } else if (missing) {
             missing->append(path);
         }

@@ -107,10 +107,7 @@ int controllerRun(int argc, char **argv)
     ProcessCommand::silenceDebugOutput();
     const QStringList arguments = QCoreApplication::arguments();
     const QString output = arguments.at(2);
-    QStringList files;
-    for (const QFileInfo &info :
-         FolderModel::findDataFiles(arguments.at(3), FolderModel::allGameFilters()))
-        files.append(info.absoluteFilePath());
+    QStringList files = FolderModel::findDataFiles(arguments.at(3), FolderModel::allGameFilters());
     files.sort();
     ProcessDataController controller;
     return controller.processFiles(files, output) ? 0 : 1;
