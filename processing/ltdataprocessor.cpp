@@ -1,11 +1,5 @@
 #include "processing/ltdataprocessor.h"
 
-#include "processing/recordblock.h"
-#include "processing/towerrecord.h"
-#include "shell/session.h"
-
-#include <QFile>
-
 namespace {
 constexpr TowerRecord::Layout layout = TowerRecord::Layout::WithFirstMoveTime;
 }
@@ -17,29 +11,8 @@ QString LTDataProcessor::columnLine()
 
 bool LTDataProcessor::processFile(const QString &filePath, bool)
 {
-    return guarded("LTDataProcessor", [&] { return process(filePath); });
-}
-
-bool LTDataProcessor::process(const QString &filePath)
-{
-    DataFileReader reader;
-    openDataFile(reader, filePath);
-    const std::unique_ptr<Session> session = readHeader(reader);
-    skipColumnLine(reader);
-
-    QList<TowerRecord> records;
-    RecordBlock block(reader);
-    QString line;
-    while (block.next(&line))
-        records.append(parseTowerRecord(line, layout));
-
-    if (records.isEmpty()) {
-        setErrorString(QStringLiteral("No data in file"));
-        return false;
-    }
-
-    std::unique_ptr<QFile> summary = openSummaryFile(QStringLiteral("londontowers"), columnLine());
-    appendRows(*summary, commonValues(*session) + towerValues(records, layout, block.validEnd()) +
-                             QLatin1Char('\n'));
-    return true;
+    return guarded("LTDataProcessor", [&] {
+        return processTowerFile(filePath, layout, QStringLiteral("londontowers"),
+                                QStringLiteral("No data in file"));
+    });
 }

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "processing/gamedataprocessor.h"
+#include "processing/towerdataprocessor.h"
 
 // Sleepy Squirrels: moves, errors, first-move time, time and outcome of every puzzle.
-class LTDataProcessor : public GameDataProcessor
+class LTDataProcessor : public TowerDataProcessor
 {
     Q_OBJECT
 
 public:
-    using GameDataProcessor::GameDataProcessor;
+    using TowerDataProcessor::TowerDataProcessor;
 
     bool processFile(const QString &filePath, bool flag) override;
 
     static QString columnLine();
-
-private:
-    bool process(const QString &filePath);
 };

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "processing/gamedataprocessor.h"
+#include "processing/towerdataprocessor.h"
 
 // Monkey Towers: moves, errors, time and outcome of every puzzle.
-class MTDataProcessor : public GameDataProcessor
+class MTDataProcessor : public TowerDataProcessor
 {
     Q_OBJECT
 
 public:
-    using GameDataProcessor::GameDataProcessor;
+    using TowerDataProcessor::TowerDataProcessor;
 
     // A file without a record gives false with an empty error string.
     bool processFile(const QString &filePath, bool flag) override;
 
     static QString columnLine();
-
-private:
-    bool process(const QString &filePath);
 };
