@@ -50,9 +50,7 @@ bool BoxesDataProcessor::processFile(const QString &filePath, bool)
 bool BoxesDataProcessor::process(const QString &filePath)
 {
     DataFileReader reader;
-    openDataFile(reader, filePath);
-    const std::unique_ptr<Session> session = readHeader(reader);
-    skipColumnLine(reader);
+    const std::unique_ptr<Session> session = openRecords(reader, filePath);
 
     QList<BoxesRecord> records;
     RecordBlock block(reader);

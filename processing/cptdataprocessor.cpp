@@ -41,9 +41,7 @@ bool CPTDataProcessor::process(const QString &filePath)
     std::unique_ptr<QFile> summary = openSummaryFile(QStringLiteral("cpt"), columnLine());
 
     DataFileReader reader;
-    openDataFile(reader, filePath);
-    const std::unique_ptr<Session> session = readHeader(reader);
-    skipColumnLine(reader);
+    const std::unique_ptr<Session> session = openRecords(reader, filePath);
 
     QList<DataRecord> records;
     RecordBlock block(reader);

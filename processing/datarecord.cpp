@@ -5,6 +5,24 @@
 
 #include <QVector>
 
+qint64 recordLongLong(const QStringRef &field)
+{
+    bool ok = false;
+    const qint64 value = field.toLongLong(&ok, 10);
+    if (!ok)
+        throw Errors::DataError;
+    return value;
+}
+
+int recordInt(const QStringRef &field)
+{
+    bool ok = false;
+    const int value = field.toInt(&ok, 10);
+    if (!ok)
+        throw Errors::DataError;
+    return value;
+}
+
 DataRecord parseDataRecord(const QString &line)
 {
     const QVector<QStringRef> parts = line.splitRef(QLatin1Char(','));
@@ -12,21 +30,13 @@ DataRecord parseDataRecord(const QString &line)
         throw Errors::DataError;
 
     DataRecord record;
-    bool ok = false;
-    record.gameTime = parts.at(0).toLongLong(&ok, 10);
-    if (!ok)
-        throw Errors::DataError;
-    record.item = parts.at(1).toInt(&ok, 10);
-    if (!ok)
-        throw Errors::DataError;
+    record.gameTime = recordLongLong(parts.at(0));
+    record.item = recordInt(parts.at(1));
     record.stimulus = parts.at(2).toString();
     record.isTarget = stringToBool(parts.at(3).toString());
     record.responded = stringToBool(parts.at(4).toString());
     record.responseType = parts.at(5).toString();
-    if (record.responded) {
-        record.responseTime = parts.at(6).toInt(&ok, 10);
-        if (!ok)
-            throw Errors::DataError;
-    }
+    if (record.responded)
+        record.responseTime = recordInt(parts.at(6));
     return record;
 }

@@ -132,6 +132,15 @@ void GameDataProcessor::openDataFile(DataFileReader &reader, const QString &file
         throw Errors::InputFileError;
 }
 
+std::unique_ptr<Session> GameDataProcessor::openRecords(DataFileReader &reader,
+                                                        const QString &filePath)
+{
+    openDataFile(reader, filePath);
+    std::unique_ptr<Session> session = readHeader(reader);
+    skipColumnLine(reader);
+    return session;
+}
+
 void GameDataProcessor::skipColumnLine(DataFileReader &reader)
 {
     qDebug() << "Column line" << reader.readIgnoredLine();

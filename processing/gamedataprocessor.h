@@ -57,6 +57,9 @@ protected:
 
     // Opens the data file for reading or throws InputFileError.
     void openDataFile(DataFileReader &reader, const QString &filePath);
+    // Opens the data file, reads its header and drops its column line, leaving the
+    // reader at the first record line.
+    std::unique_ptr<Session> openRecords(DataFileReader &reader, const QString &filePath);
     // Reads and drops the data file's column line.
     static void skipColumnLine(DataFileReader &reader);
     // Opens the run's summary file for a game or throws OutputFileError.

@@ -51,9 +51,7 @@ bool GoNoGoDataProcessor::processFile(const QString &filePath, bool flag)
 bool GoNoGoDataProcessor::process(const QString &filePath, bool flag)
 {
     DataFileReader reader;
-    openDataFile(reader, filePath);
-    const std::unique_ptr<Session> session = readHeader(reader);
-    skipColumnLine(reader);
+    const std::unique_ptr<Session> session = openRecords(reader, filePath);
 
     RecordBlock block(reader);
     const QHash<QString, QList<DataRecord>> sections = readSections(block, &parseDataRecord);

@@ -1,6 +1,7 @@
 #include "processing/stroopdataprocessor.h"
 
 #include "logging/gameloggerfunctions.h"
+#include "processing/datarecord.h"
 #include "processing/recordblock.h"
 #include "processing/sectionline.h"
 #include "shell/session.h"
@@ -24,21 +25,13 @@ StroopRecord StroopDataProcessor::parseStroopRecord(const QString &line)
         throw Errors::DataError;
 
     StroopRecord record;
-    bool ok = false;
-    record.gameTime = parts.at(0).toLongLong(&ok, 10);
-    if (!ok)
-        throw Errors::DataError;
-    record.item = parts.at(1).toInt(&ok, 10);
-    if (!ok)
-        throw Errors::DataError;
+    record.gameTime = recordLongLong(parts.at(0));
+    record.item = recordInt(parts.at(1));
     record.stimulus = parts.at(2).toString();
     record.response = parts.at(3).toString();
     record.correct = parts.at(4).toString().toLower() == QLatin1String("correct");
-    if (record.correct) {
-        record.responseTime = parts.at(5).toInt(&ok, 10);
-        if (!ok)
-            throw Errors::DataError;
-    }
+    if (record.correct)
+        record.responseTime = recordInt(parts.at(5));
     return record;
 }
 
@@ -77,9 +70,7 @@ bool StroopDataProcessor::process(const QString &filePath)
     std::unique_ptr<QFile> summary = openSummaryFile(QStringLiteral("stroop"), columnLine());
 
     DataFileReader reader;
-    openDataFile(reader, filePath);
-    const std::unique_ptr<Session> session = readHeader(reader);
-    skipColumnLine(reader);
+    const std::unique_ptr<Session> session = openRecords(reader, filePath);
 
     RecordBlock block(reader);
     const QHash<QString, QList<StroopRecord>> sections = readSections(block, &parseStroopRecord);

@@ -9,9 +9,7 @@ bool TowerDataProcessor::processTowerFile(const QString &filePath, TowerRecord::
                                           const QString &gameId, const QString &emptyMessage)
 {
     DataFileReader reader;
-    openDataFile(reader, filePath);
-    const std::unique_ptr<Session> session = readHeader(reader);
-    skipColumnLine(reader);
+    const std::unique_ptr<Session> session = openRecords(reader, filePath);
 
     QList<TowerRecord> records;
     RecordBlock block(reader);
