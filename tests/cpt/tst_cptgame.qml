@@ -1,6 +1,7 @@
 import QtQuick 2.1
 import QtQuick.Window 2.2
 import QtTest 1.2
+import "../support/qml"
 
 // The Farm Animals screen in the real main window, with short presentations.
 GameWindowTestCase {

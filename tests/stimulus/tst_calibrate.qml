@@ -1,5 +1,6 @@
 import QtQuick 2.1
 import QtTest 1.2
+import "../support/qml"
 
 // Response-time calibration in the real main window. A stand-in clock gives the
 // response times exactly; the touches themselves are real.
