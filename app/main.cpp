@@ -1,5 +1,6 @@
+#include "app/qmltypes.h"
+#include "app/screencontrollers.h"
 #include "shell/frameupdates.h"
-#include "shell/qmltypes.h"
 #include "shell/rootcontext.h"
 #include "shell/shellinterface.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
     registerStartupQmlTypes();
     setRootContext(engine->rootContext());
 
-    ShellInterface shell;
+    ShellInterface shell(screenControllerTypes());
     QObject::connect(engine.get(), &QQmlApplicationEngine::warnings, &shell,
                      &ShellInterface::onQmlWarnings);
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
