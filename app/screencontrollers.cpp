@@ -1,6 +1,7 @@
 #include "app/screencontrollers.h"
 
 #include "games/stimulus/cptcontroller.h"
+#include "games/towers/londontowerscontroller.h"
 #include "processing/processdatacontroller.h"
 
 QVector<ScreenControllerType> screenControllerTypes()
@@ -9,6 +10,7 @@ QVector<ScreenControllerType> screenControllerTypes()
     // names ("monkeytowers.qml") come before any name they end with.
     return {
         screenControllerType<ProcessDataController>(QStringLiteral("process.qml")),
+        screenControllerType<LondonTowersController>(QStringLiteral("londontowers.qml")),
         screenControllerType<CPTController>(QStringLiteral("cpt.qml")),
     };
 }
