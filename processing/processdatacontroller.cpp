@@ -6,7 +6,6 @@
 #include "processing/ltdataprocessor.h"
 #include "processing/mtdataprocessor.h"
 #include "processing/stroopdataprocessor.h"
-#include "shell/rootcontext.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -25,14 +24,9 @@ const char *const gameIds[] = {"cpt", "stroop", "boxes", "gonogo", "monkeytowers
 
 } // namespace
 
-ProcessDataController::ProcessDataController(QObject *parent) : ScreenController(parent)
+ProcessDataController::ProcessDataController(QObject *parent)
+    : ScreenController(QStringLiteral("processDataController"), parent)
 {
-    setRootContextProperty(QStringLiteral("processDataController"), this);
-}
-
-ProcessDataController::~ProcessDataController()
-{
-    setRootContextProperty(QStringLiteral("processDataController"), nullptr);
 }
 
 void ProcessDataController::setProcessing(bool processing)

@@ -32,7 +32,6 @@ public:
     };
 
     explicit ProcessDataController(QObject *parent = nullptr);
-    ~ProcessDataController() override;
 
     bool processing() const { return m_processing; }
     void setProcessing(bool processing);

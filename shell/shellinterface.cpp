@@ -16,20 +16,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-ShellInterface::ShellInterface(QObject *parent)
-    : QObject(parent), m_controllerTypes(screenControllerTypes())
-{
-    construct();
-}
-
 ShellInterface::ShellInterface(const QVector<ScreenControllerType> &controllerTypes,
                                QObject *parent)
     : QObject(parent), m_controllerTypes(controllerTypes)
-{
-    construct();
-}
-
-void ShellInterface::construct()
 {
     m_settings = new Settings(this);
 
@@ -118,10 +107,9 @@ void ShellInterface::initScreen(const QString &identifier)
 {
     qDebug().noquote() << QStringLiteral("ShellInterface::initScreen(%1)").arg(identifier);
 
-    const auto type = std::find_if(m_controllerTypes.cbegin(), m_controllerTypes.cend(),
-                                   [&](const ScreenControllerType &row) {
-                                       return identifier.endsWith(row.suffix);
-                                   });
+    const auto type = std::find_if(
+        m_controllerTypes.cbegin(), m_controllerTypes.cend(),
+        [&](const ScreenControllerType &row) { return identifier.endsWith(row.suffix); });
     if (type != m_controllerTypes.cend()) {
         QString existingIdentifier;
         QSharedPointer<ScreenController> existing;
@@ -143,13 +131,14 @@ void ShellInterface::initScreen(const QString &identifier)
 
     const auto entry = m_controllers.constFind(identifier);
     if (entry != m_controllers.cend())
-        m_activeLogger = entry.value()->logger;
+        m_activeLogger = entry.value()->logger();
 }
 
 void ShellInterface::deinitScreen(const QString &identifier)
 {
     const int removed = m_controllers.remove(identifier);
-    qDebug().noquote() << QStringLiteral("VerezirInterface::deinitScreen(%1) - Removed %2 controller%3")
+    qDebug().noquote() << QStringLiteral(
+                              "VerezirInterface::deinitScreen(%1) - Removed %2 controller%3")
                               .arg(identifier)
                               .arg(removed)
                               .arg(removed == 1 ? QString() : QStringLiteral("s"));

@@ -31,9 +31,9 @@ public:
     enum Platform { Windows = 0, Mac = 1 };
     Q_ENUM(Platform)
 
-    explicit ShellInterface(QObject *parent = nullptr);
-    // Tests give their own screen table.
-    ShellInterface(const QVector<ScreenControllerType> &controllerTypes, QObject *parent);
+    // `controllerTypes`: the screens that carry a controller, from the application.
+    explicit ShellInterface(const QVector<ScreenControllerType> &controllerTypes = {},
+                            QObject *parent = nullptr);
     ~ShellInterface() override;
 
     Platform platform() const;
@@ -74,8 +74,6 @@ public:
     qint64 gameTime() const;
 
 private:
-    void construct();
-
     QVector<ScreenControllerType> m_controllerTypes;
     QHash<QString, QSharedPointer<ScreenController>> m_controllers;
     QElapsedTimer m_gameTimer;

@@ -1,5 +1,7 @@
+#include "datafile.h"
 #include "participants/userdatabase.h"
 #include "recordinglogger.h"
+#include "shell/rootcontext.h"
 #include "shell/screencontroller.h"
 #include "shell/session.h"
 #include "shell/settings.h"
@@ -8,18 +10,20 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-class GameController : public ScreenController
+class RecordingController : public GameController<RecordingLogger>
 {
     Q_OBJECT
 public:
-    explicit GameController(QObject *parent) : ScreenController(parent)
+    explicit RecordingController(QObject *parent)
+        : GameController(QStringLiteral("recordingController"), QStringLiteral("boxes"), parent)
     {
-        logger = new RecordingLogger(QStringLiteral("boxes"), this);
     }
 };
 
@@ -27,13 +31,16 @@ class LoggerlessController : public ScreenController
 {
     Q_OBJECT
 public:
-    explicit LoggerlessController(QObject *parent) : ScreenController(parent) {}
+    explicit LoggerlessController(QObject *parent)
+        : ScreenController(QStringLiteral("loggerlessController"), parent)
+    {
+    }
 };
 
 QVector<ScreenControllerType> testTypes()
 {
     return {screenControllerType<LoggerlessController>(QStringLiteral("process.qml")),
-            screenControllerType<GameController>(QStringLiteral("boxes.qml"))};
+            screenControllerType<RecordingController>(QStringLiteral("boxes.qml"))};
 }
 
 RecordingLogger *recorder(ShellInterface &shell)
@@ -118,7 +125,8 @@ private slots:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(shell.activeUserID(), 1);
         QCOMPARE(QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
-        QVERIFY(QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).first().endsWith(" UID-1"));
+        QVERIFY(
+            QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).first().endsWith(" UID-1"));
 
         // A second participant ends the first session, whose empty folder goes.
         shell.startSession(secondKey);
@@ -173,12 +181,13 @@ private slots:
         QVERIFY(shell.activeLogger());
         QCOMPARE(first->parent(), &shell);
 
-        QTest::ignoreMessage(QtDebugMsg, R"(Controller exists as "games/boxes.qml" , adding reference...)");
+        QTest::ignoreMessage(QtDebugMsg,
+                             R"(Controller exists as "games/boxes.qml" , adding reference...)");
         shell.initScreen("other/boxes.qml");
         QCOMPARE(shell.controller("other/boxes.qml"), first.data());
 
-        QTest::ignoreMessage(QtDebugMsg,
-                             "VerezirInterface::deinitScreen(games/boxes.qml) - Removed 1 controller");
+        QTest::ignoreMessage(
+            QtDebugMsg, "VerezirInterface::deinitScreen(games/boxes.qml) - Removed 1 controller");
         shell.deinitScreen("games/boxes.qml");
         QVERIFY(first);
         QVERIFY(shell.activeLogger());
@@ -188,8 +197,8 @@ private slots:
         // The logger died with its controller; the shell never keeps a dangling one.
         QVERIFY(!shell.activeLogger());
 
-        QTest::ignoreMessage(QtDebugMsg,
-                             "VerezirInterface::deinitScreen(games/boxes.qml) - Removed 0 controllers");
+        QTest::ignoreMessage(
+            QtDebugMsg, "VerezirInterface::deinitScreen(games/boxes.qml) - Removed 0 controllers");
         shell.deinitScreen("games/boxes.qml");
 
         // Opening the screen again builds a new controller.
@@ -221,6 +230,52 @@ private slots:
         shell.interruptGame();
     }
 
+    void aControllerPublishesItselfWhileItLives()
+    {
+        QQmlEngine engine;
+        setRootContext(engine.rootContext());
+        {
+            ShellInterface shell(testTypes(), nullptr);
+            shell.initScreen("games/boxes.qml");
+            QCOMPARE(
+                engine.rootContext()->contextProperty("recordingController").value<QObject *>(),
+                shell.controller("games/boxes.qml"));
+            shell.deinitScreen("games/boxes.qml");
+            QVERIFY(
+                engine.rootContext()->contextProperty("recordingController").isNull() ||
+                !engine.rootContext()->contextProperty("recordingController").value<QObject *>());
+        }
+        setRootContext(nullptr);
+    }
+
+    void aGameStillOpenWhenItsControllerGoesEndsInterrupted_data()
+    {
+        QTest::addColumn<bool>("endedFirst");
+        QTest::newRow("running") << false;
+        QTest::newRow("already finished") << true;
+    }
+
+    void aGameStillOpenWhenItsControllerGoesEndsInterrupted()
+    {
+        QFETCH(bool, endedFirst);
+        ShellInterface shell(testTypes(), nullptr);
+        shell.userModel()->addUser();
+        shell.startSession(1);
+        shell.initScreen("games/boxes.qml");
+        shell.startGame();
+        shell.logResearcherActivated(Qt::Key_B);
+        const QString path = shell.activeLogger()->filePath();
+        const qint64 keyTime = recorder(shell)->lastTime;
+        if (endedFirst)
+            shell.stopGame();
+        // The screen goes without stopping the game (the window was closed).
+        shell.deinitScreen("games/boxes.qml");
+        QVERIFY(!shell.activeLogger());
+        QCOMPARE(DataFile::recordLines(path),
+                 (QStringList{QString("%1,%2").arg(keyTime).arg(Qt::Key_B),
+                              endedFirst ? "Game Complete,true" : "Game Complete,false"}));
+    }
+
     void gameEventsReachTheLoggerInOrder()
     {
         ShellInterface shell(testTypes(), nullptr);
@@ -240,8 +295,8 @@ private slots:
         shell.stopGame();
         QCOMPARE(logger->calls,
                  QStringList({"writeHeader", "logPresentStimulus true 4 sheep", "logResponse -1",
-                              QString("logResponse %1").arg(Qt::Key_A),
-                              "logStartSection Practice", "logGameComplete true"}));
+                              QString("logResponse %1").arg(Qt::Key_A), "logStartSection Practice",
+                              "logGameComplete true"}));
         QVERIFY(!logger->isOpened());
 
         const QStringList files = filesIn(shell.session()->folderPath());
