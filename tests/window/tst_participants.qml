@@ -182,8 +182,9 @@ MainWindowTestCase {
         verify(message.text.indexOf(data.reason) >= 0, message.text)
         compare(storedRows(), ["1||||"])
 
-        // Mended, it saves; an empty birth date is fine too.
+        // Mended, it saves; an empty birth date is fine too. The refusal goes with the edit.
         retype(part("birthDateField", editor), "")
+        verify(!message.visible)
         mouseClick(part("saveButton", editor))
         compare(part("participantList").currentIndex, -1)
         compare(storedRows(), ["1||||typed"])

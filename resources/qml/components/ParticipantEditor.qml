@@ -1,4 +1,4 @@
-import QtQuick 2.1
+import QtQuick 2.5
 import QtQuick.Controls 1.4
 
 // Edits one participant row. Each field sits in a band that lights up while it has the
@@ -27,6 +27,7 @@ Item {
     readonly property string userIdProblem: userModel.valueProblem("userid", userIdValue(userIdField.text))
     readonly property string flagsProblem: userModel.valueProblem("flags", flagsField.text)
     readonly property string birthDateProblem: userModel.valueProblem("birthdate", birthDateField.text)
+    readonly property bool flagsRefusing: flagsRefused || flagsProblem !== ""
 
     signal saveClicked
 
@@ -110,6 +111,12 @@ Item {
         flagsRefused = true
         flagsField.text = kept
         flagsField.cursorPosition = keptBeforeCursor
+    }
+
+    // The reason a Save was refused belongs to that attempt: an edit takes it away.
+    function edited() {
+        if (!loading)
+            saveMessage = ""
     }
 
     function values() {
@@ -247,10 +254,14 @@ Item {
 
     ExclusiveGroup {
         id: genderGroup
+
+        onCurrentChanged: editor.edited()
     }
 
     ExclusiveGroup {
         id: handednessGroup
+
+        onCurrentChanged: editor.edited()
     }
 
     // The widest label in bold, as it is drawn while its field has the focus.
@@ -311,21 +322,20 @@ Item {
                         bottom: 1
                     }
                     inputMethodHints: Qt.ImhDigitsOnly
+                    onTextChanged: editor.edited()
                 }
             }
 
             FieldBand {
                 id: flagsBand
 
-                readonly property bool refusing: editor.flagsRefused || editor.flagsProblem !== ""
-
                 objectName: "flagsBand"
                 label: qsTr("Flags")
                 labelWidth: fields.labelWidth
                 highlightColor: editor.highlightColor
-                hint: refusing ? userModel.valueProblem("flags", ",") : editor.flagsHint
+                hint: editor.flagsRefusing ? userModel.valueProblem("flags", ",") : editor.flagsHint
                 possibleHints: [editor.flagsHint, userModel.valueProblem("flags", ",")]
-                hintColor: refusing ? editor.problemColor : "#444444"
+                hintColor: editor.flagsRefusing ? editor.problemColor : "#444444"
 
                 TextField {
                     id: flagsField
@@ -333,7 +343,10 @@ Item {
                     objectName: "flagsField"
                     width: 100
                     height: visuals.buttonHeight
-                    onTextChanged: editor.filterFlags()
+                    onTextChanged: {
+                        editor.filterFlags()
+                        editor.edited()
+                    }
                 }
             }
 
@@ -357,13 +370,22 @@ Item {
                     id: birthDateField
 
                     objectName: "birthDateField"
-                    width: 100
+                    // A whole date stays in view, whatever the font.
+                    width: Math.max(100, Math.ceil(dateMetrics.advanceWidth) + 24)
                     height: visuals.buttonHeight
                     placeholderText: "yyyy-mm-dd"
                     validator: RegExpValidator {
                         regExp: /[0-9]{4}-[0-9]{2}-[0-9]{2}/
                     }
                     inputMethodHints: Qt.ImhDate
+                    onTextChanged: editor.edited()
+
+                    TextMetrics {
+                        id: dateMetrics
+
+                        font: birthDateField.font
+                        text: "0000-00-00"
+                    }
                 }
             }
 

@@ -72,6 +72,8 @@ Item {
                 tooltip: qsTr("Add a participant")
                 iconSource: "qrc:///images/plus.png"
                 enabled: userModel.available
+                // The icon alone does not look disabled.
+                opacity: enabled ? 1 : 0.4
                 onClicked: {
                     participantList.setEditMode(true)
                     // The new row is selected afresh even when row 0 was selected before,
