@@ -23,6 +23,10 @@ done
 grep -q "Zuvuzizov is already running" "$second_log" || e2e_fail "the second copy did not say why"
 grep -q "ShellInterface::" "$second_log" && e2e_fail "the second copy opened the participant database"
 kill -0 "$first_pid" 2>/dev/null || e2e_fail "the first copy ended"
+for _ in $(seq 1 100); do
+    grep -q "Another copy was started" "$E2E_LOG" && break
+    sleep 0.1
+done
 grep -q "Another copy was started" "$E2E_LOG" || e2e_fail "the first copy was not asked to come forward"
 
 # OK ends the second copy.
