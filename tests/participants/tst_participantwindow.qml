@@ -102,6 +102,25 @@ MainWindowTestCase {
         compare(bannerText(), "")
     }
 
+    // The insert goes through but the list cannot be read again: the editor must not
+    // open on row 0, which is still participant 12.
+    function test_addWhoseRowCannotBeReadOpensNoEditor() {
+        addThreeAndTwelve()
+        openWindow()
+        verify(databaseFaults.lock())
+        mouseClick(part("addButton"))
+        compare(bannerText(), "The new participant could not be added: " + locked)
+        databaseFaults.unlock()
+        databaseFaults.lockWhenFailureClears()
+        mouseClick(part("addButton"))
+        compare(part("participantList").currentIndex, -1)
+        compare(rightPaneItem().objectName, "welcomeInstruction")
+        compare(bannerText(), "The participant list could not be read again: " + locked)
+        compare(rowTitle(0), "12 second")
+        databaseFaults.unlock()
+        compare(storedRows(), ["13||||", "12||||second", "3||||first"])
+    }
+
     function test_failedSaveChangesNothingAndKeepsWhatWasTyped_data() {
         return [ { tag: "locked", fault: "lock", reason: locked },
                  { tag: "read-only", fault: "readOnly", reason: readOnly } ]
