@@ -1,6 +1,6 @@
 import QtQuick 2.1
 import QtTest 1.2
-import "../window"
+import "../support/qml"
 
 // The participant pane in the real window when the database is not on our side:
 // locked by another program, read-only, of another layout, or changed by another copy.
