@@ -77,9 +77,8 @@ bool BoxesTrial::addMove(int box)
         emit withinTrialErrorsChanged();
 
     const int newBoxes = newBoxCount();
-    if (newBoxes == 0)
-        return false;
-    const bool jack = m_jackSchedule.value(newBoxes - 1, false);
+    const bool jack = newBoxes > 0 && m_jackSchedule.value(newBoxes - 1, false);
+    qDebug() << "BoxesTrial::addMove" << box << jack;
     if (jack) {
         m_foundTime = m_trialTimer.isValid() ? m_trialTimer.elapsed() : 0;
         m_found = true;
