@@ -89,6 +89,7 @@ bool BoxesTrial::addMove(int box)
 
 void BoxesTrial::startTrialTimer()
 {
+    qDebug() << "BoxesTrial::startTrialTimer";
     m_trialTimer.start();
 }
 

@@ -26,9 +26,9 @@ Item {
     }
 
     function open(spriteName) {
-        sprite.jumpTo(spriteName)
         displayTimer.wasJack = spriteName === "jack"
         displayTimer.restart()
+        sprite.jumpTo(spriteName)
     }
 
     width: 98
@@ -40,6 +40,8 @@ Item {
         anchors.fill: parent
         interpolate: false
         goalSprite: ""
+        // A running sequence redraws the window every frame; a closed box needs none.
+        running: box.content !== "closed"
 
         // The display timer, not the sprites, closes the box: the box closes at the
         // moment the game hears of it.
