@@ -1,5 +1,6 @@
 #include "app/screencontrollers.h"
 
+#include "games/boxes/boxescontroller.h"
 #include "games/stimulus/cptcontroller.h"
 #include "processing/processdatacontroller.h"
 
@@ -9,6 +10,7 @@ QVector<ScreenControllerType> screenControllerTypes()
     // names ("monkeytowers.qml") come before any name they end with.
     return {
         screenControllerType<ProcessDataController>(QStringLiteral("process.qml")),
+        screenControllerType<BoxesController>(QStringLiteral("boxes.qml")),
         screenControllerType<CPTController>(QStringLiteral("cpt.qml")),
     };
 }
