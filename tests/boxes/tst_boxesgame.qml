@@ -6,7 +6,7 @@ import "../support/qml"
 // Jack in the Box in the real main window. A scripted child chooses boxes from what it
 // has seen, as a child would, and makes some mistakes on purpose; the data file must
 // hold exactly what it did.
-GameWindowTestCase {
+MainWindowTestCase {
     id: testCase
 
     name: "JackInTheBox"
@@ -14,11 +14,11 @@ GameWindowTestCase {
     readonly property var playStates: ["instructions", "trialInstructions", "inTrial", "taskComplete"]
 
     function init() {
-        openWindow()
+        openGameWindow()
     }
 
     function cleanup() {
-        closeWindow()
+        closeGameWindow()
     }
 
     // Starts a run from the intro with short box and dialog times (the trial dialog's
