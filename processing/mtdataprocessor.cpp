@@ -9,9 +9,7 @@ QString MTDataProcessor::columnLine()
     return commonColumns() + towerColumns(layout);
 }
 
-bool MTDataProcessor::processFile(const QString &filePath, bool)
+bool MTDataProcessor::process(DataFileReader &reader, bool)
 {
-    return guarded("MTDataProcessor", [&] {
-        return processTowerFile(filePath, layout, QStringLiteral("monkeytowers"), QString());
-    });
+    return processTowerFile(reader, layout, QStringLiteral("monkeytowers"), QString());
 }

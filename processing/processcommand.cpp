@@ -50,7 +50,9 @@ QStringList ProcessCommand::collectFiles(const QStringList &paths, QStringList *
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (info.isDir()) {
-            QStringList found = FolderModel::findDataFiles(path, FolderModel::allGameFilters());
+            // Unreadable files too: each one is then reported, not silently left out.
+            QStringList found = FolderModel::findDataFiles(path, FolderModel::allGameFilters(),
+                                                           FolderModel::Readability::Any);
             for (QString &file : found)
                 file = QDir::cleanPath(file);
             found.sort();

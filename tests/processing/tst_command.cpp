@@ -159,8 +159,8 @@ private slots:
                      "\n5,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true"
                      "\n9,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true\n");
         QCOMPARE(run.out, QStringLiteral("Summary files in \"%1\": \"%2\", \"%3\"\n")
-                              .arg(QDir::toNativeSeparators(folder), QFileInfo(cpt).fileName(),
-                                   QFileInfo(boxes).fileName()));
+                              .arg(QDir::toNativeSeparators(folder), QFileInfo(boxes).fileName(),
+                                   QFileInfo(cpt).fileName()));
     }
 
     // Failures are listed one per line; the good files still give their rows.

@@ -10,6 +10,11 @@ Screen {
     id: screen
 
     property bool showingResults: false
+    // Kept by the controller in C++: adding ten thousand files stays one step. The
+    // controller goes a moment before the screen does.
+    readonly property var chosenFiles: processDataController ? processDataController.chosenFiles
+                                                             : null
+    readonly property int chosenCount: chosenFiles ? chosenFiles.count : 0
 
     // Rebuilt whenever a game box changes; a filter that matches nothing when none is
     // checked (an empty list would match every file).
@@ -26,37 +31,20 @@ Screen {
         folderModel.nameFilters = filters.length > 0 ? filters : ["DONTMATCHANYTHING"]
     }
 
-    function isChosen(filePath) {
-        for (var i = 0; i < filesToProcess.count; ++i) {
-            if (filesToProcess.get(i).filePath === filePath)
-                return true
-        }
-        return false
-    }
-
     function addFile(row) {
-        if (row.filePath === undefined || isChosen(row.filePath))
-            return
-        filesToProcess.append({
-            "filePath": row.filePath,
-            "fileName": row.fileName,
-            "gameName": row.gameName,
-            "userId": row.userId,
-            "testDate": row.testDate
-        })
+        chosenFiles.add(folderModel, row)
     }
 
     function addAllFiles() {
-        for (var i = 0; i < folderModel.count(); ++i)
-            addFile(folderModel.get(i))
+        chosenFiles.addAll(folderModel)
     }
 
-    function removeFile(index) {
-        filesToProcess.remove(index)
+    function removeFile(row) {
+        chosenFiles.remove(row)
     }
 
     function removeAllFiles() {
-        filesToProcess.clear()
+        chosenFiles.clear()
     }
 
     function dataFolderChosen(url) {
@@ -68,9 +56,7 @@ Screen {
     }
 
     function process() {
-        var files = []
-        for (var i = 0; i < filesToProcess.count; ++i)
-            files.push(filesToProcess.get(i).filePath)
+        var files = chosenFiles.filePaths()
         showingResults = false
         progressDialog.show = true
         if (processDataController.processFiles(files, outputFolderField.text)) {
@@ -118,12 +104,6 @@ Screen {
         id: folderModel
 
         rootFolderPath: dataFolderField.text
-    }
-
-    ListModel {
-        id: filesToProcess
-
-        objectName: "filesToProcess"
     }
 
     ColumnLayout {
@@ -280,7 +260,7 @@ Screen {
                         clip: true
                         delegate: DataFileDelegate {
                             objectName: "folderRow_" + index
-                            onClicked: screen.addFile(folderModel.get(index))
+                            onClicked: screen.addFile(index)
                         }
                     }
                 }
@@ -307,7 +287,7 @@ Screen {
                     height: visuals.buttonHeight
                     text: "<<"
                     tooltip: qsTr("Remove all files")
-                    enabled: filesToProcess.count > 0
+                    enabled: screen.chosenCount > 0
                     onClicked: screen.removeAllFiles()
                 }
             }
@@ -326,7 +306,7 @@ Screen {
                         id: chosenList
 
                         objectName: "chosenList"
-                        model: filesToProcess
+                        model: screen.chosenFiles
                         clip: true
                         delegate: DataFileDelegate {
                             objectName: "chosenRow_" + index
@@ -343,7 +323,7 @@ Screen {
             Layout.preferredHeight: visuals.buttonHeight
             Layout.preferredWidth: visuals.buttonWidth
             text: qsTr("Process")
-            enabled: filesToProcess.count > 0
+            enabled: screen.chosenCount > 0
             onClicked: screen.process()
         }
     }
