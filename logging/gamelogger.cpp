@@ -5,20 +5,10 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-QString dataFileName(const QString &folder, const QString &gameName, const QDateTime &time,
-                     int userId)
-{
-    return QStringLiteral("%1/%2 %3 UID-%4.csv")
-        .arg(folder, gameName, time.toString(QStringLiteral("yyyy-MM-dd h-mm-ss-AP")))
-        .arg(userId);
-}
-
-} // namespace
+#include <QLocale>
 
 GameLogger::GameLogger(const QString &gameName, QObject *parent)
     : QObject(parent), m_gameName(gameName)
@@ -28,7 +18,23 @@ GameLogger::GameLogger(const QString &gameName, QObject *parent)
 GameLogger::~GameLogger()
 {
     qDebug() << "Deleting game logger" << m_gameName;
-    m_stream.setDevice(nullptr);
+}
+
+QString GameLogger::fileName(const QString &gameName, const QDateTime &time, int userId)
+{
+    // The system locale would write "p. m." or "下午" into the name, which readers of
+    // the four-part name cannot parse.
+    return QStringLiteral("%1 %2 UID-%3.csv")
+        .arg(gameName, QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd h-mm-ss-AP")))
+        .arg(userId);
+}
+
+QIODevice *GameLogger::newDataFile(const QString &path)
+{
+    auto *file = new QFile(path);
+    // NewOnly guards against a file appearing between the check and the open.
+    file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly);
+    return file;
 }
 
 bool GameLogger::initialize(const Session *session)
@@ -47,37 +53,59 @@ bool GameLogger::writeCommonHeader()
         return false;
 
     const UserInfo &user = m_session->user();
+    const QString folder = m_session->folderPath();
     // Two runs begun within one second would share a name; a data file is never
     // overwritten, so the run takes the next free second instead.
     QDateTime stamp = m_clock();
-    QString name = dataFileName(m_session->folderPath(), m_gameName, stamp, user.userId);
+    QString name = folder + QLatin1Char('/') + fileName(m_gameName, stamp, user.userId);
     while (QFileInfo::exists(name)) {
         stamp = stamp.addSecs(1);
-        name = dataFileName(m_session->folderPath(), m_gameName, stamp, user.userId);
+        name = folder + QLatin1Char('/') + fileName(m_gameName, stamp, user.userId);
     }
 
-    m_file = new QFile(name, this);
+    m_completeWritten = false;
+    m_writeFailed = false;
+    m_filePath.clear();
+    // The folder may have gone since the session began (another copy of the program
+    // removed it as empty, or the researcher tidied up).
+    QDir().mkpath(folder);
     qDebug() << "about to open file" << name;
-    // NewOnly guards against a file appearing between the check and the open.
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly))
+    m_file = m_deviceFactory(name);
+    m_file->setParent(this);
+    if (!m_file->isOpen()) {
+        qDebug() << "GameLogger: cannot create" << name << m_file->errorString();
         return false;
+    }
     m_filePath = name;
-    m_stream.setDevice(m_file);
 
     Settings settings;
     const QDateTime now = m_clock();
+    const QLocale c = QLocale::c();
     writeLine(QStringLiteral("Game Name,") + m_gameName);
     writeLine(QStringLiteral("Version,2.0 b") + QString::number(settings.build()));
     writeLine(QStringLiteral("Participant,") + QString::number(user.userId));
     writeLine(QStringLiteral("Flags,") + user.flags);
     writeLine(QStringLiteral("Date of Birth,") +
-              (user.birthDate.isValid() ? user.birthDate.toString(QStringLiteral("yyyy-MM-dd"))
+              (user.birthDate.isValid() ? c.toString(user.birthDate, QStringLiteral("yyyy-MM-dd"))
                                         : QString()));
     writeLine(QStringLiteral("Gender,") + user.gender);
     writeLine(QStringLiteral("Handedness,") + user.handedness);
-    writeLine(QStringLiteral("Test Date,") + now.toString(QStringLiteral("yyyy-MM-dd")));
-    writeLine(QStringLiteral("Test Time,") + now.toString(QStringLiteral("h:mm AP")));
+    writeLine(QStringLiteral("Test Date,") + c.toString(now.date(), QStringLiteral("yyyy-MM-dd")));
+    writeLine(QStringLiteral("Test Time,") + c.toString(now.time(), QStringLiteral("h:mm AP")));
     return true;
+}
+
+void GameLogger::writeHeader()
+{
+    writeCommonHeader();
+    if (m_opened) {
+        const QStringList lines = extraHeaderLines();
+        for (const QString &line : lines)
+            writeLine(line);
+    }
+    writeDataMarker();
+    if (m_opened)
+        writeLine(columnLine());
 }
 
 void GameLogger::writeDataMarker()
@@ -92,10 +120,20 @@ void GameLogger::writeSection(const QString &sectionName)
         writeLine(QStringLiteral("Section,") + sectionName);
 }
 
+void GameLogger::logGameComplete(bool completed)
+{
+    writeGameComplete(completed);
+}
+
+void GameLogger::logPresentStimulus(qint64, bool, int, const QString &) {}
+
+void GameLogger::logResponse(qint64, int) {}
+
+void GameLogger::logStartSection(const QString &) {}
+
 void GameLogger::close()
 {
     m_opened = false;
-    m_stream.setDevice(nullptr);
     delete m_file;
     m_file = nullptr;
 }
@@ -104,19 +142,26 @@ void GameLogger::writeLine(const QString &line)
 {
     if (!hasFile())
         return;
-    m_stream << line << '\n';
-    m_stream.flush();
-    m_file->flush();
+    // Written straight to the file, never through a buffer that outlives the run: a
+    // line that could not be written must not surface in the next run's file.
+    const QByteArray bytes = line.toUtf8() + '\n';
+    bool written = m_file->write(bytes) == bytes.size();
+    if (auto *file = qobject_cast<QFileDevice *>(m_file))
+        written = file->flush() && written;
+    if (!written)
+        m_writeFailed = true;
 }
 
 void GameLogger::writeGameComplete(bool completed)
 {
-    if (hasFile())
-        writeLine(QStringLiteral("Game Complete,") + (completed ? QStringLiteral("true")
-                                                                 : QStringLiteral("false")));
+    if (!hasFile() || m_completeWritten)
+        return;
+    m_completeWritten = true;
+    writeLine(QStringLiteral("Game Complete,") +
+              (completed ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 bool GameLogger::hasFile() const
 {
-    return m_stream.device() != nullptr && m_file && m_file->isOpen();
+    return m_file && m_file->isOpen();
 }

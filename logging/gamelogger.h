@@ -2,18 +2,19 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTextStream>
+#include <QStringList>
 
 #include <functional>
 
-class QFile;
+class QIODevice;
 class Session;
 
-// Writes one game data file per run: the common header, the data marker, the game's
-// own lines and the completion line. Every line is flushed as it is written so a
-// crash or power cut loses at most the line being written.
+// Writes one game data file per run: the common header, the game's own header lines,
+// the data marker, the column line, the game's records and one closing line. Every
+// line goes to the file system as it is written, so a crash or power cut loses at most
+// the line being written. Each game derives one logger and supplies its column line,
+// any extra header lines and the event hooks it uses.
 class GameLogger : public QObject
 {
     Q_OBJECT
@@ -28,36 +29,56 @@ public:
     void writeSection(const QString &sectionName);
     void close();
 
-    virtual void writeHeader() = 0;
-    virtual void logGameComplete(bool completed) = 0;
+    // The frame of a run: common header, extraHeaderLines(), data marker, columnLine().
+    virtual void writeHeader();
+    // Writes the closing "Game Complete" line; games holding a pending record write it
+    // first. A run gets one closing line: later calls write nothing.
+    virtual void logGameComplete(bool completed);
+    // Event hooks; a game that does not use one inherits doing nothing.
     virtual void logPresentStimulus(qint64 gameTime, bool isTarget, int sequenceNum,
-                                    const QString &identifier) = 0;
-    virtual void logResponse(qint64 gameTime, int key) = 0;
-    virtual void logStartSection(const QString &sectionName) = 0;
+                                    const QString &identifier);
+    virtual void logResponse(qint64 gameTime, int key);
+    virtual void logStartSection(const QString &sectionName);
 
     // The wall clock that names the file and stamps the header; replaceable in tests.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // Makes the device a run writes to, given the new file's path (the device is
+    // opened here, never overwriting a file); replaceable in tests to inject failures.
+    using DeviceFactory = std::function<QIODevice *(const QString &path)>;
+    void setDeviceFactory(DeviceFactory factory) { m_deviceFactory = std::move(factory); }
+    static QIODevice *newDataFile(const QString &path);
 
     QString gameName() const { return m_gameName; }
     bool isOpened() const { return m_opened; }
     // Path of the file of the current (or last) run; empty when none was made.
     QString filePath() const { return m_filePath; }
+    // True once a line of the current (or last) run could not be written whole.
+    bool writeFailed() const { return m_writeFailed; }
+
+    // The data file name for a run started at `time`: "<game> <yyyy-MM-dd h-mm-ss-AP>
+    // UID-<id>.csv", always with the C locale's digits and AM/PM.
+    static QString fileName(const QString &gameName, const QDateTime &time, int userId);
 
 protected:
+    // Header lines after the common ones, each "Key,value".
+    virtual QStringList extraHeaderLines() const { return {}; }
+    virtual QString columnLine() const = 0;
+
     // Writes one complete line and hands it to the file system at once.
     void writeLine(const QString &line);
-    // Writes "Game Complete," and the flag while a file is attached.
+    // Writes "Game Complete," and the flag, once per run, while a file is attached.
     void writeGameComplete(bool completed);
     bool hasFile() const;
     const Session *session() const { return m_session; }
 
-    QTextStream m_stream;
-
 private:
     QString m_gameName;
     bool m_opened = false;
+    bool m_completeWritten = false;
+    bool m_writeFailed = false;
     const Session *m_session = nullptr;
-    QFile *m_file = nullptr;
+    QIODevice *m_file = nullptr;
     QString m_filePath;
     std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
+    DeviceFactory m_deviceFactory = &GameLogger::newDataFile;
 };

@@ -7,7 +7,6 @@
 #include "processing/mtdataprocessor.h"
 #include "processing/stroopdataprocessor.h"
 #include "processing/summaryfiles.h"
-#include "shell/rootcontext.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -22,15 +21,12 @@
 #include <cmath>
 #include <utility>
 
-ProcessDataController::ProcessDataController(QObject *parent) : ScreenController(parent)
+ProcessDataController::ProcessDataController(QObject *parent)
+    : ScreenController(QStringLiteral("processDataController"), parent)
 {
-    setRootContextProperty(QStringLiteral("processDataController"), this);
 }
 
-ProcessDataController::~ProcessDataController()
-{
-    setRootContextProperty(QStringLiteral("processDataController"), nullptr);
-}
+ProcessDataController::~ProcessDataController() = default;
 
 void ProcessDataController::setProcessing(bool processing)
 {

@@ -9,8 +9,8 @@ class QObject;
 struct QMetaObject;
 class ScreenController;
 
-// One row of the screen table: a screen whose identifier ends with `suffix` gets a
-// controller of class `metaObject`, made by `create` with the shell as parent.
+// One row of the screen table the application hands the shell: a screen whose identifier ends with
+// `suffix` gets a controller of class `metaObject`, made by `create` with the shell as parent.
 struct ScreenControllerType
 {
     QString suffix;
@@ -18,12 +18,9 @@ struct ScreenControllerType
     std::function<ScreenController *(QObject *parent)> create;
 };
 
-// The screens that carry a controller, in the order their suffixes are tested.
-QVector<ScreenControllerType> screenControllerTypes();
-
-template<typename Controller>
-ScreenControllerType screenControllerType(const QString &suffix)
+template<typename Controller> ScreenControllerType screenControllerType(const QString &suffix)
 {
-    return {suffix, &Controller::staticMetaObject,
-            [](QObject *parent) -> ScreenController * { return new Controller(parent); }};
+    return {suffix, &Controller::staticMetaObject, [](QObject *parent) -> ScreenController * {
+                return new Controller(parent);
+            }};
 }

@@ -3,6 +3,7 @@
 #include "shell/settings.h"
 
 #include <QDir>
+#include <QLocale>
 
 Session::Session(const UserInfo &user, const QDateTime &startTime, Folder folder)
     : m_user(user), m_startTime(startTime)
@@ -28,6 +29,6 @@ QString Session::folderPathFor(const QString &dataFolder, const UserInfo &user,
                                const QDateTime &startTime)
 {
     return dataFolder + QLatin1Char('/') +
-           startTime.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
+           QLocale::c().toString(startTime, QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
            QStringLiteral(" UID-") + QString::number(user.userId) + QLatin1Char('/');
 }

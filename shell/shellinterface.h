@@ -31,9 +31,9 @@ public:
     enum Platform { Windows = 0, Mac = 1 };
     Q_ENUM(Platform)
 
-    explicit ShellInterface(QObject *parent = nullptr);
-    // Tests give their own screen table.
-    ShellInterface(const QVector<ScreenControllerType> &controllerTypes, QObject *parent);
+    // `controllerTypes`: the screens that carry a controller, from the application.
+    explicit ShellInterface(const QVector<ScreenControllerType> &controllerTypes = {},
+                            QObject *parent = nullptr);
     ~ShellInterface() override;
 
     Platform platform() const;
@@ -69,13 +69,18 @@ public:
     Q_INVOKABLE QString helpText();
     Q_INVOKABLE void openHelpFile();
     Q_INVOKABLE void openLogFile(const QString &path);
+    // Empty when a data file can be created in the session folder; otherwise a
+    // sentence for the researcher naming the folder and the reason. Asked before a
+    // real run, so a game is never played for nothing without a word.
+    Q_INVOKABLE QString dataFileProblem() const;
+    // Empty when the last run's data file was written whole; otherwise a sentence
+    // saying that no file was made or that the file is incomplete.
+    Q_INVOKABLE QString dataFileOutcome() const;
 
     // Milliseconds on the game clock; every logged event is stamped with it.
     qint64 gameTime() const;
 
 private:
-    void construct();
-
     QVector<ScreenControllerType> m_controllerTypes;
     QHash<QString, QSharedPointer<ScreenController>> m_controllers;
     QElapsedTimer m_gameTimer;
@@ -84,4 +89,5 @@ private:
     // Cleared automatically when the controller that owns the logger goes.
     QPointer<GameLogger> m_activeLogger;
     Settings *m_settings = nullptr;
+    bool m_runHadSession = false;
 };

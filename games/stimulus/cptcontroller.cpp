@@ -1,18 +1,10 @@
 #include "games/stimulus/cptcontroller.h"
 
-#include "games/stimulus/cptgamelogger.h"
 #include "logging/gameloggerfunctions.h"
-#include "shell/rootcontext.h"
 
-CPTController::CPTController(QObject *parent) : ScreenController(parent)
+CPTController::CPTController(QObject *parent)
+    : GameController(QStringLiteral("cptController"), QStringLiteral("cpt"), parent)
 {
-    setRootContextProperty(QStringLiteral("cptController"), this);
-    logger = new CPTGameLogger(QStringLiteral("cpt"), this);
-}
-
-CPTController::~CPTController()
-{
-    setRootContextProperty(QStringLiteral("cptController"), nullptr);
 }
 
 QList<int> CPTController::getPracticeSequence() const
@@ -23,11 +15,6 @@ QList<int> CPTController::getPracticeSequence() const
 QList<int> CPTController::getGameSequence() const
 {
     return randomSequence(gameLength, nonTargetValues(), gameTargetPositions());
-}
-
-CPTGameLogger *CPTController::gameLogger() const
-{
-    return static_cast<CPTGameLogger *>(logger);
 }
 
 const QList<int> &CPTController::gameTargetPositions()

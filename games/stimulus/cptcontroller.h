@@ -1,24 +1,20 @@
 #pragma once
 
+#include "games/stimulus/cptgamelogger.h"
 #include "shell/screencontroller.h"
 
 #include <QList>
 
-class CPTGameLogger;
-
 // Farm Animals: hands the screen its stimulus sequences and owns the game's logger.
-class CPTController : public ScreenController
+class CPTController : public GameController<CPTGameLogger>
 {
     Q_OBJECT
 
 public:
     explicit CPTController(QObject *parent = nullptr);
-    ~CPTController() override;
 
     Q_INVOKABLE QList<int> getPracticeSequence() const;
     Q_INVOKABLE QList<int> getGameSequence() const;
-
-    CPTGameLogger *gameLogger() const;
 
     static const QList<int> &gameTargetPositions();
     static const QList<int> &practiceTargetPositions();

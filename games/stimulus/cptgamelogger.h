@@ -1,29 +1,20 @@
 #pragma once
 
-#include "games/stimulus/stimulusrecord.h"
-#include "logging/gamelogger.h"
+#include "games/stimulus/stimulusgamelogger.h"
 
-// Farm Animals: one seven-column line per animal shown, written when the next animal
-// appears or the game ends, so a touch during the gap still counts for it.
-class CPTGameLogger : public GameLogger
+// Farm Animals: one seven-column line per animal shown; the first touch of an animal
+// is a hit on the sheep and a commission on any other animal, an untouched sheep an
+// omission. The game has no sections and one extra header line, its condition.
+class CPTGameLogger : public StimulusGameLogger
 {
     Q_OBJECT
 
 public:
     explicit CPTGameLogger(const QString &gameName, QObject *parent = nullptr);
-    ~CPTGameLogger() override;
 
-    void writeHeader() override;
-    void logGameComplete(bool completed) override;
-    void logPresentStimulus(qint64 gameTime, bool isTarget, int sequenceNum,
-                            const QString &identifier) override;
-    void logResponse(qint64 gameTime, int key) override;
     void logStartSection(const QString &sectionName) override;
 
-    const StimulusRecord &record() const { return pendingRecord; }
-
-private:
-    void flushRecord();
-
-    StimulusRecord pendingRecord;
+protected:
+    QStringList extraHeaderLines() const override;
+    void respond(StimulusRecord &record, qint64 gameTime, int key) override;
 };

@@ -1,3 +1,4 @@
+#include "datafile.h"
 #include "games/stimulus/cptcontroller.h"
 #include "games/stimulus/cptgamelogger.h"
 #include "games/stimulus/stimulusrecord.h"
@@ -17,27 +18,6 @@
 #include <memory>
 
 namespace {
-
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// The lines after the column line.
-QStringList recordLines(const QString &path)
-{
-    const QStringList lines = readLines(path);
-    const int marker = lines.indexOf(QStringLiteral("***DATA***"));
-    if (marker < 0)
-        return {};
-    return lines.mid(marker + 2);
-}
 
 // Plays a script of shell events on the logger: "P time target item stimulus",
 // "R time", "C true|false".
@@ -144,7 +124,7 @@ private slots:
         auto *controller = new CPTController;
         QCOMPARE(engine.rootContext()->contextProperty("cptController").value<QObject *>(),
                  controller);
-        auto *logger = qobject_cast<CPTGameLogger *>(controller->logger);
+        auto *logger = qobject_cast<CPTGameLogger *>(controller->logger());
         QVERIFY(logger);
         QCOMPARE(logger->parent(), controller);
         QCOMPARE(logger->gameName(), QStringLiteral("cpt"));
@@ -160,7 +140,7 @@ private slots:
         Settings().setCptCondition(QStringLiteral("Visual"));
         auto logger = startedLogger();
         play(*logger, {QStringLiteral("P 1000 0 0 cow"), QStringLiteral("C true")});
-        const QStringList lines = readLines(logger->filePath());
+        const QStringList lines = DataFile::lines(logger->filePath());
         QCOMPARE(lines.size(), 14);
         QCOMPARE(lines.at(0), QStringLiteral("Game Name,cpt"));
         QCOMPARE(lines.at(2), QStringLiteral("Participant,12"));
@@ -220,7 +200,7 @@ private slots:
         auto logger = startedLogger();
         play(*logger, script);
         logger->close();
-        QCOMPARE(recordLines(logger->filePath()), expected);
+        QCOMPARE(DataFile::recordLines(logger->filePath()), expected);
         QVERIFY(logger->record().written);
     }
 
@@ -229,7 +209,7 @@ private slots:
         // Forty animals with touches on some of them, then an interruption while a
         // sheep is still showing.
         const QStringList fixture =
-            readLines(QStringLiteral(ZUVUZIZOV_TEST_DATA "/cpt/interrupted-after-40.csv"));
+            DataFile::lines(QStringLiteral(ZUVUZIZOV_TEST_DATA "/cpt/interrupted-after-40.csv"));
         QCOMPARE(fixture.size(), 41);
         seedRandom(7);
         const QList<int> sequence = CPTController().getGameSequence();
@@ -244,7 +224,7 @@ private slots:
         }
         logger->logGameComplete(false);
         logger->close();
-        QStringList lines = recordLines(logger->filePath());
+        QStringList lines = DataFile::recordLines(logger->filePath());
         // The fixture holds only Item, Stimulus, IsTarget and the response columns the
         // rules decide; GameTime follows from the schedule.
         QCOMPARE(lines.size(), fixture.size());
@@ -262,11 +242,15 @@ private slots:
 
     void aGameCutShortEndsAsInterrupted()
     {
-        auto logger = startedLogger();
+        // The window closed mid-game: the controller goes with its logger still open.
+        auto controller = std::make_unique<CPTController>();
+        CPTGameLogger *logger = controller->gameLogger();
+        logger->initialize(m_session.get());
+        logger->writeHeader();
         play(*logger, {"P 2400 0 0 dog", "P 3801 1 1 sheep", "R 4100"});
         const QString path = logger->filePath();
-        logger.reset();
-        QCOMPARE(recordLines(path),
+        controller.reset();
+        QCOMPARE(DataFile::recordLines(path),
                  (QStringList{"2400,0,dog,false,,,0", "3801,1,sheep,true,true,hit,299",
                               "Game Complete,false"}));
     }

@@ -22,10 +22,25 @@ unset QT_QPA_PLATFORM QT_QUICK_BACKEND
 E2E_DATA_FOLDER="$HOME/Documents/Zuvuzizov"
 E2E_APPDATA="$XDG_DATA_HOME/Vuzizudiv/Zuvuzizov"
 
+# With ZUVUZIZOV_E2E_ARTIFACTS set, every game data file the scenario produced is kept
+# there, under the scenario's name and its session folder's name, for a look after a run.
+e2e_keep_artifacts() {
+    [ -n "${ZUVUZIZOV_E2E_ARTIFACTS:-}" ] || return 0
+    [ -d "$E2E_DATA_FOLDER" ] || return 0
+    local target
+    target="$ZUVUZIZOV_E2E_ARTIFACTS/$(basename "$0" .sh)"
+    (cd "$E2E_DATA_FOLDER" && find . -type f -name '*.csv' -print0) |
+        while IFS= read -r -d '' file; do
+            mkdir -p "$target/$(dirname "$file")"
+            cp -p "$E2E_DATA_FOLDER/$file" "$target/$file"
+        done
+}
+
 e2e_cleanup() {
     if [ -n "$E2E_APP_PID" ]; then kill "$E2E_APP_PID" 2>/dev/null || true; fi
     if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
     wait 2>/dev/null || true
+    e2e_keep_artifacts || echo "could not keep the data files in $ZUVUZIZOV_E2E_ARTIFACTS" >&2
     rm -rf "$E2E_ROOT"
 }
 trap e2e_cleanup EXIT

@@ -1,24 +1,34 @@
+#include "datafile.h"
 #include "recordinglogger.h"
 #include "shell/session.h"
 #include "shell/settings.h"
 #include "testenvironment.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-QStringList linesOf(const QString &path)
+// A data file on a disk that fills up: the first `capacity` writes succeed.
+class FillingDevice : public QBuffer
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
+public:
+    explicit FillingDevice(int capacity) : m_capacity(capacity) {}
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_capacity-- <= 0)
+            return -1;
+        return QBuffer::writeData(data, size);
+    }
+
+private:
+    int m_capacity;
+};
 
 UserInfo participant()
 {
@@ -56,15 +66,15 @@ private slots:
         QTest::newRow("afternoon")
             << QDateTime(QDate(2014, 3, 7), QTime(14, 5, 9)) << QDate(2010, 2, 3) << 243
             << "cpt 2014-03-07 2-05-09-PM UID-7.csv"
-            << QStringList{"Game Name,cpt", "Version,2.0 b243", "Participant,7", "Flags,group B",
-                           "Date of Birth,2010-02-03", "Gender,f", "Handedness,l",
-                           "Test Date,2014-03-07", "Test Time,2:05 PM"};
+            << QStringList{"Game Name,cpt", "Version,2.0 b243",         "Participant,7",
+                           "Flags,group B", "Date of Birth,2010-02-03", "Gender,f",
+                           "Handedness,l",  "Test Date,2014-03-07",     "Test Time,2:05 PM"};
         QTest::newRow("just after midnight, no birth date, other build")
             << QDateTime(QDate(2026, 12, 5), QTime(0, 5, 9)) << QDate() << 250
             << "cpt 2026-12-05 12-05-09-AM UID-7.csv"
-            << QStringList{"Game Name,cpt", "Version,2.0 b250", "Participant,7", "Flags,group B",
-                           "Date of Birth,", "Gender,f", "Handedness,l", "Test Date,2026-12-05",
-                           "Test Time,12:05 AM"};
+            << QStringList{"Game Name,cpt", "Version,2.0 b250",     "Participant,7",
+                           "Flags,group B", "Date of Birth,",       "Gender,f",
+                           "Handedness,l",  "Test Date,2026-12-05", "Test Time,12:05 AM"};
     }
 
     void headerByteForByte()
@@ -92,24 +102,98 @@ private slots:
         QVERIFY(logger.filePath().startsWith(session.folderPath()));
         QFile raw(logger.filePath());
         QVERIFY(raw.open(QIODevice::ReadOnly));
-        const QByteArray expected =
-            (header + QStringList{"***DATA***", "Time,Key", "Section,Test", "1234,-1",
-                                  "Game Complete,true"})
-                .join('\n')
-                .toUtf8() +
-            '\n';
+        const QByteArray expected = (header + QStringList{"***DATA***", "Time,Key", "Section,Test",
+                                                          "1234,-1", "Game Complete,true"})
+                                        .join('\n')
+                                        .toUtf8() +
+                                    '\n';
         QCOMPARE(raw.readAll(), expected);
     }
 
-    void interruptedRunEndsWithFalse()
+    void oneClosingLinePerRun_data()
+    {
+        QTest::addColumn<QList<bool>>("completions");
+        QTest::addColumn<QString>("closingLine");
+        QTest::newRow("finished") << QList<bool>{true} << "Game Complete,true";
+        QTest::newRow("interrupted") << QList<bool>{false} << "Game Complete,false";
+        // An interruption arriving after the end (a tap during the last dialog) or a
+        // second end must not add a line: the first one wins.
+        QTest::newRow("finished, then interrupted")
+            << QList<bool>{true, false} << "Game Complete,true";
+        QTest::newRow("interrupted twice") << QList<bool>{false, false} << "Game Complete,false";
+    }
+
+    void oneClosingLinePerRun()
+    {
+        QFETCH(QList<bool>, completions);
+        QFETCH(QString, closingLine);
+        Session session(participant(), QDateTime::currentDateTime());
+        RecordingLogger logger("boxes");
+        // Two runs on one logger: the second run gets its own closing line again.
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(logger.initialize(&session));
+            logger.writeHeader();
+            for (bool completed : completions)
+                logger.logGameComplete(completed);
+            logger.close();
+            const QStringList records = DataFile::recordLines(logger.filePath());
+            QCOMPARE(records, QStringList{closingLine});
+        }
+    }
+
+    void aFailedWriteNeverReachesTheNextRun_data()
+    {
+        QTest::addColumn<int>("capacity");
+        QTest::newRow("disk full from the start") << 0;
+        QTest::newRow("disk fills in the header") << 4;
+        QTest::newRow("disk fills mid-game") << 13;
+    }
+
+    void aFailedWriteNeverReachesTheNextRun()
+    {
+        QFETCH(int, capacity);
+        Session session(participant(), QDateTime::currentDateTime());
+        RecordingLogger logger("boxes");
+        QPointer<FillingDevice> full;
+        logger.setDeviceFactory([&full, capacity](const QString &) {
+            full = new FillingDevice(capacity);
+            full->open(QIODevice::WriteOnly);
+            return full.data();
+        });
+        QVERIFY(logger.initialize(&session));
+        logger.writeHeader();
+        for (int i = 0; i < 5; ++i)
+            logger.logResponse(100 + i, -1);
+        QVERIFY(logger.writeFailed());
+        logger.logGameComplete(false);
+        logger.close();
+        QVERIFY(!full); // the device of the failed run is gone with it
+
+        // Space is freed: the next run's file holds that run and nothing else.
+        logger.setDeviceFactory(&GameLogger::newDataFile);
+        QVERIFY(logger.initialize(&session));
+        QVERIFY(!logger.writeFailed());
+        logger.writeHeader();
+        logger.logResponse(7, -1);
+        logger.logGameComplete(true);
+        logger.close();
+        const QStringList lines = DataFile::lines(logger.filePath());
+        QCOMPARE(lines.value(0), QString("Game Name,boxes"));
+        QCOMPARE(lines.count("Game Name,boxes"), 1);
+        QCOMPARE(DataFile::recordLines(logger.filePath()),
+                 (QStringList{"7,-1", "Game Complete,true"}));
+        QVERIFY(!logger.writeFailed());
+    }
+
+    void theSessionFolderIsMadeAgainIfItWentAway()
     {
         Session session(participant(), QDateTime::currentDateTime());
+        QVERIFY(QDir(session.folderPath()).removeRecursively());
         RecordingLogger logger("boxes");
         QVERIFY(logger.initialize(&session));
         logger.writeHeader();
-        logger.logGameComplete(false);
         logger.close();
-        QCOMPARE(linesOf(logger.filePath()).last(), QString("Game Complete,false"));
+        QVERIFY(QFileInfo::exists(logger.filePath()));
     }
 
     void everyLineIsOnDiskAtOnce()
@@ -120,7 +204,7 @@ private slots:
         logger.writeHeader();
         logger.logResponse(10, -1);
         // Read while the file is still open, as after a crash.
-        QCOMPARE(linesOf(logger.filePath()).last(), QString("10,-1"));
+        QCOMPARE(DataFile::lines(logger.filePath()).last(), QString("10,-1"));
         logger.close();
     }
 
@@ -143,7 +227,7 @@ private slots:
                                      "cpt 2014-03-07 2-05-10-PM UID-7.csv",
                                      "cpt 2014-03-07 2-05-11-PM UID-7.csv"}));
         for (int run = 0; run < 3; ++run) {
-            const QStringList lines = linesOf(session.folderPath() + paths.at(run));
+            const QStringList lines = DataFile::lines(session.folderPath() + paths.at(run));
             QCOMPARE(lines.value(lines.size() - 2), QString("%1,-1").arg(run));
         }
     }
@@ -157,7 +241,7 @@ private slots:
         QVERIFY(logger.initialize(&session));
         logger.writeHeader();
         logger.close();
-        const QStringList lines = linesOf(logger.filePath());
+        const QStringList lines = DataFile::lines(logger.filePath());
         QCOMPARE(lines.count("Game Name,boxes"), 1);
         QCOMPARE(lines.count("***DATA***"), 2);
         QCOMPARE(QDir(session.folderPath()).entryList(QDir::Files).size(), 1);
@@ -210,7 +294,7 @@ private slots:
         RecordingLogger logger("boxes");
         QVERIFY(logger.initialize(&session));
         logger.close();
-        QCOMPARE(linesOf(logger.filePath()).value(3), QString("Flags,a,b"));
+        QCOMPARE(DataFile::lines(logger.filePath()).value(3), QString("Flags,a,b"));
     }
 
 private:

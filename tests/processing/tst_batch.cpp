@@ -324,7 +324,7 @@ private slots:
                      ->contextProperty(QStringLiteral("processDataController"))
                      .value<QObject *>(),
                  controller);
-        QVERIFY(!controller->logger);
+        QVERIFY(!controller->logger());
         delete controller;
         QVERIFY(!engine.rootContext()
                      ->contextProperty(QStringLiteral("processDataController"))

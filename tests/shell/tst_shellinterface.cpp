@@ -1,25 +1,30 @@
+#include "datafile.h"
 #include "participants/userdatabase.h"
 #include "recordinglogger.h"
+#include "shell/rootcontext.h"
 #include "shell/screencontroller.h"
 #include "shell/session.h"
 #include "shell/settings.h"
 #include "shell/shellinterface.h"
 #include "testenvironment.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-class GameController : public ScreenController
+class RecordingController : public GameController<RecordingLogger>
 {
     Q_OBJECT
 public:
-    explicit GameController(QObject *parent) : ScreenController(parent)
+    explicit RecordingController(QObject *parent)
+        : GameController(QStringLiteral("recordingController"), QStringLiteral("boxes"), parent)
     {
-        logger = new RecordingLogger(QStringLiteral("boxes"), this);
     }
 };
 
@@ -27,13 +32,16 @@ class LoggerlessController : public ScreenController
 {
     Q_OBJECT
 public:
-    explicit LoggerlessController(QObject *parent) : ScreenController(parent) {}
+    explicit LoggerlessController(QObject *parent)
+        : ScreenController(QStringLiteral("loggerlessController"), parent)
+    {
+    }
 };
 
 QVector<ScreenControllerType> testTypes()
 {
     return {screenControllerType<LoggerlessController>(QStringLiteral("process.qml")),
-            screenControllerType<GameController>(QStringLiteral("boxes.qml"))};
+            screenControllerType<RecordingController>(QStringLiteral("boxes.qml"))};
 }
 
 RecordingLogger *recorder(ShellInterface &shell)
@@ -118,7 +126,8 @@ private slots:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(shell.activeUserID(), 1);
         QCOMPARE(QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
-        QVERIFY(QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).first().endsWith(" UID-1"));
+        QVERIFY(
+            QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).first().endsWith(" UID-1"));
 
         // A second participant ends the first session, whose empty folder goes.
         shell.startSession(secondKey);
@@ -164,12 +173,13 @@ private slots:
         QVERIFY(shell.activeLogger());
         QCOMPARE(first->parent(), &shell);
 
-        QTest::ignoreMessage(QtDebugMsg, R"(Controller exists as "games/boxes.qml" , adding reference...)");
+        QTest::ignoreMessage(QtDebugMsg,
+                             R"(Controller exists as "games/boxes.qml" , adding reference...)");
         shell.initScreen("other/boxes.qml");
         QCOMPARE(shell.controller("other/boxes.qml"), first.data());
 
-        QTest::ignoreMessage(QtDebugMsg,
-                             "VerezirInterface::deinitScreen(games/boxes.qml) - Removed 1 controller");
+        QTest::ignoreMessage(
+            QtDebugMsg, "VerezirInterface::deinitScreen(games/boxes.qml) - Removed 1 controller");
         shell.deinitScreen("games/boxes.qml");
         QVERIFY(first);
         QVERIFY(shell.activeLogger());
@@ -179,8 +189,8 @@ private slots:
         // The logger died with its controller; the shell never keeps a dangling one.
         QVERIFY(!shell.activeLogger());
 
-        QTest::ignoreMessage(QtDebugMsg,
-                             "VerezirInterface::deinitScreen(games/boxes.qml) - Removed 0 controllers");
+        QTest::ignoreMessage(
+            QtDebugMsg, "VerezirInterface::deinitScreen(games/boxes.qml) - Removed 0 controllers");
         shell.deinitScreen("games/boxes.qml");
 
         // Opening the screen again builds a new controller.
@@ -212,6 +222,109 @@ private slots:
         shell.interruptGame();
     }
 
+    void aControllerPublishesItselfWhileItLives()
+    {
+        QQmlEngine engine;
+        setRootContext(engine.rootContext());
+        {
+            ShellInterface shell(testTypes(), nullptr);
+            shell.initScreen("games/boxes.qml");
+            QCOMPARE(
+                engine.rootContext()->contextProperty("recordingController").value<QObject *>(),
+                shell.controller("games/boxes.qml"));
+            shell.deinitScreen("games/boxes.qml");
+            QVERIFY(
+                engine.rootContext()->contextProperty("recordingController").isNull() ||
+                !engine.rootContext()->contextProperty("recordingController").value<QObject *>());
+        }
+        setRootContext(nullptr);
+    }
+
+    void aGameStillOpenWhenItsControllerGoesEndsInterrupted_data()
+    {
+        QTest::addColumn<bool>("endedFirst");
+        QTest::newRow("running") << false;
+        QTest::newRow("already finished") << true;
+    }
+
+    void aGameStillOpenWhenItsControllerGoesEndsInterrupted()
+    {
+        QFETCH(bool, endedFirst);
+        ShellInterface shell(testTypes(), nullptr);
+        shell.userModel()->addUser();
+        shell.startSession(1);
+        shell.initScreen("games/boxes.qml");
+        shell.startGame();
+        shell.logResearcherActivated(Qt::Key_B);
+        const QString path = shell.activeLogger()->filePath();
+        const qint64 keyTime = recorder(shell)->lastTime;
+        if (endedFirst)
+            shell.stopGame();
+        // The screen goes without stopping the game (the window was closed).
+        shell.deinitScreen("games/boxes.qml");
+        QVERIFY(!shell.activeLogger());
+        QCOMPARE(DataFile::recordLines(path),
+                 (QStringList{QString("%1,%2").arg(keyTime).arg(Qt::Key_B),
+                              endedFirst ? "Game Complete,true" : "Game Complete,false"}));
+    }
+
+    void aRunThatCannotWriteItsFileIsToldBeforeAndAfter_data()
+    {
+        QTest::addColumn<bool>("underARegularFile");
+        QTest::addColumn<bool>("fillsUp");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("writable") << false << false << ""
+                                  << "";
+        QTest::newRow("data folder under a regular file")
+            << true << false << "The data file cannot be written in"
+            << "No data file was written for this run.";
+        QTest::newRow("disk fills during the game") << false << true << ""
+                                                    << "is incomplete: writing to the disk failed";
+    }
+
+    void aRunThatCannotWriteItsFileIsToldBeforeAndAfter()
+    {
+        QFETCH(bool, underARegularFile);
+        QFETCH(bool, fillsUp);
+        QFETCH(QString, problem);
+        QFETCH(QString, outcome);
+        if (underARegularFile) {
+            QFile blocker(QDir::home().filePath("blocker"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            Settings().setDataFolder(blocker.fileName() + "/study");
+        }
+        ShellInterface shell(testTypes(), nullptr);
+        QVERIFY(shell.dataFileProblem().startsWith("No participant is selected"));
+        shell.userModel()->addUser();
+        shell.startSession(1);
+        shell.initScreen("games/boxes.qml");
+        if (problem.isEmpty()) {
+            QCOMPARE(shell.dataFileProblem(), QString());
+        } else {
+            QVERIFY2(shell.dataFileProblem().startsWith(problem),
+                     qPrintable(shell.dataFileProblem()));
+            QVERIFY(shell.dataFileProblem().contains("blocker"));
+        }
+        if (fillsUp) {
+            shell.activeLogger()->setDeviceFactory([](const QString &) {
+                auto *device = new QBuffer;
+                device->open(QIODevice::ReadOnly); // every write fails
+                return device;
+            });
+        }
+        // The researcher may play all the same.
+        shell.startGame();
+        shell.logResearcherActivated(Qt::Key_B);
+        shell.stopGame();
+        if (outcome.isEmpty())
+            QCOMPARE(shell.dataFileOutcome(), QString());
+        else
+            QVERIFY2(shell.dataFileOutcome().contains(outcome),
+                     qPrintable(shell.dataFileOutcome()));
+        QFile::remove(QDir::home().filePath("blocker"));
+    }
+
     void gameEventsReachTheLoggerInOrder()
     {
         ShellInterface shell(testTypes(), nullptr);
@@ -231,8 +344,8 @@ private slots:
         shell.stopGame();
         QCOMPARE(logger->calls,
                  QStringList({"writeHeader", "logPresentStimulus true 4 sheep", "logResponse -1",
-                              QString("logResponse %1").arg(Qt::Key_A),
-                              "logStartSection Practice", "logGameComplete true"}));
+                              QString("logResponse %1").arg(Qt::Key_A), "logStartSection Practice",
+                              "logGameComplete true"}));
         QVERIFY(!logger->isOpened());
 
         const QStringList files = filesIn(shell.session()->folderPath());

@@ -1,4 +1,5 @@
-#include "shell/qmltypes.h"
+#include "app/qmltypes.h"
+#include "app/screencontrollers.h"
 #include "testenvironment.h"
 
 #include <QFontDatabase>
@@ -18,9 +19,12 @@ private slots:
     {
         QTest::addColumn<QString>("requested");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("display font") << "Cherry Bomb" << "Cherry Bomb";
-        QTest::newRow("fun font") << "Comic Sans MS" << "Comic Neue";
-        QTest::newRow("serif") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("display font") << "Cherry Bomb"
+                                      << "Cherry Bomb";
+        QTest::newRow("fun font") << "Comic Sans MS"
+                                  << "Comic Neue";
+        QTest::newRow("serif") << "Times New Roman"
+                               << "Liberation Serif";
     }
 
     void sceneFontsResolveToBundledFonts()

@@ -1,6 +1,7 @@
 #include "quicktestsetup.h"
 
-#include "shell/qmltypes.h"
+#include "app/qmltypes.h"
+#include "app/screencontrollers.h"
 #include "shell/rootcontext.h"
 #include "shell/shellinterface.h"
 
@@ -46,7 +47,10 @@ TestSupport::TestSupport(TestEnvironment *environment, QObject *parent)
 {
 }
 
-QString TestSupport::rootPath() const { return m_environment->root(); }
+QString TestSupport::rootPath() const
+{
+    return m_environment->root();
+}
 
 QString TestSupport::readFile(const QString &path) const
 {
@@ -56,9 +60,15 @@ QString TestSupport::readFile(const QString &path) const
     return QString::fromUtf8(file.readAll());
 }
 
-bool TestSupport::exists(const QString &path) const { return QFile::exists(path); }
+bool TestSupport::exists(const QString &path) const
+{
+    return QFile::exists(path);
+}
 
-bool TestSupport::makePath(const QString &path) const { return QDir().mkpath(path); }
+bool TestSupport::makePath(const QString &path) const
+{
+    return QDir().mkpath(path);
+}
 
 bool TestSupport::removeAll(const QString &path) const
 {
@@ -101,7 +111,10 @@ QString TestSupport::today(const QString &format) const
 QuickTestSetup::QuickTestSetup() = default;
 QuickTestSetup::~QuickTestSetup() = default;
 
-int QuickTestSetup::qmlWarningCount() const { return qmlWarnings.size(); }
+int QuickTestSetup::qmlWarningCount() const
+{
+    return qmlWarnings.size();
+}
 
 void QuickTestSetup::applicationAvailable()
 {
@@ -125,7 +138,7 @@ void QuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     // One engine per test file: the shell of the previous file goes with its engine.
     m_shell.reset();
     setRootContext(engine->rootContext());
-    m_shell = std::make_unique<ShellInterface>();
+    m_shell = std::make_unique<ShellInterface>(screenControllerTypes());
     m_support = std::make_unique<TestSupport>(&m_environment);
     engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), m_support.get());
 }

@@ -22,14 +22,12 @@ public:
     void writeHeader() override
     {
         calls << QStringLiteral("writeHeader");
-        writeCommonHeader();
-        writeDataMarker();
-        writeLine(QStringLiteral("Time,Key"));
+        GameLogger::writeHeader();
     }
     void logGameComplete(bool completed) override
     {
         calls << QStringLiteral("logGameComplete %1").arg(completed ? "true" : "false");
-        writeGameComplete(completed);
+        GameLogger::logGameComplete(completed);
     }
     void logPresentStimulus(qint64 gameTime, bool isTarget, int sequenceNum,
                             const QString &identifier) override
@@ -53,4 +51,7 @@ public:
     }
 
     qint64 lastTime = -1;
+
+protected:
+    QString columnLine() const override { return QStringLiteral("Time,Key"); }
 };

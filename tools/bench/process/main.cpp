@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>

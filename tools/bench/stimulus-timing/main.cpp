@@ -7,11 +7,12 @@
 // Offscreen: QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software stimulus-timing
 // X11 (e.g. under Xvfb): DISPLAY=:n stimulus-timing
 
+#include "app/qmltypes.h"
+#include "app/screencontrollers.h"
 #include "games/stimulus/cptcontroller.h"
 #include "games/stimulus/cptgamelogger.h"
 #include "games/stimulus/precisetimer.h"
 #include "shell/frameupdates.h"
-#include "shell/qmltypes.h"
 #include "shell/rootcontext.h"
 #include "shell/shellinterface.h"
 #include "timingprobe.h"
@@ -173,7 +174,7 @@ int main(int argc, char *argv[])
     registerStartupQmlTypes();
     QQuickView view;
     setRootContext(view.engine()->rootContext());
-    ShellInterface shell;
+    ShellInterface shell(screenControllerTypes());
     TimingProbe probe;
     view.rootContext()->setContextProperty(QStringLiteral("probe"), &probe);
     QObject::connect(view.engine(), &QQmlEngine::warnings, &shell, &ShellInterface::onQmlWarnings);

@@ -1,4 +1,4 @@
-#include "shell/qmltypes.h"
+#include "app/qmltypes.h"
 
 #include "games/stimulus/stimulusqmltypes.h"
 #include "processing/foldermodel.h"
@@ -31,5 +31,6 @@ void loadApplicationFonts()
     for (const char *font : bundled)
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
 }

@@ -1,8 +1,7 @@
-#include "shell/screencontrollertypes.h"
+#include "app/screencontrollers.h"
 
 #include "games/stimulus/cptcontroller.h"
 #include "processing/processdatacontroller.h"
-#include "shell/screencontroller.h"
 
 QVector<ScreenControllerType> screenControllerTypes()
 {

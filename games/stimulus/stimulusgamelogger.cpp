@@ -1,0 +1,53 @@
+#include "games/stimulus/stimulusgamelogger.h"
+
+StimulusGameLogger::StimulusGameLogger(const QString &gameName, StimulusRecord::Layout layout,
+                                       Omissions omissions, QObject *parent)
+    : GameLogger(gameName, parent), m_layout(layout), m_omissions(omissions)
+{
+}
+
+void StimulusGameLogger::logGameComplete(bool completed)
+{
+    closePendingRecord();
+    writeGameComplete(completed);
+}
+
+void StimulusGameLogger::logPresentStimulus(qint64 gameTime, bool isTarget, int sequenceNum,
+                                            const QString &identifier)
+{
+    closePendingRecord();
+    m_pendingRecord.present(gameTime, decideTarget(isTarget, identifier), sequenceNum, identifier);
+}
+
+void StimulusGameLogger::logResponse(qint64 gameTime, int key)
+{
+    respond(m_pendingRecord, gameTime, key);
+}
+
+void StimulusGameLogger::logStartSection(const QString &sectionName)
+{
+    m_currentSection = sectionName;
+    closePendingRecord();
+    writeSection(sectionName);
+}
+
+QString StimulusGameLogger::columnLine() const
+{
+    return m_layout == StimulusRecord::Layout::WithTargetColumn
+               ? QStringLiteral("GameTime,Item,Stimulus,IsTarget,Response,ResponseType,"
+                                "ResponseTime")
+               : QStringLiteral("GameTime,Item,Stimulus,Response,ResponseType,ResponseTime");
+}
+
+bool StimulusGameLogger::decideTarget(bool reportedTarget, const QString &) const
+{
+    return reportedTarget;
+}
+
+void StimulusGameLogger::closePendingRecord()
+{
+    if (m_omissions == Omissions::Marked)
+        m_pendingRecord.markOmission();
+    if (const auto line = m_pendingRecord.take(m_layout))
+        writeLine(*line);
+}
