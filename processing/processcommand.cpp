@@ -156,18 +156,14 @@ int ProcessCommand::run(const QStringList &arguments)
     }
     m_err.flush();
 
+    // Standard output holds the summary files and nothing else, one path a line, so
+    // that a script can take them as they are.
     const QStringList summaries = controller.summaryFiles();
-    if (summaries.isEmpty()) {
-        m_out << QCoreApplication::translate("ProcessCommand", "No summary file written.") << '\n';
-    } else {
-        QStringList names;
-        for (const QString &summary : summaries)
-            names.append(QLatin1Char('"') + QFileInfo(summary).fileName() + QLatin1Char('"'));
-        m_out << QCoreApplication::translate("ProcessCommand", "Summary files in \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(controller.outputFolder()),
-                          names.join(QStringLiteral(", ")))
-              << '\n';
-    }
+    if (summaries.isEmpty())
+        m_err << QCoreApplication::translate("ProcessCommand", "No summary file written.") << '\n';
+    m_err.flush();
+    for (const QString &summary : summaries)
+        m_out << QDir::toNativeSeparators(summary) << '\n';
     m_out.flush();
 
     return allGood && missing.isEmpty() ? Success : SomeFilesFailed;

@@ -158,9 +158,10 @@ private slots:
                  CPTDataProcessor::columnLine() +
                      "\n5,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true"
                      "\n9,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true\n");
-        QCOMPARE(run.out, QStringLiteral("Summary files in \"%1\": \"%2\", \"%3\"\n")
-                              .arg(QDir::toNativeSeparators(folder), QFileInfo(boxes).fileName(),
-                                   QFileInfo(cpt).fileName()));
+        // The summary files with rows, as plain paths, one a line, in the order the run
+        // first wrote to them.
+        QCOMPARE(run.out,
+                 QDir::toNativeSeparators(boxes) + '\n' + QDir::toNativeSeparators(cpt) + '\n');
     }
 
     // Failures are listed one per line; the good files still give their rows.
@@ -189,8 +190,8 @@ private slots:
         // The output folder defaults to the current folder.
         const QString folder = todaysFolder(data);
         QVERIFY(!summaryOf(folder, QStringLiteral("cpt")).isEmpty());
-        QVERIFY(run.out.startsWith(
-            QStringLiteral("Summary files in \"%1\": ").arg(QDir::toNativeSeparators(folder))));
+        QCOMPARE(run.out,
+                 QDir::toNativeSeparators(summaryOf(folder, QStringLiteral("cpt"))) + '\n');
     }
 
     void nothingToDo()
@@ -200,8 +201,8 @@ private slots:
         const Run run =
             runTool({QStringLiteral("-o"), m_dir->filePath(QStringLiteral("out")), data});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.err, QStringLiteral("No game data files found.\n"));
-        QCOMPARE(run.out, QStringLiteral("No summary file written.\n"));
+        QCOMPARE(run.err, QStringLiteral("No game data files found.\nNo summary file written.\n"));
+        QCOMPARE(run.out, QString());
     }
 
     // The tool and the screen's controller make the same summary files from the same files.
