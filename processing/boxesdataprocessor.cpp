@@ -4,6 +4,8 @@
 #include "processing/recordfields.h"
 #include "processing/summaryfiles.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // NumBoxes,Sequence,FoundTime,WithinConditionErrors,BetweenConditionErrors
@@ -67,8 +69,11 @@ bool BoxesDataProcessor::process(DataFileReader &reader, bool)
                 formatDouble(standardDeviation(foundTimes)) + QLatin1Char('\n');
         task.clear();
     }
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
+        setErrorString(
+            QCoreApplication::translate("BoxesDataProcessor", "No complete task in file"));
         return false;
+    }
     appendRows(summary, rows);
     return true;
 }

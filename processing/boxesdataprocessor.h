@@ -14,6 +14,6 @@ public:
 
 protected:
     // True when at least one task row was written; a file without a complete task
-    // gives false with an empty error string. The flag is not used.
+    // fails with "No complete task in file". The flag is not used.
     bool process(DataFileReader &reader, bool flag) override;
 };

@@ -1,5 +1,7 @@
 #include "processing/mtdataprocessor.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr TowerRecord::Layout layout = TowerRecord::Layout::WithoutFirstMoveTime;
 }
@@ -11,5 +13,6 @@ QString MTDataProcessor::columnLine()
 
 bool MTDataProcessor::process(DataFileReader &reader, bool)
 {
-    return processTowerFile(reader, layout, QStringLiteral("monkeytowers"), QString());
+    return processTowerFile(reader, layout, QStringLiteral("monkeytowers"),
+                            QCoreApplication::translate("MTDataProcessor", "No data in file"));
 }

@@ -13,6 +13,6 @@ public:
     static QString columnLine();
 
 protected:
-    // A file without a record gives false with an empty error string. The flag is not used.
+    // A file without a record fails with "No data in file". The flag is not used.
     bool process(DataFileReader &reader, bool flag) override;
 };

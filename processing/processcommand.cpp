@@ -1,6 +1,7 @@
 #include "processing/processcommand.h"
 
 #include "processing/foldermodel.h"
+#include "processing/printablename.h"
 #include "processing/processdatacontroller.h"
 
 #include <QCommandLineParser>
@@ -128,8 +129,10 @@ int ProcessCommand::run(const QStringList &arguments)
 
     QStringList missing;
     const QStringList files = collectFiles(paths, &missing);
+    // Names are printed with their control characters escaped: a line break in a file
+    // name must not make a line of its own that reads like another file's.
     for (const QString &path : qAsConst(missing))
-        m_err << path << ": "
+        m_err << printableName(path) << ": "
               << QCoreApplication::translate("ProcessCommand", "No such file or folder") << '\n';
     if (files.isEmpty() && missing.isEmpty())
         m_err << QCoreApplication::translate("ProcessCommand", "No game data files found.") << '\n';
@@ -148,10 +151,17 @@ int ProcessCommand::run(const QStringList &arguments)
 
     const QList<ProcessDataController::Failure> failures = controller.failures();
     for (const ProcessDataController::Failure &failure : failures) {
-        m_err << failure.fileName << ": "
+        m_err << printableName(failure.fileName) << ": "
               << (failure.processorFound
                       ? failure.message
                       : QCoreApplication::translate("ProcessCommand", "Cannot find game processor"))
+              << '\n';
+    }
+    for (const ProcessDataController::Duplicate &duplicate : controller.duplicates()) {
+        m_err << printableName(duplicate.fileName) << ": "
+              << QCoreApplication::translate("ProcessCommand",
+                                             "the same file as %1, processed once")
+                     .arg(printableName(QDir::toNativeSeparators(duplicate.sameAs)))
               << '\n';
     }
     m_err.flush();
@@ -163,7 +173,7 @@ int ProcessCommand::run(const QStringList &arguments)
         m_err << QCoreApplication::translate("ProcessCommand", "No summary file written.") << '\n';
     m_err.flush();
     for (const QString &summary : summaries)
-        m_out << QDir::toNativeSeparators(summary) << '\n';
+        m_out << printableName(QDir::toNativeSeparators(summary)) << '\n';
     m_out.flush();
 
     return allGood && missing.isEmpty() ? Success : SomeFilesFailed;

@@ -5,6 +5,7 @@
 #include "processing/gonogodataprocessor.h"
 #include "processing/ltdataprocessor.h"
 #include "processing/mtdataprocessor.h"
+#include "processing/printablename.h"
 #include "processing/stroopdataprocessor.h"
 #include "processing/summaryfiles.h"
 
@@ -111,9 +112,10 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
     // a frame keeps the progress moving and the window answering.
     QElapsedTimer sinceEvents;
     sinceEvents.start();
+    QHash<QByteArray, QString> seen;
     const int count = files.size();
     for (int i = 0; i < count; ++i) {
-        processOne(files.at(i));
+        processOne(files.at(i), &seen);
         setPercentComplete(int(std::floor(double(i + 1) / count * 100 + 0.5)));
         if (sinceEvents.elapsed() >= EventInterval || i + 1 == count) {
             QCoreApplication::processEvents();
@@ -128,18 +130,27 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
     return m_failures.isEmpty();
 }
 
-bool ProcessDataController::processOne(const QString &path)
+bool ProcessDataController::processOne(const QString &path, QHash<QByteArray, QString> *seen)
 {
     const QString fileName = QFileInfo(path).fileName();
-    const QString shownName = fileName.toHtmlEscaped();
+    const QString shownName = printableName(fileName).toHtmlEscaped();
     std::unique_ptr<GameDataProcessor> processor = processorForFile(path);
     if (!processor) {
         m_failures.append({fileName, QString(), false});
         setProcessLog(m_processLog + tr("%1: Cannot find game processor<br/>").arg(shownName));
         return false;
     }
+    // Opened here, once: the open file tells whether another path of this run already
+    // led to it.
     DataFileReader reader;
-    reader.open(path);
+    if (reader.open(path)) {
+        const QString earlier = seen->value(reader.identity());
+        if (!earlier.isNull()) {
+            m_duplicates.append({fileName, earlier});
+            return true;
+        }
+        seen->insert(reader.identity(), path);
+    }
     processor->setSummaryFiles(m_summaryFiles.get());
     if (!processor->processFile(reader, false)) {
         m_failures.append({fileName, processor->errorString(), true});
@@ -156,10 +167,12 @@ void ProcessDataController::startOutcome(const QString &outputFolder)
     const bool folderChanged = outputFolder != m_outputFolder;
     const bool hadDone = m_doneCount != 0;
     const bool hadFailures = !m_failures.isEmpty();
+    const bool hadDuplicates = !m_duplicates.isEmpty();
     const bool hadSummaries = !m_summaryFileList.isEmpty();
     m_outputFolder = outputFolder;
     m_doneCount = 0;
     m_failures.clear();
+    m_duplicates.clear();
     m_summaryFileList.clear();
     if (folderChanged)
         emit outputFolderChanged();
@@ -167,6 +180,8 @@ void ProcessDataController::startOutcome(const QString &outputFolder)
         emit doneCountChanged();
     if (hadFailures)
         emit failedCountChanged();
+    if (hadDuplicates)
+        emit duplicateCountChanged();
     if (hadSummaries)
         emit summaryFilesChanged();
 }
@@ -179,6 +194,8 @@ void ProcessDataController::finishOutcome()
         emit doneCountChanged();
     if (!m_failures.isEmpty())
         emit failedCountChanged();
+    if (!m_duplicates.isEmpty())
+        emit duplicateCountChanged();
     if (!m_summaryFileList.isEmpty())
         emit summaryFilesChanged();
 }

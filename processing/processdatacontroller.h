@@ -3,7 +3,9 @@
 #include "processing/chosenfiles.h"
 #include "shell/screencontroller.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,7 @@ class ProcessDataController : public ScreenController
     Q_PROPERTY(QString outputFolder READ outputFolder NOTIFY outputFolderChanged)
     Q_PROPERTY(int doneCount READ doneCount NOTIFY doneCountChanged)
     Q_PROPERTY(int failedCount READ failedCount NOTIFY failedCountChanged)
+    Q_PROPERTY(int duplicateCount READ duplicateCount NOTIFY duplicateCountChanged)
     Q_PROPERTY(QStringList summaryFiles READ summaryFiles NOTIFY summaryFilesChanged)
 
 public:
@@ -38,6 +41,14 @@ public:
         QString fileName;
         QString message;
         bool processorFound = true;
+    };
+
+    // A path of the last run that led to a file already processed in it (a symbolic or
+    // hard link, or one file listed twice); it was not processed again.
+    struct Duplicate
+    {
+        QString fileName;
+        QString sameAs;
     };
 
     // How long the batch may keep the event loop waiting: about a frame.
@@ -55,7 +66,9 @@ public:
     ChosenFiles *chosenFiles() { return &m_chosenFiles; }
 
     // Runs one batch; true when every file gave a summary row. Each game's summary
-    // file stays open for the run.
+    // file stays open for the run. Each file is processed once: a path that leads to a
+    // file already processed in the run (a link, or the file listed twice) is left out
+    // and counted among the duplicates.
     Q_INVOKABLE bool processFiles(const QStringList &files, const QString &outputDir);
     Q_INVOKABLE void openOutputFolder();
 
@@ -64,7 +77,9 @@ public:
     // Files of the last run that gave their rows.
     int doneCount() const { return m_doneCount; }
     int failedCount() const { return m_failures.size(); }
+    int duplicateCount() const { return m_duplicates.size(); }
     QList<Failure> failures() const { return m_failures; }
+    QList<Duplicate> duplicates() const { return m_duplicates; }
     // The summary files that received rows in the current or last run.
     QStringList summaryFiles() const { return m_summaryFileList; }
 
@@ -85,12 +100,13 @@ signals:
     void outputFolderChanged();
     void doneCountChanged();
     void failedCountChanged();
+    void duplicateCountChanged();
     void summaryFilesChanged();
 
 private:
     void startOutcome(const QString &outputFolder);
     void finishOutcome();
-    bool processOne(const QString &path);
+    bool processOne(const QString &path, QHash<QByteArray, QString> *seen);
 
     ChosenFiles m_chosenFiles;
     bool m_processing = false;
@@ -100,6 +116,7 @@ private:
     QDateTime m_processTime;
     int m_doneCount = 0;
     QList<Failure> m_failures;
+    QList<Duplicate> m_duplicates;
     QStringList m_summaryFileList;
     std::unique_ptr<SummaryFiles> m_summaryFiles;
     int m_faultyWrite = 0;

@@ -163,8 +163,8 @@ private slots:
                      QStringLiteral("\n17,none,2010-04-02,F,R,2014-03-07,2,0,0,2000,1000\n"));
     }
 
-    // Each failing file gets its line in the log, with the processor's message (which
-    // may be empty), and the run goes on.
+    // Each failing file gets its line in the log, with the processor's message, and the
+    // run goes on.
     void failureLog()
     {
         const QString in = m_dir->filePath(QStringLiteral("in"));
@@ -185,7 +185,7 @@ private slots:
             controller.processLog(),
             QStringLiteral(
                 "stroop 2014-03-07 2-06-10-PM UID-17.csv: Error reading file data.<br/>"
-                "monkeytowers 2014-03-07 2-10-00-PM UID-17.csv: <br/>"
+                "monkeytowers 2014-03-07 2-10-00-PM UID-17.csv: No data in file<br/>"
                 "londontowers 2014-03-07 2-11-00-PM UID-17.csv: Error opening input file.  Is the "
                 "file readable?<br/>"
                 "gonogo 2014-03-07 2-12-00-PM UID-&lt;b&gt;.csv: Error reading file header.<br/>"
@@ -229,6 +229,38 @@ private slots:
 
         // The seam is for one run only.
         QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("out2"))));
+    }
+
+    // Each file is processed once however often the list reaches it; the others are
+    // counted, not failed. A name's control characters are escaped in the log.
+    void fileListedTwice()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        const QString file =
+            place(in, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
+        const QString link = in + QStringLiteral("/cpt 2014-03-07 2-07-10-PM UID-17.csv");
+        QVERIFY(QFile::link(file, link));
+        const QString odd = place(in, QStringLiteral("boxes 2014-03-07 2-06-10-PM UID-17\n.csv"),
+                                  QStringLiteral("boxes/no-records.csv"));
+        ProcessDataController controller;
+        QSignalSpy duplicateSpy(&controller, &ProcessDataController::duplicateCountChanged);
+        QVERIFY(!controller.processFiles({file, link, file, odd},
+                                         m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(controller.doneCount(), 1);
+        QCOMPARE(controller.duplicateCount(), 2);
+        QCOMPARE(duplicateSpy.count(), 1);
+        QCOMPARE(controller.duplicates().first().fileName, QFileInfo(link).fileName());
+        QCOMPARE(controller.duplicates().first().sameAs, file);
+        QCOMPARE(controller.processLog(),
+                 QStringLiteral("boxes 2014-03-07 2-06-10-PM UID-17\\n.csv: No complete task in "
+                                "file<br/>"));
+        QCOMPARE(QString::fromUtf8(readAll(controller.summaryFiles().first())),
+                 CPTDataProcessor::columnLine() + '\n' + cptRow + '\n');
+
+        // A new run starts a new count.
+        QVERIFY(controller.processFiles({file}, m_dir->filePath(QStringLiteral("out2"))));
+        QCOMPARE(controller.duplicateCount(), 0);
+        QCOMPARE(duplicateSpy.count(), 2);
     }
 
     void emptyList()

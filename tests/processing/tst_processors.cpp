@@ -260,12 +260,13 @@ private slots:
         QTest::newRow("boxes cut off keeps its last record")
             << "boxes"
             << "boxes/cut-off.csv" << true << "" << c + "2,0,0,2000,1000";
-        QTest::newRow("boxes no records") << "boxes"
-                                          << "boxes/no-records.csv" << false << ""
-                                          << "";
+        QTest::newRow("boxes no records")
+            << "boxes"
+            << "boxes/no-records.csv" << false << "No complete task in file"
+            << "";
         QTest::newRow("boxes interrupted in the first task")
             << "boxes"
-            << "boxes/interrupted-first-task.csv" << false << ""
+            << "boxes/interrupted-first-task.csv" << false << "No complete task in file"
             << "";
         QTest::newRow("boxes four fields") << "boxes"
                                            << "boxes/four-fields.csv" << false << dataError << "";
@@ -314,9 +315,10 @@ private slots:
         QTest::newRow("monkeytowers interrupted") << "monkeytowers"
                                                   << "monkeytowers/interrupted.csv" << true << ""
                                                   << c + "1,0,3000,false,2,1,3500,true,false";
-        QTest::newRow("monkeytowers no records") << "monkeytowers"
-                                                 << "monkeytowers/no-records.csv" << false << ""
-                                                 << "";
+        QTest::newRow("monkeytowers no records")
+            << "monkeytowers"
+            << "monkeytowers/no-records.csv" << false << "No data in file"
+            << "";
         QTest::newRow("monkeytowers bad time")
             << "monkeytowers"
             << "monkeytowers/bad-time.csv" << false << dataError << "";
@@ -335,9 +337,10 @@ private slots:
             << "monkeytowers"
             << "header/flags-with-comma.csv" << false << headerError << "";
         // The header loop stops at the end of the file; the keys it has read suffice.
-        QTest::newRow("header without data marker") << "monkeytowers"
-                                                    << "header/no-data-marker.csv" << false << ""
-                                                    << "";
+        QTest::newRow("header without data marker")
+            << "monkeytowers"
+            << "header/no-data-marker.csv" << false << "No data in file"
+            << "";
         QTest::newRow("header empty file") << "cpt"
                                            << "header/empty.csv" << false << headerError << "";
         QTest::newRow("header binary junk")
@@ -376,7 +379,8 @@ private slots:
             // A failed first file leaves at most the column line: in the two games that
             // open their summary file first, and in Jack in the Box once the data was read.
             const bool columnLineOnly = (opensSummaryFirst(game) && error != outputError) ||
-                                        (game == QLatin1String("boxes") && error.isEmpty());
+                                        (game == QLatin1String("boxes") &&
+                                         error == QLatin1String("No complete task in file"));
             if (columnLineOnly)
                 QCOMPARE(summary, (columnLineOf(game) + QLatin1Char('\n')).toUtf8());
             else

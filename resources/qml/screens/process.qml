@@ -391,6 +391,14 @@ Screen {
                 font.pointSize: visuals.mediumFontSize
             }
 
+            Label {
+                objectName: "outcomeDuplicates"
+                visible: outcome.controller !== null && outcome.controller.duplicateCount > 0
+                text: qsTr("Files listed again under another name, processed once: %1")
+                      .arg(outcome.controller ? outcome.controller.duplicateCount : 0)
+                font.pointSize: visuals.mediumFontSize
+            }
+
             ScrollView {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
