@@ -1,5 +1,6 @@
 #include "app/screencontrollers.h"
 
+#include "games/boxes/boxescontroller.h"
 #include "games/stimulus/cptcontroller.h"
 #include "games/towers/londontowerscontroller.h"
 #include "processing/processdatacontroller.h"
@@ -11,6 +12,7 @@ QVector<ScreenControllerType> screenControllerTypes()
     return {
         screenControllerType<ProcessDataController>(QStringLiteral("process.qml")),
         screenControllerType<LondonTowersController>(QStringLiteral("londontowers.qml")),
+        screenControllerType<BoxesController>(QStringLiteral("boxes.qml")),
         screenControllerType<CPTController>(QStringLiteral("cpt.qml")),
     };
 }

@@ -4,7 +4,7 @@ import "../support/qml"
 
 // Response-time calibration in the real main window. A stand-in clock gives the
 // response times exactly; the touches themselves are real.
-GameWindowTestCase {
+MainWindowTestCase {
     id: testCase
 
     name: "Calibration"
@@ -26,11 +26,11 @@ GameWindowTestCase {
     }
 
     function init() {
-        openWindow()
+        openGameWindow()
     }
 
     function cleanup() {
-        closeWindow()
+        closeGameWindow()
     }
 
     function openCalibration(sequence, presInterval) {
@@ -61,7 +61,8 @@ GameWindowTestCase {
         // The last run's dialog takes clicks until it has faded out.
         tryCompare(part("doneDialog", screen), "visible", false)
         mouseClick(part("calibrateButton", screen))
-        compare(screen.state, "instructions")
+        compare(screen.state, "playing")
+        verify(part("instructionsDialog", screen).show)
         dismiss(part("instructionsDialog", screen))
         tryCompare(screen, "state", "gamedone", 10000)
         presenter.stimulusPresented.disconnect(handler)

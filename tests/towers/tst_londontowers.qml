@@ -4,7 +4,7 @@ import "../support/qml"
 
 // Sleepy Squirrels in the real main window: squirrels dragged and dropped, or carried
 // with the vine, and the data file the run leaves.
-GameWindowTestCase {
+MainWindowTestCase {
     id: testCase
 
     name: "SleepySquirrels"
@@ -16,12 +16,11 @@ GameWindowTestCase {
     readonly property var place: ({ "onVine": 0, "onTree": 1 })
 
     function init() {
-        openWindow()
+        openGameWindow()
     }
 
     function cleanup() {
-        closeWindow()
-        settings.compatibilityMode = false
+        closeGameWindow()
     }
 
     // Opens the screen and starts a game (or a practice), past the first "Do this in".
@@ -356,16 +355,46 @@ GameWindowTestCase {
         compare(recs[14], "Game Complete,true")
     }
 
+    function interrupt() {
+        mouseDoubleClickSequence(screen, screen.width - 25, screen.height - 25)
+        compare(screen.state, "gamedone")
+    }
+
     function test_interruptDuringGoodJobKeepsThePuzzle() {
         var game = startRun(false)
         dragOnto(game, tree(game, 1).getTopPiece(), tree(game, 3))
         compare(game.state, "trialComplete")
-        mouseDoubleClickSequence(screen, screen.width - 25, screen.height - 25)
-        compare(screen.state, "gamedone")
-        var recs = recordLines(readLines(dataFiles("londontowers")[0]))
+        interrupt()
+        compare(game.state, "stopped")
+        var recs = records()
         compare(recs.length, 2)
         compare(fields(recs[0]).slice(0, 5), ["1", "1", "7", "1", "0"])
         compare(fields(recs[0])[7], "true")
+        compare(recs[1], "Game Complete,false")
+
+        var end = part("doneDialog", screen)
+        compare(end.imageSource.toString(), "qrc:/londontowers/images/squirrel_win.png")
+        dismiss(end)
+        tryCompare(screen, "state", "intro")
+        compare(records(), recs)
+    }
+
+    // The puzzle being played when the researcher stops is not written: it has no
+    // result.
+    function test_interruptMidPuzzle() {
+        var game = startRun(false)
+        dragOnto(game, tree(game, 1).getTopPiece(), tree(game, 3))
+        dismissAndWait(part("goodJobDialog", game))
+        dismissAndWait(part("instructionDialog", game))
+        dragOnto(game, tree(game, 2).getTopPiece(), tree(game, 1))
+        compare(game.currentTrial.moves, 1)
+        interrupt()
+        // The squirrels stay where they are under the end dialog.
+        var red = tree(game, 1).getTopPiece()
+        dragTo(game, red, centreOf(tree(game, 2), game), false)
+        var recs = records()
+        compare(recs.length, 2)
+        compare(fields(recs[0]).slice(0, 5), ["1", "1", "7", "1", "0"])
         compare(recs[1], "Game Complete,false")
     }
 

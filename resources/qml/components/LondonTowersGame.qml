@@ -64,6 +64,7 @@ TowerGame {
             placeOnVine(vineSquirrel)
     }
 
+    objectName: "londonTowersGame"
     controller: londonTowersController
     playTrees: [tree1, tree2, tree3]
     vineAnchor: Qt.point(vine.x + 0.58 * vine.width, goalArea.height + vine.height - 4)

@@ -75,8 +75,16 @@ Item {
         return null
     }
 
+    // The run was interrupted: nothing moves on from here.
+    function stop() {
+        state = "stopped"
+        stopDialog.show = false
+        for (var i = 0; i < sprites.length; ++i)
+            sprites[i].draggable = false
+    }
+
     function startCurrentTrial() {
-        if (!currentTrial)
+        if (!currentTrial || state === "stopped")
             return
         if (practiceMode)
             enterTrial()
@@ -106,7 +114,7 @@ Item {
 
     function pieceDragStarted(piece) {
         var tree = treeHolding(piece)
-        if (!tree || !currentTrial || !currentTrial.running)
+        if (!tree || state !== "inTrial" || !currentTrial.running)
             return
         // Picking a piece up is the child's first act on the puzzle, as a press on a
         // tree is with clicks.
@@ -120,17 +128,30 @@ Item {
         dragStartedFromTree = null
         if (tree)
             tree.pushPiece(piece)
+        else
+            standBack(piece)
     }
 
     function pieceDropped(piece, tree) {
         var from = dragStartedFromTree
         dragStartedFromTree = null
-        if (from)
+        if (!from)
+            standBack(piece)
+        else if (state === "inTrial")
             movePiece(piece, from, tree)
+        else
+            from.pushPiece(piece)
+    }
+
+    // A piece dragged while no move counted never left its tree.
+    function standBack(piece) {
+        var tree = treeHolding(piece)
+        if (tree)
+            tree.reposition()
     }
 
     function treePressed(tree) {
-        if (!clickMode || !currentTrial || !currentTrial.running)
+        if (!clickMode || state !== "inTrial" || !currentTrial.running)
             return
         currentTrial.treePressed()
         if (vineSquirrel) {

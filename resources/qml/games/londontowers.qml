@@ -2,57 +2,34 @@ import QtQuick 2.1
 import QtQuick.Controls 1.4
 import "../components"
 
-// Sleepy Squirrels: the intro with Start and Practice, then the puzzles in full screen.
+// Sleepy Squirrels: move the squirrels one at a time until the trees look like the
+// picture, in as few moves as possible. Intro, an optional practice, the fourteen
+// puzzles, and the sleeping squirrel when the researcher stops early.
 GameScreen {
     id: screen
 
-    function startPlaying() {
-        shellInterface.startGame("londontowers")
-        londonTowersController.startGame()
-        enterActive("playing")
-    }
+    readonly property var game: gameLoader.item
 
-    function startPractice() {
-        londonTowersController.startPractice()
-        enterActive("practice")
-    }
-
-    function enterActive(newState) {
-        state = newState
-        mainApplicationWindow.showFullScreen()
-    }
-
-    function returnToIntro() {
-        state = "intro"
-        mainApplicationWindow.showNormal()
-    }
-
-    color: "white"
-    state: "intro"
-
-    Stack.onStatusChanged: {
-        if (Stack.status === Stack.Activating) {
-            mainApplicationWindow.toolBar.hide()
-            mainApplicationWindow.statusBar.hide()
+    gameId: "londontowers"
+    endDialog: Component {
+        ImageDialog {
+            color: "#CC000000"
+            imageSource: "qrc:/londontowers/images/squirrel_win.png"
+            soundSource: "qrc:/monkeytowers/sounds/applause.wav"
         }
     }
-    Component.onCompleted: mainApplicationWindow.showNormal()
-    onInterruptClicked: {
-        if (state === "playing")
-            shellInterface.interruptGame()
-        if (state === "playing" || state === "practice")
-            state = "gamedone"
+    onRunStarting: {
+        if (practice)
+            londonTowersController.startPractice()
+        else
+            londonTowersController.startGame()
+    }
+    onRunEnded: {
+        if (gameLoader.item)
+            gameLoader.item.stop()
     }
 
-    Visuals {
-        id: visuals
-    }
-
-    Row {
-        id: intro
-
-        objectName: "intro"
-        anchors.centerIn: parent
+    introContent: Row {
         spacing: visuals.largeSpace
 
         Image {
@@ -63,12 +40,11 @@ GameScreen {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: visuals.buttonWidth
             spacing: visuals.smallSpace
 
             Button {
                 objectName: "startButton"
-                width: parent.width
+                width: visuals.buttonWidth
                 height: visuals.buttonHeight
                 text: qsTr("Start")
                 onClicked: screen.startPlaying()
@@ -76,20 +52,20 @@ GameScreen {
 
             Button {
                 objectName: "practiceButton"
-                width: parent.width
+                width: visuals.buttonWidth
                 height: visuals.buttonHeight
                 text: qsTr("Practice")
                 onClicked: screen.startPractice()
             }
 
             Item {
-                width: 1
-                height: visuals.largeSpace
+                width: visuals.buttonWidth
+                height: visuals.buttonHeight
             }
 
             Button {
                 objectName: "closeButton"
-                width: parent.width
+                width: visuals.buttonWidth
                 height: visuals.buttonHeight
                 text: qsTr("Close")
                 onClicked: stackView.pop()
@@ -97,68 +73,31 @@ GameScreen {
         }
     }
 
-    Rectangle {
-        id: frame
-
-        anchors.fill: parent
-        visible: false
-        color: "transparent"
-        border.color: "#00FF00"
-        border.width: 5
+    Visuals {
+        id: visuals
     }
 
+    // A fresh game item for every run; after an interruption it stays, stopped, under
+    // the end dialog.
     Loader {
         id: gameLoader
 
+        objectName: "gameLoader"
         anchors.fill: parent
-        anchors.margins: frame.border.width
-        active: false
-        sourceComponent: LondonTowersGame {
-            objectName: "londonTowersGame"
-            onGameComplete: {
-                shellInterface.stopGame()
-                screen.returnToIntro()
-            }
-            onClosePracticeClicked: screen.returnToIntro()
-        }
+        anchors.margins: screen.frameWidth
+        active: screen.state !== "intro"
+        source: "../components/LondonTowersGame.qml"
     }
 
-    ImageDialog {
-        id: doneDialog
+    Connections {
+        target: gameLoader.item
 
-        objectName: "doneDialog"
-        color: "#CC000000"
-        imageSource: "qrc:/londontowers/images/squirrel_win.png"
-        soundSource: "qrc:/monkeytowers/sounds/applause.wav"
-        onOkClicked: {
-            if (screen.state === "gamedone")
-                screen.returnToIntro()
+        function onGameComplete() {
+            screen.completeRun(false)
+        }
+
+        function onClosePracticeClicked() {
+            screen.returnToIntro()
         }
     }
-
-    states: [
-        State {
-            name: "intro"
-        },
-        State {
-            name: "active"
-            PropertyChanges { target: intro; visible: false }
-            PropertyChanges { target: frame; visible: true }
-            PropertyChanges { target: gameLoader; active: true }
-            PropertyChanges { target: screen; showInterrupt: true }
-        },
-        State {
-            name: "playing"
-            extend: "active"
-        },
-        State {
-            name: "practice"
-            extend: "active"
-        },
-        State {
-            name: "gamedone"
-            PropertyChanges { target: intro; visible: false }
-            PropertyChanges { target: doneDialog; show: true }
-        }
-    ]
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStringList>
 
 #include <random>
@@ -37,8 +38,8 @@ public:
                                     .toString(QStringLiteral("yyyy-MM-dd")))
                            .arg(user % 2 ? QStringLiteral("F") : QStringLiteral("M"))
                            .arg(user % 7 ? QStringLiteral("R") : QStringLiteral("L"))
-                           .arg(time.toString(QStringLiteral("yyyy-MM-dd")))
-                           .arg(time.toString(QStringLiteral("h:mm AP")));
+                           .arg(QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd")))
+                           .arg(QLocale::c().toString(time, QStringLiteral("h:mm AP")));
         if (cpt)
             text += QStringLiteral("Condition,AudioVisual\n");
         return text + QStringLiteral("***DATA***\n");
@@ -204,7 +205,7 @@ void generateDataFiles(const QString &folder, int count)
         const QDateTime time = start.addSecs(i * 97);
         if (i % 20 == 0) {
             sessionFolder = folder + QLatin1Char('/') +
-                            time.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
+                            QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
                             QStringLiteral(" UID-%1").arg(user);
             QDir().mkpath(sessionFolder);
         }
@@ -233,10 +234,10 @@ void generateDataFiles(const QString &folder, int count)
         }
         text += interrupted ? QStringLiteral("Game Complete,false\n")
                             : QStringLiteral("Game Complete,true\n");
-        QFile file(
-            QStringLiteral("%1/%2 %3 UID-%4.csv")
-                .arg(sessionFolder, game, time.toString(QStringLiteral("yyyy-MM-dd h-mm-ss-AP")))
-                .arg(user));
+        QFile file(QStringLiteral("%1/%2 %3 UID-%4.csv")
+                       .arg(sessionFolder, game,
+                            QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd h-mm-ss-AP")))
+                       .arg(user));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(file.fileName()));
         file.write(text.toUtf8());
