@@ -228,6 +228,41 @@ MainWindowTestCase {
         compare(f[7], "true")
     }
 
+    // In a small window and a large one the trees stand apart inside the item, the
+    // squirrels stand on them at their size, and a drag still reaches tree 3.
+    function test_windowSizes_data() {
+        return [{ tag: "800x600", width: 800, height: 600 },
+                { tag: "1280x1024", width: 1280, height: 1024 }]
+    }
+
+    function test_windowSizes(data) {
+        settings.fullscreenGames = false
+        window.width = data.width
+        window.height = data.height
+        var game = startRun(false)
+        tryCompare(game, "width", data.width - 10)
+        settle(game)
+        var left = 0
+        for (var t = 1; t <= 3; ++t) {
+            var box = tree(game, t).mapToItem(game, 0, 0)
+            verify(box.x > left, "tree " + t + " overlaps the one before")
+            left = box.x + tree(game, t).width
+            fuzzyCompare(box.y + tree(game, t).height, game.height, 1)
+            var pieces = tree(game, t).pieces
+            var below = 0
+            for (var i = 0; i < pieces.length; ++i) {
+                compare(pieces[i].height, Math.round(0.66 * tree(game, 3).height / 3))
+                fuzzyCompare(pieces[i].y + pieces[i].height + below, game.height, 1)
+                below += pieces[i].height
+            }
+        }
+        verify(left <= game.width, "tree 3 reaches out of the window")
+        dragOnto(game, tree(game, 1).getTopPiece(), tree(game, 3))
+        compare(game.currentTrial.moves, 1)
+        verify(!game.currentTrial.failedTask)
+        verify(!game.currentTrial.running)
+    }
+
     function test_clicksWithTheVine() {
         settings.compatibilityMode = true
         var game = startRun(false)
@@ -239,7 +274,7 @@ MainWindowTestCase {
 
         // Press tree 3: its top squirrel hangs by its hand from the vine.
         clickTree(game, 3)
-        compare(game.vineSquirrel, yellow)
+        compare(game.vinePiece, yellow)
         compare(yellow.squirrelData.status, place.onVine)
         compare(yellow.x + yellow.squirrelData.handPos.x, game.vineAnchor.x)
         compare(yellow.y + yellow.squirrelData.handPos.y, game.vineAnchor.y)
@@ -248,16 +283,16 @@ MainWindowTestCase {
         clickTree(game, 1)
         compare(trial.errors, 1)
         compare(trial.moves, 0)
-        compare(game.vineSquirrel, yellow)
+        compare(game.vinePiece, yellow)
         waitForStopSign(part("stopDialog", game))
 
         // Back onto its own tree is a move; then red goes up onto blue and yellow.
         clickTree(game, 3)
         compare(trial.moves, 1)
-        compare(game.vineSquirrel, null)
+        compare(game.vinePiece, null)
         compare(yellow.squirrelData.status, place.onTree)
         clickTree(game, 1)
-        var red = game.vineSquirrel
+        var red = game.vinePiece
         compare(red.squirrelData.color, colour.red)
         clickTree(game, 3)
         compare(trial.moves, 2)
@@ -275,7 +310,7 @@ MainWindowTestCase {
         var game = startRun(false)
         wait(30)
         clickTree(game, 2)
-        compare(game.vineSquirrel, null)
+        compare(game.vinePiece, null)
         compare(game.currentTrial.moves, 0)
         compare(game.currentTrial.errors, 0)
         verify(game.currentTrial.running)

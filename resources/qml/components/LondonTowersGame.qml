@@ -60,8 +60,8 @@ TowerGame {
             playTrees[i].reposition()
             goalTrees[i].reposition()
         }
-        if (vineSquirrel)
-            placeOnVine(vineSquirrel)
+        if (vinePiece)
+            placeOnVine(vinePiece)
     }
 
     objectName: "londonTowersGame"
@@ -182,7 +182,10 @@ TowerGame {
             objectName: "tree3"
             treeNumber: 3
             capacity: 3
-            height: 0.95 * game.playAreaHeight
+            // In a window of about 5:4 or narrower (1280 x 1024) trees at full height
+            // would overlap: tree 3 is then only as tall as leaves a 20-pixel gap.
+            height: Math.min(0.95 * game.playAreaHeight,
+                             heightScaleFactor * (game.width / 2 - 20) / 1.5)
             anchors.bottom: parent.bottom
             anchors.left: tree2.right
             anchors.leftMargin: playArea.treeGap

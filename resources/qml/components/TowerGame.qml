@@ -9,7 +9,7 @@ import QtMultimedia 5.0
 // move and keeps the counts; this item mirrors its placement with the piece items.
 //
 // A game sets the controller, the play trees and the pictures, and defines
-// layOutTrial() and placeOnVine(); it may define attemptEnding().
+// layOutTrial() and placeOnVine(); it may define clearGoal() and attemptEnding().
 Item {
     id: game
 
@@ -28,10 +28,13 @@ Item {
     readonly property bool clickMode: settings.compatibilityMode
     // Every piece item of the current trial.
     property var sprites: []
-    property var vineSquirrel: null
+    property var vinePiece: null
     // The tree the piece on the vine, or the one being dragged, was taken from.
     property var vineTree: null
     property var dragStartedFromTree: null
+    // Set once the item is complete: the controller, the trees and the current trial are
+    // all in place only then.
+    property bool ready: false
 
     signal trialComplete
     signal gameComplete
@@ -97,7 +100,7 @@ Item {
         for (var i = 0; i < playTrees.length; ++i)
             playTrees[i].clear()
         clearGoal()
-        vineSquirrel = null
+        vinePiece = null
         vineTree = null
         dragStartedFromTree = null
         for (i = 0; i < sprites.length; ++i)
@@ -154,11 +157,11 @@ Item {
         if (!clickMode || state !== "inTrial" || !currentTrial.running)
             return
         currentTrial.treePressed()
-        if (vineSquirrel) {
-            movePiece(vineSquirrel, vineTree, tree)
+        if (vinePiece) {
+            movePiece(vinePiece, vineTree, tree)
         } else if (tree.numPieces() > 0) {
             var piece = tree.popPiece()
-            vineSquirrel = piece
+            vinePiece = piece
             vineTree = tree
             placeOnVine(piece)
             piece.hangOnVine()
@@ -167,7 +170,7 @@ Item {
 
     function movePiece(piece, from, to) {
         if (currentTrial.tryMove(from.treeNumber, to.treeNumber)) {
-            vineSquirrel = null
+            vinePiece = null
             vineTree = null
             to.pushPiece(piece)
             if (!currentTrial.running)
@@ -206,9 +209,13 @@ Item {
     Component.onCompleted: {
         for (var i = 0; i < playTrees.length; ++i)
             listenTo(playTrees[i])
+        ready = true
         startCurrentTrial()
     }
-    onCurrentTrialChanged: startCurrentTrial()
+    onCurrentTrialChanged: {
+        if (ready)
+            startCurrentTrial()
+    }
     onTrialComplete: {
         currentTrial.stopTrialTimer()
         attemptEnding()
