@@ -57,7 +57,7 @@ void ProcessDataController::setProcessLog(const QString &log)
 QString ProcessDataController::outputFolderFor(const QString &outputDir, const QDate &date)
 {
     return outputDir + QStringLiteral("/Processed ") +
-           QLocale::system().toString(date, QStringLiteral("MMM d, yyyy"));
+           QLocale::c().toString(date, QStringLiteral("MMM d, yyyy"));
 }
 
 std::unique_ptr<GameDataProcessor> ProcessDataController::processorForFile(const QString &filePath)
