@@ -144,12 +144,27 @@ Screen {
         anchors.fill: parent
         visible: gameScreen.state === "intro"
 
-        Item {
-            id: introSlot
-
+        Column {
             anchors.centerIn: parent
-            width: childrenRect.width
-            height: childrenRect.height
+            spacing: visuals.largeSpace
+
+            Item {
+                id: introSlot
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: childrenRect.width
+                height: childrenRect.height
+            }
+
+            Text {
+                objectName: "researcherHint"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: gameScreen.interruptible
+                text: qsTr("Researcher: double-tap the bottom-right corner to stop the game")
+                color: "#555555"
+                font.pointSize: visuals.smallFontSize
+                renderType: visuals.textRenderType
+            }
         }
     }
 
@@ -165,7 +180,7 @@ Screen {
     }
 
     // Above the game content and its dialogs.
-    ButtonArea {
+    InterruptArea {
         id: interruptArea
 
         objectName: "interruptArea"

@@ -99,6 +99,14 @@ GameScreen {
                 }
             }
 
+            SoundWarning {
+                objectName: "soundWarning"
+                width: parent.width
+                source: "qrc:/cpt/sounds/sheep.wav"
+                needed: pairedRadio.checked || auditoryRadio.checked
+                text: qsTr("<b>No sound:</b> this computer has no working sound output, so in this condition the child will not hear the animals.")
+            }
+
             Button {
                 objectName: "animalSoundsButton"
                 width: parent.width
