@@ -209,9 +209,14 @@ MainWindowTestCase {
         warning.probe = brokenSound
         tryCompare(brokenSound, "status", SoundEffect.Error)
         verify(warning.visible, "paired condition")
-        verify(warning.text.indexOf("no working sound output") > 0, warning.text)
+        compare(warning.text, "<b>No sound output.</b> The child will not hear the animals.")
+        var start = part("startButton", game)
+        var startWithWarning = start.mapToItem(game, 0, 0)
         mouseClick(part("visualRadio", game))
         verify(!warning.visible, "pictures only")
+        // The warning coming and going never moves Start.
+        waitForRendering(game)
+        compare(start.mapToItem(game, 0, 0), startWithWarning)
         mouseClick(part("auditoryRadio", game))
         verify(warning.visible, "sounds only")
 

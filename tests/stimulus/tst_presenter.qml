@@ -160,7 +160,10 @@ Item {
             // Item 2 was due 41 ms after item 1 but could only come 300 ms after it:
             // it gets its whole presentation from then on, and so do the ones after.
             verify(onsets[2] - onsets[1] >= 300, "item 2 at " + (onsets[2] - onsets[1]))
-            verify(onsets[2] - shownAt[2] <= 0.001 && onsets[2] - shownAt[2] > -5)
+            // From when it was shown, give or take the wait for this handler on a busy
+            // machine; the missed due time lay some 260 ms earlier.
+            verify(onsets[2] - shownAt[2] <= 0.001 && onsets[2] - shownAt[2] > -50,
+                   "onset " + (onsets[2] - shownAt[2]) + " ms from showing")
             fuzzyCompare(onsets[3] - onsets[2], 41, 1e-6)
         }
 

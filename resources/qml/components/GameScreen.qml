@@ -144,27 +144,25 @@ Screen {
         anchors.fill: parent
         visible: gameScreen.state === "intro"
 
-        Column {
+        Item {
+            id: introSlot
+
             anchors.centerIn: parent
-            spacing: visuals.largeSpace
+            width: childrenRect.width
+            height: childrenRect.height
+        }
 
-            Item {
-                id: introSlot
-
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: childrenRect.width
-                height: childrenRect.height
-            }
-
-            Text {
-                objectName: "researcherHint"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: gameScreen.interruptible
-                text: qsTr("Researcher: double-tap the bottom-right corner to stop the game")
-                color: "#555555"
-                font.pointSize: visuals.smallFontSize
-                renderType: visuals.textRenderType
-            }
+        // Near the corner it names, and out of the intro's own layout.
+        Text {
+            objectName: "researcherHint"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: visuals.smallSpace
+            visible: gameScreen.interruptible
+            text: qsTr("Researcher: double-tap the bottom-right corner to stop the game")
+            color: "#555555"
+            font.pointSize: visuals.smallFontSize
+            renderType: visuals.textRenderType
         }
     }
 

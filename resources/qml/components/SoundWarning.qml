@@ -25,7 +25,7 @@ Text {
     color: "#B00020"
     font.pointSize: visuals.smallFontSize
     renderType: visuals.textRenderType
-    text: qsTr("<b>No sound:</b> this computer has no working sound output, so the child will not hear the sounds.")
+    text: qsTr("<b>No sound output.</b> The child will not hear the game's sounds.")
 
     Visuals {
         id: visuals
