@@ -324,13 +324,27 @@ Item {
             }
             verify(child(presenter, 5) === null, "five rows, five stimuli")
             // The condition decides per stimulus whether its picture and its sound are used.
+            compare(child(presenter, 3).muted, false)
             presenter.visual = false
             compare(String(child(presenter, 3).imageSource), "")
-            compare(String(child(presenter, 3).soundSource), "qrc:/cpt/sounds/horse.wav")
+            compare(child(presenter, 3).muted, false)
             presenter.visual = true
             presenter.auditory = false
             compare(String(child(presenter, 3).imageSource), "qrc:/cpt/images/horse.png")
-            compare(String(child(presenter, 3).soundSource), "")
+            compare(child(presenter, 3).muted, true)
+            // Muted, not cleared: the loaded sound stays (see Stimulus.qml).
+            compare(String(child(presenter, 3).soundSource), "qrc:/cpt/sounds/horse.wav")
+            var presented = spy(presenter, "stimulusPresented")
+            presenter.sequence = [3, 2]
+            presenter.active = true
+            presented.wait(1000)
+            verify(child(presenter, 3).present)
+            compare(child(presenter, 3).soundEffect.playing, false)
+            // With sound, the next one is played as it appears.
+            presenter.auditory = true
+            presented.wait(1000)
+            compare(presented.signalArguments[1][2], "dog")
+            compare(child(presenter, 2).soundEffect.playing, true)
         }
 
         function test_sizedRowsWithoutSound() {
