@@ -174,7 +174,8 @@ Item {
             y: presenter.center.y
             identifier: modelData.identifier
             imageSource: presenter.visual && modelData.picture ? modelData.picture : ""
-            soundSource: presenter.auditory && modelData.sound ? modelData.sound : ""
+            soundSource: modelData.sound ? modelData.sound : ""
+            muted: !presenter.auditory
             imageWidth: modelData.width ? modelData.width : 0
             imageHeight: modelData.height ? modelData.height : 0
             onPressed: presenter.handleMousePress()
