@@ -372,7 +372,8 @@ Screen {
 
             Label {
                 Layout.fillWidth: true
-                text: qsTr("<center><b>Processing Results</b></center>")
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("<b>Processing Results</b>")
                 textFormat: Text.RichText
                 font.pointSize: visuals.largeFontSize
             }
