@@ -1,6 +1,8 @@
 #include "app/screencontrollers.h"
 
 #include "games/stimulus/cptcontroller.h"
+#include "games/stimulus/gonogocontroller.h"
+#include "games/stimulus/stroopcontroller.h"
 #include "processing/processdatacontroller.h"
 
 QVector<ScreenControllerType> screenControllerTypes()
@@ -10,5 +12,7 @@ QVector<ScreenControllerType> screenControllerTypes()
     return {
         screenControllerType<ProcessDataController>(QStringLiteral("process.qml")),
         screenControllerType<CPTController>(QStringLiteral("cpt.qml")),
+        screenControllerType<GoNoGoController>(QStringLiteral("gonogo.qml")),
+        screenControllerType<StroopController>(QStringLiteral("stroop.qml")),
     };
 }
