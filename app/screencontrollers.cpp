@@ -1,5 +1,6 @@
 #include "app/screencontrollers.h"
 
+#include "games/boxes/boxescontroller.h"
 #include "games/stimulus/cptcontroller.h"
 #include "games/stimulus/gonogocontroller.h"
 #include "games/stimulus/stroopcontroller.h"
@@ -11,6 +12,7 @@ QVector<ScreenControllerType> screenControllerTypes()
     // names ("monkeytowers.qml") come before any name they end with.
     return {
         screenControllerType<ProcessDataController>(QStringLiteral("process.qml")),
+        screenControllerType<BoxesController>(QStringLiteral("boxes.qml")),
         screenControllerType<CPTController>(QStringLiteral("cpt.qml")),
         screenControllerType<GoNoGoController>(QStringLiteral("gonogo.qml")),
         screenControllerType<StroopController>(QStringLiteral("stroop.qml")),

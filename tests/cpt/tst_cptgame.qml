@@ -4,7 +4,7 @@ import QtTest 1.2
 import "../support/qml"
 
 // The Farm Animals screen in the real main window, with short presentations.
-GameWindowTestCase {
+MainWindowTestCase {
     id: testCase
 
     name: "FarmAnimalsGame"
@@ -12,11 +12,11 @@ GameWindowTestCase {
     readonly property var names: ["sheep", "cat", "dog", "horse", "cow"]
 
     function init() {
-        openWindow()
+        openGameWindow()
     }
 
     function cleanup() {
-        closeWindow()
+        closeGameWindow()
     }
 
     function openFarmAnimals(presInterval, isInterval) {

@@ -1,7 +1,7 @@
 import QtQuick 2.1
 import QtTest 1.2
 import EBComponents 1.0 as EB
-import "../window"
+import "../support/qml"
 
 // The Process Data screen in the real window: choose files, process them, read the log.
 MainWindowTestCase {

@@ -4,7 +4,7 @@ import "../support/qml"
 
 // Response-time calibration in the real main window. A stand-in clock gives the
 // response times exactly; the touches themselves are real.
-GameWindowTestCase {
+MainWindowTestCase {
     id: testCase
 
     name: "Calibration"
@@ -26,11 +26,11 @@ GameWindowTestCase {
     }
 
     function init() {
-        openWindow()
+        openGameWindow()
     }
 
     function cleanup() {
-        closeWindow()
+        closeGameWindow()
     }
 
     function openCalibration(sequence, presInterval) {
