@@ -5,7 +5,7 @@ import EBComponents 1.0
 import "../support/qml"
 
 // The Go or No Go screen in the real main window, with short presentations.
-GameWindowTestCase {
+MainWindowTestCase {
     id: testCase
 
     name: "GoNoGoGame"
@@ -14,11 +14,11 @@ GameWindowTestCase {
     readonly property var sections: ["baseline", "1", "2", "3"]
 
     function init() {
-        openWindow()
+        openGameWindow()
     }
 
     function cleanup() {
-        closeWindow()
+        closeGameWindow()
     }
 
     function openGoNoGo(presInterval, isInterval) {

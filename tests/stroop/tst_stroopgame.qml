@@ -4,7 +4,7 @@ import QtTest 1.2
 import "../support/qml"
 
 // The Boys and Girls screen in the real main window; the researcher's keys pace it.
-GameWindowTestCase {
+MainWindowTestCase {
     id: testCase
 
     name: "BoysAndGirlsGame"
@@ -22,11 +22,11 @@ GameWindowTestCase {
     ]
 
     function init() {
-        openWindow()
+        openGameWindow()
     }
 
     function cleanup() {
-        closeWindow()
+        closeGameWindow()
     }
 
     function openBoysAndGirls(withBaseline) {
