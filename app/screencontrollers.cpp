@@ -2,6 +2,8 @@
 
 #include "games/boxes/boxescontroller.h"
 #include "games/stimulus/cptcontroller.h"
+#include "games/stimulus/gonogocontroller.h"
+#include "games/stimulus/stroopcontroller.h"
 #include "processing/processdatacontroller.h"
 
 QVector<ScreenControllerType> screenControllerTypes()
@@ -12,5 +14,7 @@ QVector<ScreenControllerType> screenControllerTypes()
         screenControllerType<ProcessDataController>(QStringLiteral("process.qml")),
         screenControllerType<BoxesController>(QStringLiteral("boxes.qml")),
         screenControllerType<CPTController>(QStringLiteral("cpt.qml")),
+        screenControllerType<GoNoGoController>(QStringLiteral("gonogo.qml")),
+        screenControllerType<StroopController>(QStringLiteral("stroop.qml")),
     };
 }
