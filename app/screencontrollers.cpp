@@ -2,6 +2,8 @@
 
 #include "games/boxes/boxescontroller.h"
 #include "games/stimulus/cptcontroller.h"
+#include "games/stimulus/gonogocontroller.h"
+#include "games/stimulus/stroopcontroller.h"
 #include "games/towers/londontowerscontroller.h"
 #include "processing/processdatacontroller.h"
 
@@ -14,5 +16,7 @@ QVector<ScreenControllerType> screenControllerTypes()
         screenControllerType<LondonTowersController>(QStringLiteral("londontowers.qml")),
         screenControllerType<BoxesController>(QStringLiteral("boxes.qml")),
         screenControllerType<CPTController>(QStringLiteral("cpt.qml")),
+        screenControllerType<GoNoGoController>(QStringLiteral("gonogo.qml")),
+        screenControllerType<StroopController>(QStringLiteral("stroop.qml")),
     };
 }

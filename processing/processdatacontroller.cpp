@@ -57,7 +57,7 @@ void ProcessDataController::setProcessLog(const QString &log)
 QString ProcessDataController::outputFolderFor(const QString &outputDir, const QDate &date)
 {
     return outputDir + QStringLiteral("/Processed ") +
-           QLocale::system().toString(date, QStringLiteral("MMM d, yyyy"));
+           QLocale::c().toString(date, QStringLiteral("MMM d, yyyy"));
 }
 
 std::unique_ptr<GameDataProcessor> ProcessDataController::processorForFile(const QString &filePath)
@@ -137,7 +137,7 @@ bool ProcessDataController::processOne(const QString &path, QHash<QByteArray, QS
     std::unique_ptr<GameDataProcessor> processor = processorForFile(path);
     if (!processor) {
         m_failures.append({fileName, QString(), false});
-        setProcessLog(m_processLog + tr("%1: Cannot find game processor<br/>").arg(shownName));
+        appendToLog(tr("%1: Cannot find game processor<br/>").arg(shownName));
         return false;
     }
     // Opened here, once: the open file tells whether another path of this run already
@@ -154,12 +154,19 @@ bool ProcessDataController::processOne(const QString &path, QHash<QByteArray, QS
     processor->setSummaryFiles(m_summaryFiles.get());
     if (!processor->processFile(reader, false)) {
         m_failures.append({fileName, processor->errorString(), true});
-        setProcessLog(m_processLog +
-                      tr("%1: %2<br/>").arg(shownName, processor->errorString().toHtmlEscaped()));
+        appendToLog(tr("%1: %2<br/>").arg(shownName, processor->errorString().toHtmlEscaped()));
         return false;
     }
     ++m_doneCount;
     return true;
+}
+
+void ProcessDataController::appendToLog(const QString &line)
+{
+    // Appended in place: a run of thousands of failing files must not copy the whole
+    // log for each one.
+    m_processLog += line;
+    emit processLogChanged();
 }
 
 void ProcessDataController::startOutcome(const QString &outputFolder)

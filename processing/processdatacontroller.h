@@ -104,6 +104,7 @@ signals:
     void summaryFilesChanged();
 
 private:
+    void appendToLog(const QString &line);
     void startOutcome(const QString &outputFolder);
     void finishOutcome();
     bool processOne(const QString &path, QHash<QByteArray, QString> *seen);

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QLocale>
 #include <QTextCodec>
 
 SummaryFile::SummaryFile(SummaryFiles &owner, const QString &path) : m_owner(owner), m_path(path) {}
@@ -68,7 +69,7 @@ bool SummaryFile::appendRows(const QString &rows)
 
 SummaryFiles::SummaryFiles(const QString &outputFolder, const QDateTime &processTime)
     : m_outputFolder(outputFolder), m_processTime(processTime),
-      m_stamp(processTime.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")))
+      m_stamp(QLocale::c().toString(processTime, QStringLiteral("yyyy-MM-dd hh-mm-ss")))
 {
 }
 

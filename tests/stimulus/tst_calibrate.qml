@@ -142,6 +142,16 @@ MainWindowTestCase {
         verify(part("currentTimeText", screen).text.indexOf("1400ms") > 0)
     }
 
+    function test_noInterruptionAndNoSound() {
+        // The researcher measures; no interrupt area, so no line about it. No sound
+        // is played, so no sound warning either.
+        var screen = openGame("calibrate")
+        verify(!part("researcherHint", screen).visible)
+        compare(findIn(screen, "soundWarning"), null)
+        mouseClick(part("calibrateButton", screen))
+        verify(!part("interruptArea", screen).visible)
+    }
+
     function test_clockAndSequence() {
         var screen = openGame("calibrate")
         var presenter = screen.presenter

@@ -221,8 +221,38 @@ MainWindowTestCase {
         verify(!scene.endDialogItem.show)
     }
 
+    function test_researcherFindsTheInterruptArea() {
+        var scene = openFixture()
+        var hint = part("researcherHint", scene)
+        verify(hint.visible)
+        compare(hint.text, "Researcher: double-tap the bottom-right corner to stop the game")
+        mouseClick(part("practiceButton", scene))
+        verify(!hint.visible)
+
+        var area = part("interruptArea", scene)
+        // The window may still be growing to full screen: the corner is looked up each time.
+        compare(area.revealed, false)
+        verify(!part("interruptHint", area).visible)
+        // The pointer coming over it brightens it and says what it does, for a while.
+        mouseMove(area, 25, 25)
+        compare(area.revealed, true)
+        verify(part("interruptHint", area).visible)
+        mouseMove(scene, scene.width / 2, scene.height / 3)
+        tryCompare(area, "revealed", false, 5000)
+        verify(!part("interruptHint", area).visible)
+        // On a touch screen a first tap does the same, and stops nothing.
+        mouseClick(area, 25, 25)
+        compare(area.revealed, true)
+        verify(scene.running)
+        tryCompare(area, "revealed", false, 5000)
+        verify(scene.running)
+        interrupt(scene)
+        compare(scene.state, "gamedone")
+    }
+
     function test_screenWithoutInterruption() {
         var scene = openFixture({ interruptible: false })
+        verify(!part("researcherHint", scene).visible)
         mouseClick(part("startButton", scene))
         verify(part("frame", scene).visible)
         verify(!part("interruptArea", scene).visible)

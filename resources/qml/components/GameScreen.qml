@@ -151,6 +151,19 @@ Screen {
             width: childrenRect.width
             height: childrenRect.height
         }
+
+        // Near the corner it names, and out of the intro's own layout.
+        Text {
+            objectName: "researcherHint"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: visuals.smallSpace
+            visible: gameScreen.interruptible
+            text: qsTr("Researcher: double-tap the bottom-right corner to stop the game")
+            color: "#555555"
+            font.pointSize: visuals.smallFontSize
+            renderType: visuals.textRenderType
+        }
     }
 
     Rectangle {
@@ -165,7 +178,7 @@ Screen {
     }
 
     // Above the game content and its dialogs.
-    ButtonArea {
+    InterruptArea {
         id: interruptArea
 
         objectName: "interruptArea"

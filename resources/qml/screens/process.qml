@@ -372,7 +372,8 @@ Screen {
 
             Label {
                 Layout.fillWidth: true
-                text: qsTr("<center><b>Processing Results</b></center>")
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("<b>Processing Results</b>")
                 textFormat: Text.RichText
                 font.pointSize: visuals.largeFontSize
             }
@@ -407,7 +408,9 @@ Screen {
                 Text {
                     objectName: "outcomeLog"
                     width: outcome.width - 2 * visuals.largeSpace - 20
-                    text: outcome.controller ? outcome.controller.processLog : ""
+                    // Only while shown: laying out a long log again for every failing
+                    // file would slow the run down.
+                    text: outcome.visible ? outcome.controller.processLog : ""
                     textFormat: Text.RichText
                     wrapMode: Text.Wrap
                     font.pointSize: visuals.smallFontSize

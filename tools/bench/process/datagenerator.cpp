@@ -28,18 +28,19 @@ public:
 
     QString header(const QString &game, int user, const QDateTime &time, bool cpt)
     {
-        QString text = QStringLiteral("Game Name,%1\nVersion,2.0 b243\nParticipant,%2\nFlags,%3\n"
-                                      "Date of Birth,%4\nGender,%5\nHandedness,%6\nTest Date,%7\n"
-                                      "Test Time,%8\n")
-                           .arg(game)
-                           .arg(user)
-                           .arg(chance(0.2) ? QStringLiteral("ADHD") : QString())
-                           .arg(QDate(2009 + user % 5, 1 + user % 12, 1 + user % 28)
-                                    .toString(QStringLiteral("yyyy-MM-dd")))
-                           .arg(user % 2 ? QStringLiteral("F") : QStringLiteral("M"))
-                           .arg(user % 7 ? QStringLiteral("R") : QStringLiteral("L"))
-                           .arg(QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd")))
-                           .arg(QLocale::c().toString(time, QStringLiteral("h:mm AP")));
+        QString text =
+            QStringLiteral("Game Name,%1\nVersion,2.0 b243\nParticipant,%2\nFlags,%3\n"
+                           "Date of Birth,%4\nGender,%5\nHandedness,%6\nTest Date,%7\n"
+                           "Test Time,%8\n")
+                .arg(game)
+                .arg(user)
+                .arg(chance(0.2) ? QStringLiteral("ADHD") : QString())
+                .arg(QLocale::c().toString(QDate(2009 + user % 5, 1 + user % 12, 1 + user % 28),
+                                           QStringLiteral("yyyy-MM-dd")))
+                .arg(user % 2 ? QStringLiteral("F") : QStringLiteral("M"))
+                .arg(user % 7 ? QStringLiteral("R") : QStringLiteral("L"))
+                .arg(QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd")))
+                .arg(QLocale::c().toString(time, QStringLiteral("h:mm AP")));
         if (cpt)
             text += QStringLiteral("Condition,AudioVisual\n");
         return text + QStringLiteral("***DATA***\n");
