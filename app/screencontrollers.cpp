@@ -4,6 +4,7 @@
 #include "games/stimulus/cptcontroller.h"
 #include "games/stimulus/gonogocontroller.h"
 #include "games/stimulus/stroopcontroller.h"
+#include "games/towers/londontowerscontroller.h"
 #include "processing/processdatacontroller.h"
 
 QVector<ScreenControllerType> screenControllerTypes()
@@ -12,6 +13,7 @@ QVector<ScreenControllerType> screenControllerTypes()
     // names ("monkeytowers.qml") come before any name they end with.
     return {
         screenControllerType<ProcessDataController>(QStringLiteral("process.qml")),
+        screenControllerType<LondonTowersController>(QStringLiteral("londontowers.qml")),
         screenControllerType<BoxesController>(QStringLiteral("boxes.qml")),
         screenControllerType<CPTController>(QStringLiteral("cpt.qml")),
         screenControllerType<GoNoGoController>(QStringLiteral("gonogo.qml")),

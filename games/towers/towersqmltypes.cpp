@@ -1,0 +1,20 @@
+#include "games/towers/towersqmltypes.h"
+
+#include "games/towers/londontowerscontroller.h"
+#include "games/towers/lttrial.h"
+#include "games/towers/squirrel.h"
+
+#include <QtQml>
+
+void registerLondonTowersQmlTypes()
+{
+    static const bool registered = [] {
+        qmlRegisterType<Squirrel>("LondonTowers", 1, 0, "Squirrel");
+        qmlRegisterType<LTTrial>("LondonTowers", 1, 0, "LTTrial");
+        qmlRegisterUncreatableType<LondonTowersController>(
+            "EBComponents", 1, 0, "LondonTowersController",
+            QStringLiteral("Can't create LondonTowersController"));
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
