@@ -80,18 +80,20 @@ bool GameLogger::writeCommonHeader()
 
     Settings settings;
     const QDateTime now = m_clock();
-    const QLocale c = QLocale::c();
     writeLine(QStringLiteral("Game Name,") + m_gameName);
     writeLine(QStringLiteral("Version,2.0 b") + QString::number(settings.build()));
     writeLine(QStringLiteral("Participant,") + QString::number(user.userId));
     writeLine(QStringLiteral("Flags,") + user.flags);
     writeLine(QStringLiteral("Date of Birth,") +
-              (user.birthDate.isValid() ? c.toString(user.birthDate, QStringLiteral("yyyy-MM-dd"))
-                                        : QString()));
+              (user.birthDate.isValid()
+                   ? QLocale::c().toString(user.birthDate, QStringLiteral("yyyy-MM-dd"))
+                   : QString()));
     writeLine(QStringLiteral("Gender,") + user.gender);
     writeLine(QStringLiteral("Handedness,") + user.handedness);
-    writeLine(QStringLiteral("Test Date,") + c.toString(now.date(), QStringLiteral("yyyy-MM-dd")));
-    writeLine(QStringLiteral("Test Time,") + c.toString(now.time(), QStringLiteral("h:mm AP")));
+    writeLine(QStringLiteral("Test Date,") +
+              QLocale::c().toString(now.date(), QStringLiteral("yyyy-MM-dd")));
+    writeLine(QStringLiteral("Test Time,") +
+              QLocale::c().toString(now.time(), QStringLiteral("h:mm AP")));
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "games/stimulus/cptcontroller.h"
 #include "games/stimulus/cptgamelogger.h"
 #include "games/stimulus/stimulusrecord.h"
+#include "loggerscript.h"
 #include "logging/gameloggerfunctions.h"
 #include "shell/rootcontext.h"
 #include "shell/session.h"
@@ -19,22 +20,6 @@
 
 namespace {
 
-// Plays a script of shell events on the logger: "P time target item stimulus",
-// "R time", "C true|false".
-void play(CPTGameLogger &logger, const QStringList &script)
-{
-    for (const QString &step : script) {
-        const QStringList f = step.split(QLatin1Char(' '));
-        if (f.at(0) == QLatin1String("P"))
-            logger.logPresentStimulus(f.at(1).toLongLong(), f.at(2) == QLatin1String("1"),
-                                      f.at(3).toInt(), f.at(4));
-        else if (f.at(0) == QLatin1String("R"))
-            logger.logResponse(f.at(1).toLongLong(), -1);
-        else if (f.at(0) == QLatin1String("C"))
-            logger.logGameComplete(stringToBool(f.at(1)));
-    }
-}
-
 } // namespace
 
 class TestCPTBackend : public QObject
@@ -42,35 +27,17 @@ class TestCPTBackend : public QObject
     Q_OBJECT
 
 private:
-    QString m_dataFolder;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<LoggerSession> m_fixture;
 
-    // A logger with an open game data file in a fresh session folder.
     std::unique_ptr<CPTGameLogger> startedLogger()
     {
-        auto logger = std::make_unique<CPTGameLogger>(QStringLiteral("cpt"));
-        logger->initialize(m_session.get());
-        logger->writeHeader();
-        return logger;
+        return m_fixture->startedLogger<CPTGameLogger>(QStringLiteral("cpt"));
     }
 
 private slots:
-    void init()
-    {
-        QSettings().clear();
-        m_dataFolder = QDir::home().filePath(QStringLiteral("cptdata/"));
-        QDir(m_dataFolder).removeRecursively();
-        Settings().setDataFolder(m_dataFolder);
-        UserInfo user;
-        user.userId = 12;
-        m_session = std::make_unique<Session>(user, QDateTime::currentDateTime());
-    }
+    void init() { m_fixture = std::make_unique<LoggerSession>(12, QStringLiteral("cptdata/")); }
 
-    void cleanup()
-    {
-        m_session.reset();
-        QDir(m_dataFolder).removeRecursively();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void gameSequence()
     {
@@ -139,7 +106,7 @@ private slots:
     {
         Settings().setCptCondition(QStringLiteral("Visual"));
         auto logger = startedLogger();
-        play(*logger, {QStringLiteral("P 1000 0 0 cow"), QStringLiteral("C true")});
+        playScript(*logger, {QStringLiteral("P 1000 0 0 cow"), QStringLiteral("C true")});
         const QStringList lines = DataFile::lines(logger->filePath());
         QCOMPARE(lines.size(), 14);
         QCOMPARE(lines.at(0), QStringLiteral("Game Name,cpt"));
@@ -198,7 +165,7 @@ private slots:
         QFETCH(QStringList, script);
         QFETCH(QStringList, expected);
         auto logger = startedLogger();
-        play(*logger, script);
+        playScript(*logger, script);
         logger->close();
         QCOMPARE(DataFile::recordLines(logger->filePath()), expected);
         QVERIFY(logger->record().written);
@@ -245,9 +212,9 @@ private slots:
         // The window closed mid-game: the controller goes with its logger still open.
         auto controller = std::make_unique<CPTController>();
         CPTGameLogger *logger = controller->gameLogger();
-        logger->initialize(m_session.get());
+        logger->initialize(m_fixture->session());
         logger->writeHeader();
-        play(*logger, {"P 2400 0 0 dog", "P 3801 1 1 sheep", "R 4100"});
+        playScript(*logger, {"P 2400 0 0 dog", "P 3801 1 1 sheep", "R 4100"});
         const QString path = logger->filePath();
         controller.reset();
         QCOMPARE(DataFile::recordLines(path),
@@ -260,11 +227,11 @@ private slots:
         CPTGameLogger logger(QStringLiteral("cpt"));
         QVERIFY(!logger.initialize(nullptr));
         logger.writeHeader();
-        play(logger, {"P 100 1 0 sheep", "R 300", "P 1501 1 1 sheep", "C true"});
+        playScript(logger, {"P 100 1 0 sheep", "R 300", "P 1501 1 1 sheep", "C true"});
         logger.close();
         QVERIFY(logger.filePath().isEmpty());
         QVERIFY(logger.record().written);
-        QVERIFY(QDir(m_session->folderPath()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(m_fixture->session()->folderPath()).entryList(QDir::Files).isEmpty());
     }
 
     void recordLayouts()

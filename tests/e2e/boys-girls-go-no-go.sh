@@ -8,27 +8,6 @@
 # "Game Complete,false". Both files are then processed from the command line.
 source "$(dirname "$0")/lib.sh"
 
-click_at() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-
-# Whether the log holds at least $2 lines matching $1 within $3 seconds.
-log_shows() {
-    local pattern=$1 count=${2:-1} seconds=${3:-20}
-    for _ in $(seq 1 $((seconds * 10))); do
-        if [ "$(grep -c -- "$pattern" "$E2E_LOG" || true)" -ge "$count" ]; then
-            return 0
-        fi
-        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the application exited"
-        sleep 0.1
-    done
-    return 1
-}
-
-wait_log() {
-    log_shows "$@" || e2e_fail "waited in vain for \"$1\" (x${2:-1}) in the log"
-}
-
 # Clicks the intro's Start button at ($1, $2) until the game starts (the $3-th start
 # of this run): a click while the screen is still sliding in may go astray.
 click_start() {
@@ -37,13 +16,6 @@ click_start() {
         log_shows "Starting game" "$3" 3 && return 0
     done
     e2e_fail "Start did not start the game"
-}
-
-window_size() {
-    local geometry
-    geometry=$(xdotool getwindowgeometry --shell "$window")
-    echo "$geometry" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
-    echo
 }
 
 # The header and column line of a data file of game $2, and its record lines in

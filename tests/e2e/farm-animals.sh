@@ -7,31 +7,6 @@
 # shown.
 source "$(dirname "$0")/lib.sh"
 
-# Clicks at a point given in window coordinates.
-click_at() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-
-# Waits until the log holds at least $2 lines matching $1.
-wait_log() {
-    local pattern=$1 count=${2:-1} seconds=${3:-20}
-    for _ in $(seq 1 $((seconds * 10))); do
-        if [ "$(grep -c -- "$pattern" "$E2E_LOG" || true)" -ge "$count" ]; then
-            return 0
-        fi
-        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the application exited"
-        sleep 0.1
-    done
-    e2e_fail "waited in vain for \"$pattern\" (x$count) in the log"
-}
-
-window_size() {
-    local geometry
-    geometry=$(xdotool getwindowgeometry --shell "$window")
-    echo "$geometry" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
-    echo
-}
-
 # Starts Farm Animals from the game list of the selected participant, dismisses the
 # instructions, touches the first animal and lets three more go by. Each start of the
 # application begins a new log, so the counts are those of this game.

@@ -115,3 +115,36 @@ e2e_close_app() {
 e2e_screenshot() {
     import -window root "$1"
 }
+
+# The command-line processor built beside the application.
+E2E_PROCESS="$(dirname "$E2E_APP")/../tools/process/zuvuzizov-process"
+
+# Clicks at ($1, $2) in the window whose id the scenario keeps in $window.
+click_at() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# True once the log holds at least $2 lines matching $1 (default 1), within $3 seconds
+# (default 20); false when the time runs out. Fails the scenario if the application ends.
+log_shows() {
+    local pattern=$1 count=${2:-1} seconds=${3:-20}
+    for _ in $(seq 1 $((seconds * 10))); do
+        if [ "$(grep -c -- "$pattern" "$E2E_LOG" || true)" -ge "$count" ]; then
+            return 0
+        fi
+        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the application exited"
+        sleep 0.1
+    done
+    return 1
+}
+
+# As log_shows, failing the scenario when the time runs out.
+wait_log() {
+    log_shows "$@" || e2e_fail "waited in vain for \"$1\" (x${2:-1}) in the log"
+}
+
+# "WIDTH HEIGHT " of the window in $window.
+window_size() {
+    xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
+    echo
+}

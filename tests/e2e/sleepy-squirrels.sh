@@ -7,30 +7,6 @@
 # summary row of it.
 source "$(dirname "$0")/lib.sh"
 
-E2E_PROCESS="$(dirname "$E2E_APP")/../tools/process/zuvuzizov-process"
-
-click_at() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-
-# Waits until the log holds at least $2 lines matching $1.
-wait_log() {
-    local pattern=$1 count=${2:-1} seconds=${3:-20}
-    for _ in $(seq 1 $((seconds * 10))); do
-        if [ "$(grep -c -- "$pattern" "$E2E_LOG" || true)" -ge "$count" ]; then
-            return 0
-        fi
-        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the application exited"
-        sleep 0.1
-    done
-    e2e_fail "waited in vain for \"$pattern\" (x$count) in the log"
-}
-
-window_size() {
-    xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
-    echo
-}
-
 # Where the squirrels and trees stand in a window of $1 x $2: the game item fills the
 # window inside the 5-pixel frame; the goal picture takes its top 30 %, tree 3 is 95 %
 # of the rest high (less in a narrow window, to keep 20 pixels between the trees) and

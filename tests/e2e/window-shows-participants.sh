@@ -4,22 +4,6 @@
 # shows prints a QML warning.
 source "$(dirname "$0")/lib.sh"
 
-click_at() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-
-wait_log() {
-    local pattern=$1
-    for _ in $(seq 1 200); do
-        if grep -q -- "$pattern" "$E2E_LOG"; then
-            return 0
-        fi
-        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the application exited"
-        sleep 0.1
-    done
-    e2e_fail "waited in vain for \"$pattern\" in the log"
-}
-
 # Distinct colours in a region "WxH+X+Y" of a picture: 1 for a blank area.
 colours_in() {
     convert "$1" -crop "$2" +repage -format '%k' info:

@@ -1,6 +1,7 @@
 #include "datafile.h"
 #include "games/stimulus/gonogocontroller.h"
 #include "games/stimulus/gonogogamelogger.h"
+#include "loggerscript.h"
 #include "logging/gameloggerfunctions.h"
 #include "processing/gonogodataprocessor.h"
 #include "shell/rootcontext.h"
@@ -18,24 +19,6 @@
 #include <memory>
 
 namespace {
-
-// Plays a script of shell events on the logger: "S section", "P time target item
-// stimulus" (target is the screen's flag), "R time", "C true|false".
-void play(GameLogger &logger, const QStringList &script)
-{
-    for (const QString &step : script) {
-        const QStringList f = step.split(QLatin1Char(' '));
-        if (f.at(0) == QLatin1String("S"))
-            logger.logStartSection(f.at(1));
-        else if (f.at(0) == QLatin1String("P"))
-            logger.logPresentStimulus(f.at(1).toLongLong(), f.at(2) == QLatin1String("1"),
-                                      f.at(3).toInt(), f.at(4));
-        else if (f.at(0) == QLatin1String("R"))
-            logger.logResponse(f.at(1).toLongLong(), -1);
-        else if (f.at(0) == QLatin1String("C"))
-            logger.logGameComplete(stringToBool(f.at(1)));
-    }
-}
 
 QList<int> ints(const char *digits)
 {
@@ -57,34 +40,17 @@ class TestGoNoGoBackend : public QObject
     Q_OBJECT
 
 private:
-    QString m_dataFolder;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<LoggerSession> m_fixture;
 
     std::unique_ptr<GoNoGoGameLogger> startedLogger()
     {
-        auto logger = std::make_unique<GoNoGoGameLogger>(QStringLiteral("gonogo"));
-        logger->initialize(m_session.get());
-        logger->writeHeader();
-        return logger;
+        return m_fixture->startedLogger<GoNoGoGameLogger>(QStringLiteral("gonogo"));
     }
 
 private slots:
-    void init()
-    {
-        QSettings().clear();
-        m_dataFolder = QDir::home().filePath(QStringLiteral("gonogodata/"));
-        QDir(m_dataFolder).removeRecursively();
-        Settings().setDataFolder(m_dataFolder);
-        UserInfo user;
-        user.userId = 21;
-        m_session = std::make_unique<Session>(user, QDateTime::currentDateTime());
-    }
+    void init() { m_fixture = std::make_unique<LoggerSession>(21, QStringLiteral("gonogodata/")); }
 
-    void cleanup()
-    {
-        m_session.reset();
-        QDir(m_dataFolder).removeRecursively();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void sequences_data()
     {
@@ -200,7 +166,7 @@ private slots:
     void frame()
     {
         auto logger = startedLogger();
-        play(*logger, {"S baseline", "P 1000 1 0 dog", "C true"});
+        playScript(*logger, {"S baseline", "P 1000 1 0 dog", "C true"});
         const QStringList lines = DataFile::lines(logger->filePath());
         QCOMPARE(lines.size(), 14);
         QCOMPARE(lines.at(0), QStringLiteral("Game Name,gonogo"));
@@ -284,7 +250,7 @@ private slots:
         QFETCH(QStringList, expected);
         Settings().setCompatibilityMode(compatibility);
         auto logger = startedLogger();
-        play(*logger, script);
+        playScript(*logger, script);
         logger->close();
         QCOMPARE(DataFile::recordLines(logger->filePath()), expected);
     }
@@ -304,7 +270,7 @@ private slots:
         Settings().setCompatibilityMode(compatibility);
         GoNoGoController controller;
         GoNoGoGameLogger *logger = controller.gameLogger();
-        logger->initialize(m_session.get());
+        logger->initialize(m_fixture->session());
         logger->writeHeader();
         const QStringList sections{"baseline", "1", "2", "3"};
         const QStringList names{"dog", "koala"};

@@ -1,6 +1,7 @@
 #include "datafile.h"
 #include "games/stimulus/stroopcontroller.h"
 #include "games/stimulus/stroopgamelogger.h"
+#include "loggerscript.h"
 #include "logging/gameloggerfunctions.h"
 #include "processing/stroopdataprocessor.h"
 #include "shell/rootcontext.h"
@@ -18,30 +19,6 @@
 
 namespace {
 
-// Plays a script of shell events on the logger: "S section", "P time item stimulus",
-// "K time B|G|code" (a researcher key), "C true|false".
-void play(GameLogger &logger, const QStringList &script)
-{
-    for (const QString &step : script) {
-        const QStringList f = step.split(QLatin1Char(' '));
-        if (f.at(0) == QLatin1String("S")) {
-            logger.logStartSection(f.at(1));
-        } else if (f.at(0) == QLatin1String("P")) {
-            // The screen's flag is "sequence value 0", the boy; it is never written.
-            logger.logPresentStimulus(f.at(1).toLongLong(), f.at(3) == QLatin1String("boy"),
-                                      f.at(2).toInt(), f.at(3));
-        } else if (f.at(0) == QLatin1String("K")) {
-            const QString key = f.at(2);
-            const int code = key == QLatin1String("B")   ? int(Qt::Key_B)
-                             : key == QLatin1String("G") ? int(Qt::Key_G)
-                                                         : key.toInt();
-            logger.logResponse(f.at(1).toLongLong(), code);
-        } else if (f.at(0) == QLatin1String("C")) {
-            logger.logGameComplete(stringToBool(f.at(1)));
-        }
-    }
-}
-
 } // namespace
 
 class TestStroopBackend : public QObject
@@ -49,15 +26,11 @@ class TestStroopBackend : public QObject
     Q_OBJECT
 
 private:
-    QString m_dataFolder;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<LoggerSession> m_fixture;
 
     std::unique_ptr<StroopGameLogger> startedLogger()
     {
-        auto logger = std::make_unique<StroopGameLogger>(QStringLiteral("stroop"));
-        logger->initialize(m_session.get());
-        logger->writeHeader();
-        return logger;
+        return m_fixture->startedLogger<StroopGameLogger>(QStringLiteral("stroop"));
     }
 
     // The only row of the run's Boys and Girls summary of `dataFile`, by column name.
@@ -80,22 +53,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QSettings().clear();
-        m_dataFolder = QDir::home().filePath(QStringLiteral("stroopdata/"));
-        QDir(m_dataFolder).removeRecursively();
-        Settings().setDataFolder(m_dataFolder);
-        UserInfo user;
-        user.userId = 33;
-        m_session = std::make_unique<Session>(user, QDateTime::currentDateTime());
-    }
+    void init() { m_fixture = std::make_unique<LoggerSession>(33, QStringLiteral("stroopdata/")); }
 
-    void cleanup()
-    {
-        m_session.reset();
-        QDir(m_dataFolder).removeRecursively();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void sequences()
     {
@@ -123,7 +83,7 @@ private slots:
     void frame()
     {
         auto logger = startedLogger();
-        play(*logger, {"S normal", "P 1000 0 boy", "K 1500 G", "C true"});
+        playScript(*logger, {"S normal", "P 1000 1 0 boy", "K 1500 G", "C true"});
         const QStringList lines = DataFile::lines(logger->filePath());
         QCOMPARE(lines.size(), 14);
         QCOMPARE(lines.at(0), QStringLiteral("Game Name,stroop"));
@@ -142,49 +102,49 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("baseline: boy named boy")
-            << QStringList{"S baseline", "P 1000 0 boy", "K 1650 B", "C true"}
+            << QStringList{"S baseline", "P 1000 1 0 boy", "K 1650 B", "C true"}
             << QStringList{"Section,baseline", "1000,0,boy,boy,correct,650", "Game Complete,true"};
         QTest::newRow("baseline: girl named boy")
-            << QStringList{"S baseline", "P 1000 0 girl", "K 1400 B", "C true"}
+            << QStringList{"S baseline", "P 1000 0 0 girl", "K 1400 B", "C true"}
             << QStringList{"Section,baseline", "1000,0,girl,boy,incorrect,400",
                            "Game Complete,true"};
         QTest::newRow("normal: boy named boy")
-            << QStringList{"S normal", "P 1000 0 boy", "K 1650 B", "C true"}
+            << QStringList{"S normal", "P 1000 1 0 boy", "K 1650 B", "C true"}
             << QStringList{"Section,normal", "1000,0,boy,boy,incorrect,650", "Game Complete,true"};
         QTest::newRow("normal: boy named girl")
-            << QStringList{"S normal", "P 1000 0 boy", "K 1650 G", "C true"}
+            << QStringList{"S normal", "P 1000 1 0 boy", "K 1650 G", "C true"}
             << QStringList{"Section,normal", "1000,0,boy,girl,correct,650", "Game Complete,true"};
         QTest::newRow("normal: girl named boy")
-            << QStringList{"S normal", "P 1000 5 girl", "K 2000 B", "C true"}
+            << QStringList{"S normal", "P 1000 0 5 girl", "K 2000 B", "C true"}
             << QStringList{"Section,normal", "1000,5,girl,boy,correct,1000", "Game Complete,true"};
         QTest::newRow("B then G in the gap: the later key wins, with its time")
-            << QStringList{"S normal", "P 1000 0 boy",  "K 1700 B",
-                           "K 1900 G", "P 2400 1 girl", "C true"}
+            << QStringList{"S normal", "P 1000 1 0 boy",  "K 1700 B",
+                           "K 1900 G", "P 2400 0 1 girl", "C true"}
             << QStringList{"Section,normal", "1000,0,boy,girl,correct,900", "2400,1,girl,,,0",
                            "Game Complete,true"};
         QTest::newRow("a key not in the table: incorrect in the baseline")
-            << QStringList{"S baseline", "P 1000 0 boy", "K 1300 65", "C true"}
+            << QStringList{"S baseline", "P 1000 1 0 boy", "K 1300 65", "C true"}
             << QStringList{"Section,baseline", "1000,0,boy,,incorrect,300", "Game Complete,true"};
         QTest::newRow("a key not in the table: correct elsewhere")
-            << QStringList{"S normal", "P 1000 0 boy", "K 1300 65", "C true"}
+            << QStringList{"S normal", "P 1000 1 0 boy", "K 1300 65", "C true"}
             << QStringList{"Section,normal", "1000,0,boy,,correct,300", "Game Complete,true"};
         QTest::newRow("interrupted while a picture waits")
-            << QStringList{"S normal", "P 1000 0 girl", "K 1500 B", "P 2001 1 boy", "C false"}
+            << QStringList{"S normal", "P 1000 0 0 girl", "K 1500 B", "P 2001 1 1 boy", "C false"}
             << QStringList{"Section,normal", "1000,0,girl,boy,correct,500", "2001,1,boy,,,0",
                            "Game Complete,false"};
         QTest::newRow("a key in the start delay is ignored")
-            << QStringList{"S normal", "K 31234 B", "P 32000 0 boy", "C false"}
+            << QStringList{"S normal", "K 31234 B", "P 32000 1 0 boy", "C false"}
             << QStringList{"Section,normal", "32000,0,boy,,,0", "Game Complete,false"};
         QTest::newRow("a key in the start delay, then the picture's own key")
-            << QStringList{"S normal", "K 31234 G", "P 32000 0 boy", "K 32600 B", "C true"}
+            << QStringList{"S normal", "K 31234 G", "P 32000 1 0 boy", "K 32600 B", "C true"}
             << QStringList{"Section,normal", "32000,0,boy,boy,incorrect,600", "Game Complete,true"};
         QTest::newRow("a key in the second section's start delay is ignored")
-            << QStringList{"S baseline", "P 1000 19 girl", "K 1500 G", "S normal",
-                           "K 9000 B",   "P 9500 0 boy",   "C false"}
+            << QStringList{"S baseline", "P 1000 0 19 girl", "K 1500 G", "S normal",
+                           "K 9000 B",   "P 9500 1 0 boy",   "C false"}
             << QStringList{"Section,baseline", "1000,19,girl,girl,correct,500", "Section,normal",
                            "9500,0,boy,,,0", "Game Complete,false"};
         QTest::newRow("no omissions in this game")
-            << QStringList{"S baseline", "P 1000 0 boy", "P 3000 1 girl", "C true"}
+            << QStringList{"S baseline", "P 1000 1 0 boy", "P 3000 0 1 girl", "C true"}
             << QStringList{"Section,baseline", "1000,0,boy,,,0", "3000,1,girl,,,0",
                            "Game Complete,true"};
     }
@@ -194,7 +154,7 @@ private slots:
         QFETCH(QStringList, script);
         QFETCH(QStringList, expected);
         auto logger = startedLogger();
-        play(*logger, script);
+        playScript(*logger, script);
         logger->close();
         QCOMPARE(DataFile::recordLines(logger->filePath()), expected);
     }
@@ -204,12 +164,12 @@ private slots:
     void startDelayKeyNeverReachesTheSummary()
     {
         auto logger = startedLogger();
-        play(*logger, {"S normal", "K 31234 G"});
+        playScript(*logger, {"S normal", "K 31234 G"});
         // Nothing is pending, so the key is not taken into the record at all.
         QVERIFY(logger->record().written);
         QVERIFY(logger->record().response.isEmpty());
         QCOMPARE(logger->record().responseTime, 0);
-        play(*logger, {"P 32000 0 boy", "C false"});
+        playScript(*logger, {"P 32000 1 0 boy", "C false"});
         logger->close();
         const QHash<QString, QString> row = summaryRow(logger->filePath());
         QVERIFY(!row.isEmpty());
@@ -233,7 +193,7 @@ private slots:
         QFETCH(bool, withBaseline);
         StroopController controller;
         StroopGameLogger *logger = controller.gameLogger();
-        logger->initialize(m_session.get());
+        logger->initialize(m_fixture->session());
         logger->writeHeader();
         const QList<int> sequence = controller.getGameSequence();
         const QStringList names{"boy", "girl"};
