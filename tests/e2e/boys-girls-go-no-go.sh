@@ -38,14 +38,7 @@ e2e_start_app
 window=$(e2e_wait_window)
 sleep 1
 
-# Add a participant (the editor opens), leave edit mode, select the new row.
-click_at 219 23
-wait_log "addUser true"
-sleep 0.5
-click_at 28 22
-sleep 0.5
-click_at 120 70
-wait_log "Activating session for user:"
+e2e_add_and_select_participant
 
 # --- Boys and Girls: the second row of the game list.
 click_at 600 195

@@ -148,3 +148,15 @@ window_size() {
     xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
     echo
 }
+
+# Adds a participant (the editor opens), leaves edit mode and selects the new row, which
+# starts a session.
+e2e_add_and_select_participant() {
+    click_at 219 23
+    wait_log "addUser true"
+    sleep 0.5
+    click_at 28 22
+    sleep 0.5
+    click_at 120 70
+    wait_log "Activating session for user:"
+}
