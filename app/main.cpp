@@ -1,13 +1,16 @@
 #include "app/qmltypes.h"
 #include "app/screencontrollers.h"
+#include "app/singleinstance.h"
 #include "shell/frameupdates.h"
 #include "shell/rootcontext.h"
 #include "shell/shellinterface.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include <memory>
 
@@ -27,8 +30,18 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.2.2"));
 
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    const QString dataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(dataFolder);
     loadApplicationFonts();
+
+    SingleInstance instance(dataFolder);
+    if (!instance.acquire()) {
+        qDebug() << "Zuvuzizov is already running; asking it to come forward";
+        instance.notifyRunningCopy();
+        QQmlApplicationEngine notice(QUrl(QStringLiteral("qrc:/qml/AlreadyRunning.qml")));
+        return app.exec();
+    }
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
     registerStartupQmlTypes();
@@ -38,6 +51,15 @@ int main(int argc, char *argv[])
     QObject::connect(engine.get(), &QQmlApplicationEngine::warnings, &shell,
                      &ShellInterface::onQmlWarnings);
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    QObject::connect(&instance, &SingleInstance::raiseRequested, engine.get(), [&engine] {
+        qDebug() << "Another copy was started: bringing the window forward";
+        const auto roots = engine->rootObjects();
+        if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QWindow *>(roots.first())) {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    });
 
     const int result = app.exec();
     // The scenes go before the shell: a screen still open at exit releases its

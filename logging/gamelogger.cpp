@@ -29,6 +29,14 @@ QString GameLogger::fileName(const QString &gameName, const QDateTime &time, int
         .arg(userId);
 }
 
+QIODevice *GameLogger::newDataFile(const QString &path)
+{
+    auto *file = new QFile(path);
+    // NewOnly guards against a file appearing between the check and the open.
+    file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly);
+    return file;
+}
+
 bool GameLogger::initialize(const Session *session)
 {
     qDebug() << "GameLogger::initialize" << m_gameName;
@@ -57,14 +65,17 @@ bool GameLogger::writeCommonHeader()
 
     m_completeWritten = false;
     m_writeFailed = false;
+    m_filePath.clear();
     // The folder may have gone since the session began (another copy of the program
     // removed it as empty, or the researcher tidied up).
     QDir().mkpath(folder);
-    m_file = new QFile(name, this);
     qDebug() << "about to open file" << name;
-    // NewOnly guards against a file appearing between the check and the open.
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly))
+    m_file = m_deviceFactory(name);
+    m_file->setParent(this);
+    if (!m_file->isOpen()) {
+        qDebug() << "GameLogger: cannot create" << name << m_file->errorString();
         return false;
+    }
     m_filePath = name;
 
     Settings settings;
@@ -134,7 +145,10 @@ void GameLogger::writeLine(const QString &line)
     // Written straight to the file, never through a buffer that outlives the run: a
     // line that could not be written must not surface in the next run's file.
     const QByteArray bytes = line.toUtf8() + '\n';
-    if (m_file->write(bytes) != bytes.size() || !m_file->flush())
+    bool written = m_file->write(bytes) == bytes.size();
+    if (auto *file = qobject_cast<QFileDevice *>(m_file))
+        written = file->flush() && written;
+    if (!written)
         m_writeFailed = true;
 }
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class QFile;
+class QIODevice;
 class Session;
 
 // Writes one game data file per run: the common header, the game's own header lines,
@@ -42,6 +42,11 @@ public:
 
     // The wall clock that names the file and stamps the header; replaceable in tests.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // Makes the device a run writes to, given the new file's path (the device is
+    // opened here, never overwriting a file); replaceable in tests to inject failures.
+    using DeviceFactory = std::function<QIODevice *(const QString &path)>;
+    void setDeviceFactory(DeviceFactory factory) { m_deviceFactory = std::move(factory); }
+    static QIODevice *newDataFile(const QString &path);
 
     QString gameName() const { return m_gameName; }
     bool isOpened() const { return m_opened; }
@@ -72,7 +77,8 @@ private:
     bool m_completeWritten = false;
     bool m_writeFailed = false;
     const Session *m_session = nullptr;
-    QFile *m_file = nullptr;
+    QIODevice *m_file = nullptr;
     QString m_filePath;
     std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
+    DeviceFactory m_deviceFactory = &GameLogger::newDataFile;
 };

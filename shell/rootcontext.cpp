@@ -11,9 +11,15 @@ QPointer<QQmlContext> &contextPointer()
 }
 } // namespace
 
-QQmlContext *rootContext() { return contextPointer().data(); }
+QQmlContext *rootContext()
+{
+    return contextPointer().data();
+}
 
-void setRootContext(QQmlContext *context) { contextPointer() = context; }
+void setRootContext(QQmlContext *context)
+{
+    contextPointer() = context;
+}
 
 void setRootContextProperty(const QString &name, QObject *object)
 {

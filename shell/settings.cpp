@@ -37,13 +37,34 @@ Settings::Settings(QObject *parent) : QSettings(parent)
     fillDefaults();
 }
 
-int Settings::isInterval() { return getValue(QStringLiteral("isInterval")).toInt(); }
-void Settings::setIsInterval(int value) { setValue(QStringLiteral("isInterval"), value); }
-int Settings::presInterval() { return getValue(QStringLiteral("presInterval")).toInt(); }
-void Settings::setPresInterval(int value) { setValue(QStringLiteral("presInterval"), value); }
-int Settings::build() { return getValue(QStringLiteral("build")).toInt(); }
-void Settings::setBuild(int value) { setValue(QStringLiteral("build"), value); }
-bool Settings::fullscreenGames() { return getValue(QStringLiteral("fullscreenGames")).toBool(); }
+int Settings::isInterval()
+{
+    return getValue(QStringLiteral("isInterval")).toInt();
+}
+void Settings::setIsInterval(int value)
+{
+    setValue(QStringLiteral("isInterval"), value);
+}
+int Settings::presInterval()
+{
+    return getValue(QStringLiteral("presInterval")).toInt();
+}
+void Settings::setPresInterval(int value)
+{
+    setValue(QStringLiteral("presInterval"), value);
+}
+int Settings::build()
+{
+    return getValue(QStringLiteral("build")).toInt();
+}
+void Settings::setBuild(int value)
+{
+    setValue(QStringLiteral("build"), value);
+}
+bool Settings::fullscreenGames()
+{
+    return getValue(QStringLiteral("fullscreenGames")).toBool();
+}
 void Settings::setFullscreenGames(bool value)
 {
     setValue(QStringLiteral("fullscreenGames"), value);
@@ -56,12 +77,18 @@ void Settings::setCompatibilityMode(bool value)
 {
     setValue(QStringLiteral("compatibilityMode"), value);
 }
-QString Settings::dataFolder() { return getValue(QStringLiteral("dataFolder")).toString(); }
+QString Settings::dataFolder()
+{
+    return getValue(QStringLiteral("dataFolder")).toString();
+}
 void Settings::setDataFolder(const QString &value)
 {
     setValue(QStringLiteral("dataFolder"), value);
 }
-QString Settings::cptCondition() { return getValue(QStringLiteral("cptCondition")).toString(); }
+QString Settings::cptCondition()
+{
+    return getValue(QStringLiteral("cptCondition")).toString();
+}
 void Settings::setCptCondition(const QString &value)
 {
     setValue(QStringLiteral("cptCondition"), value);

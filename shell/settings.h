@@ -17,8 +17,8 @@ class Settings : public QSettings
     Q_PROPERTY(bool compatibilityMode READ compatibilityMode WRITE setCompatibilityMode NOTIFY
                    compatibilityModeChanged)
     Q_PROPERTY(QString dataFolder READ dataFolder WRITE setDataFolder NOTIFY dataFolderChanged)
-    Q_PROPERTY(QString cptCondition READ cptCondition WRITE setCptCondition NOTIFY
-                   cptConditionChanged)
+    Q_PROPERTY(
+        QString cptCondition READ cptCondition WRITE setCptCondition NOTIFY cptConditionChanged)
 
 public:
     enum StimulusLocation {

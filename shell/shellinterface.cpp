@@ -12,8 +12,11 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
 
 ShellInterface::ShellInterface(const QVector<ScreenControllerType> &controllerTypes,
@@ -144,6 +147,7 @@ void ShellInterface::startGame()
 {
     qDebug() << "Starting game";
     m_gameTimer.start();
+    m_runHadSession = m_session != nullptr;
     if (m_activeLogger) {
         m_activeLogger->initialize(m_session.get());
         m_activeLogger->writeHeader();
@@ -224,4 +228,39 @@ void ShellInterface::openHelpFile()
 void ShellInterface::openLogFile(const QString &path)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString ShellInterface::dataFileProblem() const
+{
+    if (!m_session)
+        return tr("No participant is selected, so no data file can be written.");
+    const QString folder = QDir::cleanPath(m_session->folderPath());
+    const QString intro =
+        tr("The data file cannot be written in %1: ").arg(QDir::toNativeSeparators(folder));
+    const QFileInfo existing(folder);
+    if (existing.exists() && !existing.isDir())
+        return intro + tr("a file of that name is in the way.");
+    if (!QDir().mkpath(folder))
+        return intro + tr("the folder cannot be created (is the data folder on a drive "
+                          "that is missing, read-only or full?).");
+    // Only trying tells for sure: permissions, read-only mounts and full disks alike.
+    QTemporaryFile probe(folder + QStringLiteral("/.zuvuzizov-XXXXXX"));
+    if (!probe.open())
+        return intro + probe.errorString() + QLatin1Char('.');
+    const QByteArray line(128, 'x');
+    if (probe.write(line) != line.size() || !probe.flush())
+        return intro + tr("the disk is full.");
+    return QString();
+}
+
+QString ShellInterface::dataFileOutcome() const
+{
+    if (!m_activeLogger || !m_runHadSession)
+        return QString();
+    if (m_activeLogger->filePath().isEmpty())
+        return tr("No data file was written for this run.");
+    if (m_activeLogger->writeFailed())
+        return tr("The data file %1 is incomplete: writing to the disk failed during the game.")
+            .arg(QFileInfo(m_activeLogger->filePath()).fileName());
+    return QString();
 }

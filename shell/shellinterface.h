@@ -69,6 +69,13 @@ public:
     Q_INVOKABLE QString helpText();
     Q_INVOKABLE void openHelpFile();
     Q_INVOKABLE void openLogFile(const QString &path);
+    // Empty when a data file can be created in the session folder; otherwise a
+    // sentence for the researcher naming the folder and the reason. Asked before a
+    // real run, so a game is never played for nothing without a word.
+    Q_INVOKABLE QString dataFileProblem() const;
+    // Empty when the last run's data file was written whole; otherwise a sentence
+    // saying that no file was made or that the file is incomplete.
+    Q_INVOKABLE QString dataFileOutcome() const;
 
     // Milliseconds on the game clock; every logged event is stamped with it.
     qint64 gameTime() const;
@@ -82,4 +89,5 @@ private:
     // Cleared automatically when the controller that owns the logger goes.
     QPointer<GameLogger> m_activeLogger;
     Settings *m_settings = nullptr;
+    bool m_runHadSession = false;
 };

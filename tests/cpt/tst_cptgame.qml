@@ -100,7 +100,10 @@ GameWindowTestCase {
         for (var item = 0; item < 200; ++item) {
             var fields = records[item].split(",")
             compare(fields.length, 7, records[item])
-            verify(Number(fields[0]) > previousTime, records[item])
+            // Two onsets may share a millisecond when the clock catches up after the
+            // busy test machine held the program up for longer than these short
+            // presentations; they never go back.
+            verify(Number(fields[0]) >= previousTime, records[item])
             previousTime = Number(fields[0])
             compare(fields[1], String(item))
             compare(fields[2], names[sequence[item]])

@@ -4,11 +4,31 @@
 #include "shell/settings.h"
 #include "testenvironment.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
+
+// A data file on a disk that fills up: the first `capacity` writes succeed.
+class FillingDevice : public QBuffer
+{
+public:
+    explicit FillingDevice(int capacity) : m_capacity(capacity) {}
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_capacity-- <= 0)
+            return -1;
+        return QBuffer::writeData(data, size);
+    }
+
+private:
+    int m_capacity;
+};
 
 UserInfo participant()
 {
@@ -119,6 +139,61 @@ private slots:
             const QStringList records = DataFile::recordLines(logger.filePath());
             QCOMPARE(records, QStringList{closingLine});
         }
+    }
+
+    void aFailedWriteNeverReachesTheNextRun_data()
+    {
+        QTest::addColumn<int>("capacity");
+        QTest::newRow("disk full from the start") << 0;
+        QTest::newRow("disk fills in the header") << 4;
+        QTest::newRow("disk fills mid-game") << 13;
+    }
+
+    void aFailedWriteNeverReachesTheNextRun()
+    {
+        QFETCH(int, capacity);
+        Session session(participant(), QDateTime::currentDateTime());
+        RecordingLogger logger("boxes");
+        QPointer<FillingDevice> full;
+        logger.setDeviceFactory([&full, capacity](const QString &) {
+            full = new FillingDevice(capacity);
+            full->open(QIODevice::WriteOnly);
+            return full.data();
+        });
+        QVERIFY(logger.initialize(&session));
+        logger.writeHeader();
+        for (int i = 0; i < 5; ++i)
+            logger.logResponse(100 + i, -1);
+        QVERIFY(logger.writeFailed());
+        logger.logGameComplete(false);
+        logger.close();
+        QVERIFY(!full); // the device of the failed run is gone with it
+
+        // Space is freed: the next run's file holds that run and nothing else.
+        logger.setDeviceFactory(&GameLogger::newDataFile);
+        QVERIFY(logger.initialize(&session));
+        QVERIFY(!logger.writeFailed());
+        logger.writeHeader();
+        logger.logResponse(7, -1);
+        logger.logGameComplete(true);
+        logger.close();
+        const QStringList lines = DataFile::lines(logger.filePath());
+        QCOMPARE(lines.value(0), QString("Game Name,boxes"));
+        QCOMPARE(lines.count("Game Name,boxes"), 1);
+        QCOMPARE(DataFile::recordLines(logger.filePath()),
+                 (QStringList{"7,-1", "Game Complete,true"}));
+        QVERIFY(!logger.writeFailed());
+    }
+
+    void theSessionFolderIsMadeAgainIfItWentAway()
+    {
+        Session session(participant(), QDateTime::currentDateTime());
+        QVERIFY(QDir(session.folderPath()).removeRecursively());
+        RecordingLogger logger("boxes");
+        QVERIFY(logger.initialize(&session));
+        logger.writeHeader();
+        logger.close();
+        QVERIFY(QFileInfo::exists(logger.filePath()));
     }
 
     void everyLineIsOnDiskAtOnce()

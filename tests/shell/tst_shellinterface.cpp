@@ -8,6 +8,7 @@
 #include "shell/shellinterface.h"
 #include "testenvironment.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPointer>
 #include <QQmlContext>
@@ -265,6 +266,63 @@ private slots:
         QCOMPARE(DataFile::recordLines(path),
                  (QStringList{QString("%1,%2").arg(keyTime).arg(Qt::Key_B),
                               endedFirst ? "Game Complete,true" : "Game Complete,false"}));
+    }
+
+    void aRunThatCannotWriteItsFileIsToldBeforeAndAfter_data()
+    {
+        QTest::addColumn<bool>("underARegularFile");
+        QTest::addColumn<bool>("fillsUp");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("writable") << false << false << ""
+                                  << "";
+        QTest::newRow("data folder under a regular file")
+            << true << false << "The data file cannot be written in"
+            << "No data file was written for this run.";
+        QTest::newRow("disk fills during the game") << false << true << ""
+                                                    << "is incomplete: writing to the disk failed";
+    }
+
+    void aRunThatCannotWriteItsFileIsToldBeforeAndAfter()
+    {
+        QFETCH(bool, underARegularFile);
+        QFETCH(bool, fillsUp);
+        QFETCH(QString, problem);
+        QFETCH(QString, outcome);
+        if (underARegularFile) {
+            QFile blocker(QDir::home().filePath("blocker"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            Settings().setDataFolder(blocker.fileName() + "/study");
+        }
+        ShellInterface shell(testTypes(), nullptr);
+        QVERIFY(shell.dataFileProblem().startsWith("No participant is selected"));
+        shell.userModel()->addUser();
+        shell.startSession(1);
+        shell.initScreen("games/boxes.qml");
+        if (problem.isEmpty()) {
+            QCOMPARE(shell.dataFileProblem(), QString());
+        } else {
+            QVERIFY2(shell.dataFileProblem().startsWith(problem),
+                     qPrintable(shell.dataFileProblem()));
+            QVERIFY(shell.dataFileProblem().contains("blocker"));
+        }
+        if (fillsUp) {
+            shell.activeLogger()->setDeviceFactory([](const QString &) {
+                auto *device = new QBuffer;
+                device->open(QIODevice::ReadOnly); // every write fails
+                return device;
+            });
+        }
+        // The researcher may play all the same.
+        shell.startGame();
+        shell.logResearcherActivated(Qt::Key_B);
+        shell.stopGame();
+        if (outcome.isEmpty())
+            QCOMPARE(shell.dataFileOutcome(), QString());
+        else
+            QVERIFY2(shell.dataFileOutcome().contains(outcome),
+                     qPrintable(shell.dataFileOutcome()));
+        QFile::remove(QDir::home().filePath("blocker"));
     }
 
     void gameEventsReachTheLoggerInOrder()

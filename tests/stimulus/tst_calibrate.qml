@@ -61,7 +61,8 @@ GameWindowTestCase {
         // The last run's dialog takes clicks until it has faded out.
         tryCompare(part("doneDialog", screen), "visible", false)
         mouseClick(part("calibrateButton", screen))
-        compare(screen.state, "instructions")
+        compare(screen.state, "playing")
+        verify(part("instructionsDialog", screen).show)
         dismiss(part("instructionsDialog", screen))
         tryCompare(screen, "state", "gamedone", 10000)
         presenter.stimulusPresented.disconnect(handler)

@@ -9,48 +9,11 @@ StimulusPresenter {
     // Without pictures the child answers by touching anywhere.
     respondAnywhere: !visual
 
-    Stimulus {
-        identifier: "sheep"
-        x: presenter.center.x
-        y: presenter.center.y
-        imageSource: presenter.visual ? "qrc:/cpt/images/sheep.png" : ""
-        soundSource: presenter.auditory ? "qrc:/cpt/sounds/sheep.wav" : ""
-        onPressed: presenter.handleMousePress()
-    }
-
-    Stimulus {
-        identifier: "cat"
-        x: presenter.center.x
-        y: presenter.center.y
-        imageSource: presenter.visual ? "qrc:/cpt/images/cat.png" : ""
-        soundSource: presenter.auditory ? "qrc:/cpt/sounds/cat.wav" : ""
-        onPressed: presenter.handleMousePress()
-    }
-
-    Stimulus {
-        identifier: "dog"
-        x: presenter.center.x
-        y: presenter.center.y
-        imageSource: presenter.visual ? "qrc:/cpt/images/dog.png" : ""
-        soundSource: presenter.auditory ? "qrc:/cpt/sounds/dog.wav" : ""
-        onPressed: presenter.handleMousePress()
-    }
-
-    Stimulus {
-        identifier: "horse"
-        x: presenter.center.x
-        y: presenter.center.y
-        imageSource: presenter.visual ? "qrc:/cpt/images/horse.png" : ""
-        soundSource: presenter.auditory ? "qrc:/cpt/sounds/horse.wav" : ""
-        onPressed: presenter.handleMousePress()
-    }
-
-    Stimulus {
-        identifier: "cow"
-        x: presenter.center.x
-        y: presenter.center.y
-        imageSource: presenter.visual ? "qrc:/cpt/images/cow.png" : ""
-        soundSource: presenter.auditory ? "qrc:/cpt/sounds/cow.wav" : ""
-        onPressed: presenter.handleMousePress()
-    }
+    stimuli: [
+        { identifier: "sheep", picture: "qrc:/cpt/images/sheep.png", sound: "qrc:/cpt/sounds/sheep.wav" },
+        { identifier: "cat", picture: "qrc:/cpt/images/cat.png", sound: "qrc:/cpt/sounds/cat.wav" },
+        { identifier: "dog", picture: "qrc:/cpt/images/dog.png", sound: "qrc:/cpt/sounds/dog.wav" },
+        { identifier: "horse", picture: "qrc:/cpt/images/horse.png", sound: "qrc:/cpt/sounds/horse.wav" },
+        { identifier: "cow", picture: "qrc:/cpt/images/cow.png", sound: "qrc:/cpt/sounds/cow.wav" }
+    ]
 }

@@ -35,6 +35,11 @@ StimulusPresenter {
     }
 
     onlyHideStimOnClick: false
+    stimuli: [
+        { identifier: "sheep", picture: "qrc:/cpt/images/sheep.png" },
+        { identifier: "cat", picture: "qrc:/cpt/images/cat.png" },
+        { identifier: "dog", picture: "qrc:/cpt/images/dog.png" }
+    ]
 
     onStimulusPresented: {
         lastStimPresented = Date.now()
@@ -54,29 +59,5 @@ StimulusPresenter {
 
     PreciseTimer {
         id: monotonicClock
-    }
-
-    Stimulus {
-        identifier: "sheep"
-        x: presenter.center.x
-        y: presenter.center.y
-        imageSource: "qrc:/cpt/images/sheep.png"
-        onPressed: presenter.handleMousePress()
-    }
-
-    Stimulus {
-        identifier: "cat"
-        x: presenter.center.x
-        y: presenter.center.y
-        imageSource: "qrc:/cpt/images/cat.png"
-        onPressed: presenter.handleMousePress()
-    }
-
-    Stimulus {
-        identifier: "dog"
-        x: presenter.center.x
-        y: presenter.center.y
-        imageSource: "qrc:/cpt/images/dog.png"
-        onPressed: presenter.handleMousePress()
     }
 }

@@ -1,21 +1,227 @@
 import QtQuick 2.1
+import QtQuick.Controls 1.4
 
-// A screen that runs a game: the researcher's interrupt area sits in the bottom-right
-// corner above the game content (and above its dialogs), hidden until the game shows it.
+// Base of every game scene. It owns what all games repeat: the window's bars hidden
+// while a game is shown, the window full screen only while a run is on, the intro
+// page, the practice and scored runs with their green frame and the researcher's
+// interrupt area, the data file's opening and closing calls, the end dialog and the
+// way back to the intro. A game puts its intro controls into `introContent`, sets
+// itself up in runStarting / runStarted, stops what it runs in runEnded, and ends a
+// run with completeRun(). Its own flow lives in its own items: a game never sets
+// `states` on the scene, which would replace these.
 Screen {
     id: gameScreen
 
+    // Passed to shellInterface.startGame; empty for a screen that writes no data file.
+    property string gameId
+    // False for a screen whose runs are not stopped by the researcher (calibration).
+    property bool interruptible: true
+    property bool frameVisible: running
+    readonly property bool running: state === "practice" || state === "playing"
+    // True from Start until the data file got its closing line.
+    readonly property bool dataFileOpen: internal.dataFileOpen
     property alias showInterrupt: interruptArea.visible
+    property alias introContent: introSlot.data
+    readonly property int frameWidth: 5
+    // The default end dialog's contents; a game with a dialog of another kind sets
+    // `endDialog` instead (anything with `show` and okClicked).
+    property string endText: qsTr("All done!")
+    property string endBottomText
+    property url endImage
+    property url endSound
+    property Component endDialog: defaultEndDialog
+    readonly property alias endDialogItem: endDialogLoader.item
 
     signal interruptClicked
+    // Before the data file is opened (a scored run) and before the run's state is entered.
+    signal runStarting(bool practice)
+    // The run's state is entered and the window is full screen.
+    signal runStarted(bool practice)
+    // The run is over, completed or interrupted: stop everything it runs.
+    signal runEnded
 
+    function startPlaying() {
+        beginRun("playing")
+    }
+
+    function startPractice() {
+        beginRun("practice")
+    }
+
+    // The run has come to its end: a scored run's data file is closed as complete, and
+    // the end dialog follows (or the intro, when `showEndDialog` is false).
+    function completeRun(showEndDialog) {
+        if (!running)
+            return
+        closeDataFile()
+        endRun(showEndDialog === false ? "intro" : "gamedone")
+    }
+
+    // For a game that shows its own closing dialog before returning to the intro.
+    function closeDataFile() {
+        if (!internal.dataFileOpen)
+            return
+        internal.dataFileOpen = false
+        shellInterface.stopGame()
+    }
+
+    function interruptRun() {
+        if (!running)
+            return
+        closeDataFileAsInterrupted()
+        endRun("gamedone")
+    }
+
+    function returnToIntro() {
+        // A run that ends here without being completed was not played to its end.
+        closeDataFileAsInterrupted()
+        endRun("intro")
+    }
+
+    function beginRun(mode) {
+        if (running)
+            return
+        var practice = mode === "practice"
+        runStarting(practice)
+        if (!practice && gameId !== "") {
+            shellInterface.startGame(gameId)
+            internal.dataFileOpen = true
+        }
+        state = mode
+        internal.callWindow("showFullScreen")
+        runStarted(practice)
+    }
+
+    function closeDataFileAsInterrupted() {
+        if (!internal.dataFileOpen)
+            return
+        internal.dataFileOpen = false
+        shellInterface.interruptGame()
+    }
+
+    function endRun(nextState) {
+        if (running)
+            runEnded()
+        state = nextState
+        if (nextState === "intro")
+            internal.callWindow("showNormal")
+    }
+
+    color: "white"
+    state: "intro"
+
+    Stack.onStatusChanged: {
+        if (Stack.status === Stack.Activating && internal.window()) {
+            internal.window().toolBar.hide()
+            internal.window().statusBar.hide()
+        }
+    }
+    Component.onCompleted: internal.callWindow("showNormal")
+    onInterruptClicked: interruptRun()
+
+    QtObject {
+        id: internal
+
+        property bool dataFileOpen: false
+
+        // The main window, absent when the scene is built on its own (component tests).
+        function window() {
+            return typeof mainApplicationWindow !== "undefined" ? mainApplicationWindow : null
+        }
+
+        function callWindow(name) {
+            var w = window()
+            if (w)
+                w[name]()
+        }
+    }
+
+    Visuals {
+        id: visuals
+    }
+
+    Item {
+        id: introArea
+
+        objectName: "intro"
+        anchors.fill: parent
+        visible: gameScreen.state === "intro"
+
+        Item {
+            id: introSlot
+
+            anchors.centerIn: parent
+            width: childrenRect.width
+            height: childrenRect.height
+        }
+    }
+
+    Rectangle {
+        id: frame
+
+        objectName: "frame"
+        anchors.fill: parent
+        visible: gameScreen.frameVisible
+        color: "transparent"
+        border.color: "#00FF00"
+        border.width: gameScreen.frameWidth
+    }
+
+    // Above the game content and its dialogs.
     ButtonArea {
         id: interruptArea
 
+        objectName: "interruptArea"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         z: 150
-        visible: false
+        visible: gameScreen.interruptible && gameScreen.running
         onTriggered: gameScreen.interruptClicked()
     }
+
+    Component {
+        id: defaultEndDialog
+
+        FullScreenDialog {
+            text: gameScreen.endText
+            bottomText: gameScreen.endBottomText
+            imageSource: gameScreen.endImage
+            soundSource: gameScreen.endSound
+            fontSize: visuals.largeFontSize
+        }
+    }
+
+    Loader {
+        id: endDialogLoader
+
+        anchors.fill: parent
+        z: 100
+        sourceComponent: gameScreen.endDialog
+        onLoaded: {
+            if (item.objectName === "")
+                item.objectName = "doneDialog"
+        }
+
+        Binding {
+            target: endDialogLoader.item
+            property: "show"
+            value: gameScreen.state === "gamedone"
+        }
+
+        Connections {
+            target: endDialogLoader.item
+
+            function onOkClicked() {
+                if (gameScreen.state === "gamedone")
+                    gameScreen.returnToIntro()
+            }
+        }
+    }
+
+    states: [
+        State { name: "intro" },
+        State { name: "practice" },
+        State { name: "playing" },
+        State { name: "gamedone" }
+    ]
 }

@@ -1,9 +1,9 @@
 import QtQuick 2.1
 import EBComponents 1.0
 
-// Runs one sequence of stimuli: child k of `stimuli` is shown for each sequence value
-// k, timed by stimTimer. Game variants declare their Stimulus items as children (they
-// land in `stimuli`) and forward each one's pressed() to handleMousePress().
+// Runs one sequence of stimuli: row k of `stimuli` is shown for each sequence value k,
+// timed by stimTimer. A game declares its stimuli as a table; each row gives the
+// identifier and the picture, and may give a sound and a size.
 Item {
     id: presenter
 
@@ -26,10 +26,12 @@ Item {
     property point topRight: Qt.point(stimRect.x + stimRect.width, stimRect.y)
     property point bottomRight: Qt.point(stimRect.x + stimRect.width, stimRect.y + stimRect.height)
     property point bottomLeft: Qt.point(stimRect.x, stimRect.y + stimRect.height)
-    // The child being presented, or null.
+    // Rows of { identifier, picture, sound, width, height }; row 0 is the target. Without
+    // a sound nothing is played; without a size the picture keeps its natural size.
+    // Pictures show only while `visual` is true, sounds play only while `auditory` is.
+    property var stimuli: []
+    // The stimulus being presented, or null.
     property Item currentStimulus: null
-    property alias stimulusItems: stimuli
-    default property alias stimulusChildren: stimuli.data
     // Set when the last stimulus has ended: the clock runs on until the screen
     // switches the presenter off, and must not end the sequence a second time.
     property bool sequenceEnded: false
@@ -38,8 +40,13 @@ Item {
     signal stimulusPresented(bool target, int sequenceNum, string identifier)
     signal sequenceComplete()
 
+    // The Stimulus item drawn for row `index` of the table.
+    function stimulusAt(index) {
+        return stimulusRepeater.itemAt(index)
+    }
+
     function getStimulus() {
-        var child = stimuli.children[sequence[currIndex]]
+        var child = stimulusAt(sequence[currIndex])
         if (positions) {
             var point = center
             switch (positions[currIndex]) {
@@ -157,10 +164,21 @@ Item {
         onPressed: presenter.handleMousePress()
     }
 
-    Item {
-        id: stimuli
+    Repeater {
+        id: stimulusRepeater
 
-        anchors.fill: parent
+        model: presenter.stimuli
+
+        Stimulus {
+            x: presenter.center.x
+            y: presenter.center.y
+            identifier: modelData.identifier
+            imageSource: presenter.visual && modelData.picture ? modelData.picture : ""
+            soundSource: presenter.auditory && modelData.sound ? modelData.sound : ""
+            imageWidth: modelData.width ? modelData.width : 0
+            imageHeight: modelData.height ? modelData.height : 0
+            onPressed: presenter.handleMousePress()
+        }
     }
 
     states: [

@@ -12,13 +12,6 @@ GameScreen {
     // True when the last run ended without a single sheep touched.
     property bool noResponseMeasured: false
 
-    function calibrate() {
-        presenter.resetResponseTimes()
-        presenter.sequence = presenter.calibrationSequence
-        state = "instructions"
-        mainApplicationWindow.showFullScreen()
-    }
-
     function finishCalibration() {
         var result = presenter.getResponseTime()
         console.log("Calibration mean: " + result.mean + " standard deviation: " + result.stddev)
@@ -27,39 +20,28 @@ GameScreen {
         noResponseMeasured = presenter.responseTimes.length === 0
         if (!noResponseMeasured)
             settings.presInterval = Math.floor(result.mean + 2 * result.stddev)
-        state = "gamedone"
+        completeRun()
     }
 
-    function returnToIntro() {
-        state = "intro"
-        mainApplicationWindow.showNormal()
+    // The run is the researcher's own measurement: nothing to stop it for, no data file.
+    interruptible: false
+    frameVisible: gameManager.state === "calibrating"
+    endBottomText: noResponseMeasured
+                   ? qsTr("No response to a sheep was measured, so the presentation time stays at %1 ms.").arg(settings.presInterval)
+                   : ""
+    onRunStarting: {
+        presenter.resetResponseTimes()
+        presenter.sequence = presenter.calibrationSequence
     }
+    onRunStarted: gameManager.state = "instructions"
+    onRunEnded: gameManager.state = ""
 
-    color: "white"
-    state: "intro"
-
-    Stack.onStatusChanged: {
-        if (Stack.status === Stack.Activating) {
-            mainApplicationWindow.toolBar.hide()
-            mainApplicationWindow.statusBar.hide()
-        }
-    }
-    Component.onCompleted: mainApplicationWindow.showNormal()
-    onInterruptClicked: returnToIntro()
-
-    Visuals {
-        id: visuals
-    }
-
-    Row {
-        id: intro
-
-        objectName: "intro"
-        anchors.centerIn: parent
+    introContent: Row {
         spacing: visuals.largeSpace
 
         Column {
-            width: 600
+            // Narrower in a small window, so the controls beside it stay inside.
+            width: Math.min(600, screen.width - controlColumn.width - 3 * visuals.largeSpace)
             spacing: visuals.largeSpace
 
             Text {
@@ -86,6 +68,8 @@ GameScreen {
         }
 
         Column {
+            id: controlColumn
+
             width: 200
             spacing: visuals.smallSpace
 
@@ -94,7 +78,7 @@ GameScreen {
                 width: parent.width
                 height: visuals.buttonHeight
                 text: qsTr("Calibrate")
-                onClicked: screen.calibrate()
+                onClicked: screen.startPlaying()
             }
 
             Label {
@@ -149,14 +133,8 @@ GameScreen {
         }
     }
 
-    Rectangle {
-        id: frame
-
-        anchors.fill: parent
-        visible: false
-        color: "transparent"
-        border.color: "#00FF00"
-        border.width: 5
+    Visuals {
+        id: visuals
     }
 
     CalibrationStimulusPresenter {
@@ -164,7 +142,7 @@ GameScreen {
 
         objectName: "presenter"
         anchors.fill: parent
-        anchors.margins: frame.border.width
+        anchors.margins: screen.frameWidth
         visible: false
         Component.onCompleted: {
             stimTimer.setPresInterval(3000)
@@ -173,54 +151,32 @@ GameScreen {
         onSequenceComplete: screen.finishCalibration()
     }
 
-    FullScreenDialog {
-        id: instructions
+    Item {
+        id: gameManager
 
-        objectName: "instructionsDialog"
-        text: qsTr("Touch the sheep as fast as you can!")
-        imageSource: "qrc:/cpt/images/sheep.png"
-        bottomText: qsTr("Do not touch the other animals!")
-        fontSize: visuals.largeFontSize
-        onOkClicked: {
-            if (screen.state === "instructions")
-                screen.state = "calibrating"
+        anchors.fill: parent
+        visible: state !== ""
+
+        FullScreenDialog {
+            id: instructions
+
+            objectName: "instructionsDialog"
+            text: qsTr("Touch the sheep as fast as you can!")
+            imageSource: "qrc:/cpt/images/sheep.png"
+            bottomText: qsTr("Do not touch the other animals!")
+            fontSize: visuals.largeFontSize
+            onOkClicked: gameManager.state = "calibrating"
         }
+
+        states: [
+            State {
+                name: "instructions"
+                PropertyChanges { target: instructions; show: true }
+            },
+            State {
+                name: "calibrating"
+                PropertyChanges { target: presenter; visible: true; active: true }
+            }
+        ]
     }
-
-    FullScreenDialog {
-        id: doneDialog
-
-        objectName: "doneDialog"
-        text: qsTr("All done!")
-        bottomText: screen.noResponseMeasured
-                    ? qsTr("No response to a sheep was measured, so the presentation time stays at %1 ms.").arg(settings.presInterval)
-                    : ""
-        fontSize: visuals.largeFontSize
-        onOkClicked: {
-            if (screen.state === "gamedone")
-                screen.returnToIntro()
-        }
-    }
-
-    states: [
-        State {
-            name: "intro"
-        },
-        State {
-            name: "instructions"
-            PropertyChanges { target: intro; visible: false }
-            PropertyChanges { target: instructions; show: true }
-        },
-        State {
-            name: "calibrating"
-            PropertyChanges { target: intro; visible: false }
-            PropertyChanges { target: frame; visible: true }
-            PropertyChanges { target: presenter; visible: true; active: true }
-        },
-        State {
-            name: "gamedone"
-            PropertyChanges { target: intro; visible: false }
-            PropertyChanges { target: doneDialog; show: true }
-        }
-    ]
 }

@@ -11,64 +11,22 @@ GameScreen {
     readonly property string condition: visualRadio.checked ? "Visual"
                                         : auditoryRadio.checked ? "Auditory" : "AudioVisual"
 
-    function startPlaying() {
-        // The data file's Condition line must name the condition actually played,
-        // whatever an earlier visit left in the setting.
-        settings.cptCondition = condition
-        shellInterface.startGame("cpt")
-        presenter.sequence = cptController.getGameSequence()
-        enterActive("playing")
-    }
-
-    function startPractice() {
-        presenter.sequence = cptController.getPracticeSequence()
-        enterActive("practice")
-    }
-
-    function enterActive(newState) {
+    gameId: "cpt"
+    onRunStarting: {
+        if (!practice) {
+            // The data file's Condition line must name the condition actually played,
+            // whatever an earlier visit left in the setting.
+            settings.cptCondition = condition
+        }
+        presenter.sequence = practice ? cptController.getPracticeSequence()
+                                      : cptController.getGameSequence()
         presenter.auditory = auditoryRadio.checked || pairedRadio.checked
         presenter.visual = visualRadio.checked || pairedRadio.checked
-        state = newState
-        mainApplicationWindow.showFullScreen()
-        gameManager.state = "instructions"
     }
+    onRunStarted: gameManager.state = "instructions"
+    onRunEnded: gameManager.state = ""
 
-    function finish() {
-        gameManager.state = ""
-        state = "gamedone"
-    }
-
-    function returnToIntro() {
-        state = "intro"
-        mainApplicationWindow.showNormal()
-    }
-
-    color: "white"
-    state: "intro"
-
-    Stack.onStatusChanged: {
-        if (Stack.status === Stack.Activating) {
-            mainApplicationWindow.toolBar.hide()
-            mainApplicationWindow.statusBar.hide()
-        }
-    }
-    Component.onCompleted: mainApplicationWindow.showNormal()
-    onInterruptClicked: {
-        if (state === "playing")
-            shellInterface.interruptGame()
-        if (state === "playing" || state === "practice")
-            finish()
-    }
-
-    Visuals {
-        id: visuals
-    }
-
-    Row {
-        id: intro
-
-        objectName: "intro"
-        anchors.centerIn: parent
+    introContent: Row {
         spacing: visuals.largeSpace
 
         Image {
@@ -164,14 +122,8 @@ GameScreen {
         }
     }
 
-    Rectangle {
-        id: frame
-
-        anchors.fill: parent
-        visible: false
-        color: "transparent"
-        border.color: "#00FF00"
-        border.width: 5
+    Visuals {
+        id: visuals
     }
 
     CPTStimulusPresenter {
@@ -179,8 +131,8 @@ GameScreen {
 
         objectName: "presenter"
         anchors.fill: parent
-        anchors.margins: frame.border.width
-        visible: false
+        anchors.margins: screen.frameWidth
+        visible: screen.running
         Component.onCompleted: {
             console.log("Setting the ISI and Pres intervals " + settings.isInterval + " "
                         + settings.presInterval)
@@ -195,11 +147,7 @@ GameScreen {
             if (screen.state === "playing")
                 shellInterface.logUserActivated()
         }
-        onSequenceComplete: {
-            if (screen.state === "playing")
-                shellInterface.stopGame()
-            screen.finish()
-        }
+        onSequenceComplete: screen.completeRun()
     }
 
     Item {
@@ -230,42 +178,4 @@ GameScreen {
             }
         ]
     }
-
-    FullScreenDialog {
-        id: doneDialog
-
-        objectName: "doneDialog"
-        text: qsTr("All done!")
-        fontSize: visuals.largeFontSize
-        onOkClicked: {
-            if (screen.state === "gamedone")
-                screen.returnToIntro()
-        }
-    }
-
-    states: [
-        State {
-            name: "intro"
-        },
-        State {
-            name: "active"
-            PropertyChanges { target: intro; visible: false }
-            PropertyChanges { target: frame; visible: true }
-            PropertyChanges { target: presenter; visible: true }
-            PropertyChanges { target: screen; showInterrupt: true }
-        },
-        State {
-            name: "playing"
-            extend: "active"
-        },
-        State {
-            name: "practice"
-            extend: "active"
-        },
-        State {
-            name: "gamedone"
-            PropertyChanges { target: intro; visible: false }
-            PropertyChanges { target: doneDialog; show: true }
-        }
-    ]
 }

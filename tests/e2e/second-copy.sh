@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A second start of the program while it runs says so and exits, leaving the first
+# copy running; after the first copy is killed (as in a crash) the program starts
+# again normally, its lock being stale.
+source "$(dirname "$0")/lib.sh"
+
+e2e_start_xvfb
+e2e_start_app
+window=$(e2e_wait_window)
+first_pid=$E2E_APP_PID
+
+second_log="$E2E_ROOT/second.log"
+"$E2E_APP" >"$second_log" 2>&1 &
+second_pid=$!
+notice=
+for _ in $(seq 1 150); do
+    notice=$(xdotool search --onlyvisible --name '^Zuvuzizov is already running$' 2>/dev/null | head -n 1 || true)
+    [ -n "$notice" ] && break
+    kill -0 "$second_pid" 2>/dev/null || { cat "$second_log" >&2; e2e_fail "the second copy exited without a word"; }
+    sleep 0.2
+done
+[ -n "$notice" ] || e2e_fail "the second copy showed no notice"
+grep -q "Zuvuzizov is already running" "$second_log" || e2e_fail "the second copy did not say why"
+grep -q "ShellInterface::" "$second_log" && e2e_fail "the second copy opened the participant database"
+kill -0 "$first_pid" 2>/dev/null || e2e_fail "the first copy ended"
+for _ in $(seq 1 100); do
+    grep -q "Another copy was started" "$E2E_LOG" && break
+    sleep 0.1
+done
+grep -q "Another copy was started" "$E2E_LOG" || e2e_fail "the first copy was not asked to come forward"
+
+# OK ends the second copy.
+"$E2E_CLOSEWINDOW" "$notice"
+for _ in $(seq 1 100); do
+    kill -0 "$second_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$second_pid" 2>/dev/null && e2e_fail "the second copy did not exit"
+wait "$second_pid" || e2e_fail "the second copy exited with an error"
+
+# A crash of the first copy leaves a stale lock, which must not block the next start.
+kill -9 "$first_pid"
+wait "$first_pid" 2>/dev/null || true
+E2E_APP_PID=
+e2e_start_app
+window=$(e2e_wait_window)
+e2e_close_app "$window"
+echo "PASS"
