@@ -2,6 +2,7 @@
 
 #include "games/stimulus/cptcontroller.h"
 #include "games/towers/londontowerscontroller.h"
+#include "games/towers/monkeytowerscontroller.h"
 #include "processing/processdatacontroller.h"
 
 QVector<ScreenControllerType> screenControllerTypes()
@@ -10,6 +11,7 @@ QVector<ScreenControllerType> screenControllerTypes()
     // names ("monkeytowers.qml") come before any name they end with.
     return {
         screenControllerType<ProcessDataController>(QStringLiteral("process.qml")),
+        screenControllerType<MonkeyTowersController>(QStringLiteral("monkeytowers.qml")),
         screenControllerType<LondonTowersController>(QStringLiteral("londontowers.qml")),
         screenControllerType<CPTController>(QStringLiteral("cpt.qml")),
     };
