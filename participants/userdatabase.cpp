@@ -1,56 +1,231 @@
 #include "participants/userdatabase.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <limits>
+
 namespace {
 const int FirstColumnRole = Qt::UserRole + 1;
 const char *const SelectAll = "SELECT * FROM users ORDER BY id DESC";
+const char *const CreateTable =
+    "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY,userid INTEGER,birthdate "
+    "TEXT,gender TEXT,handedness TEXT,flags TEXT)";
+const QStringList Columns = {QStringLiteral("id"),         QStringLiteral("userid"),
+                             QStringLiteral("birthdate"),  QStringLiteral("gender"),
+                             QStringLiteral("handedness"), QStringLiteral("flags")};
+// Long enough to ride out another copy's short write, short enough that a lock held
+// for seconds never freezes the window (the driver's own default is five seconds).
+const int BusyTimeoutMs = 250;
+
+// What a failed statement means for the researcher. The driver reports SQLite's result
+// code; transaction statements run through QSqlDatabase lose it, so the text counts too.
+QString reasonFor(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    const QString text = error.databaseText();
+    if (code == 5 || code == 6 || text.contains(QLatin1String("locked")))
+        return QStringLiteral("the database is locked by another program");
+    if (code == 8 || text.contains(QLatin1String("readonly")))
+        return QStringLiteral("the database is read-only");
+    if (code == 13)
+        return QStringLiteral("the disk is full");
+    if (code == 26)
+        return QStringLiteral("the file is not a database");
+    if (code == 11)
+        return QStringLiteral("the database file is damaged");
+    if (code == 14)
+        return QStringLiteral("the database file cannot be opened");
+    if (code == 10)
+        return QStringLiteral("the database file could not be read or written");
+    return QStringLiteral("the database reported \"%1\"").arg(text.isEmpty() ? error.text() : text);
+}
+
+QString savingFailed(const QString &reason)
+{
+    return QStringLiteral("The participant list could not be saved: %1").arg(reason);
+}
+
+bool isLineBreakOrControl(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
 } // namespace
 
 UserDatabase::UserDatabase(const QString &path, QObject *parent)
-    : QSqlQueryModel(parent), m_path(path)
+    : UserDatabase(path, Access::ReadWrite, parent)
 {
+}
+
+UserDatabase::UserDatabase(const QString &path, Access access, QObject *parent)
+    : QSqlQueryModel(parent), m_path(path), m_access(access)
+{
+    // The layout check admits only these columns, in this order. Views read the role
+    // names once, so they are there from the start, also for a file opened later.
+    for (int i = 0; i < Columns.size(); ++i)
+        m_roleNames.insert(FirstColumnRole + i, Columns.at(i).toLatin1());
+}
+
+QString UserDatabase::fileName() const
+{
+    return QDir::toNativeSeparators(m_path);
 }
 
 bool UserDatabase::init()
 {
     qDebug() << "CreateConnection";
-    // A second model in one process (tests) replaces the earlier default connection.
-    if (QSqlDatabase::contains(QSqlDatabase::defaultConnection)) {
-        clear();
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-    }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    // Opening again (a second model in one process, or reload) reuses the default
+    // connection: removing it would leave the model's query on a deleted driver.
+    clear();
+    QSqlDatabase db = QSqlDatabase::contains(QSqlDatabase::defaultConnection)
+                          ? QSqlDatabase::database(QSqlDatabase::defaultConnection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.close();
+    m_tablesReady = false;
+    m_transactionOpen = false;
+    m_transactionFailed = false;
+
     db.setDatabaseName(m_path);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    if (m_access == Access::ReadOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
     if (db.open()) {
         qDebug() << "CreateConnection success";
-        QSqlQuery query(db);
-        m_tablesReady = query.exec(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY,userid INTEGER,birthdate "
-            "TEXT,gender TEXT,handedness TEXT,flags TEXT)"));
-        if (!m_tablesReady)
-            qDebug() << query.lastError().text();
+        m_tablesReady = checkLayout();
         qDebug() << "CreateTables" << m_tablesReady;
     } else {
         qDebug() << db.lastError().text();
+        setProblem(QStringLiteral("The participant list cannot be opened: %1 (%2).")
+                       .arg(fileName(), reasonFor(db.lastError())));
     }
-    if (!m_tablesReady)
+    if (!m_tablesReady) {
+        emit availableChanged();
         return false;
+    }
 
+    m_problem.clear();
     refresh();
-    const QSqlRecord columns = record();
-    for (int i = 0; i < columns.count(); ++i)
-        m_roleNames.insert(FirstColumnRole + i, columns.fieldName(i).toLatin1());
+    emit availableChanged();
     return true;
+}
+
+// Accepts the file only when it holds our participant table or nothing at all; a file
+// of another program, or a table of another shape, is reported and left untouched.
+bool UserDatabase::checkLayout()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"))) {
+        qDebug() << query.lastError().text();
+        setProblem(QStringLiteral("The participant list cannot be read from %1: %2.")
+                       .arg(fileName(), reasonFor(query.lastError())));
+        return false;
+    }
+    QStringList tables;
+    while (query.next())
+        tables << query.value(0).toString();
+
+    const auto users = std::find_if(tables.cbegin(), tables.cend(), [](const QString &name) {
+        return name.compare(QLatin1String("users"), Qt::CaseInsensitive) == 0;
+    });
+    if (users == tables.cend()) {
+        if (!tables.isEmpty()) {
+            setProblem(QStringLiteral("The participant list cannot be used: %1 holds the tables of "
+                                      "another program (%2), not a participant list.")
+                           .arg(fileName(), tables.join(QStringLiteral(", "))));
+            return false;
+        }
+        if (!query.exec(QLatin1String(CreateTable))) {
+            qDebug() << query.lastError().text();
+            setProblem(QStringLiteral("The participant list cannot be created in %1: %2.")
+                           .arg(fileName(), reasonFor(query.lastError())));
+            return false;
+        }
+        return true;
+    }
+
+    if (!query.exec(QStringLiteral("PRAGMA table_info(users)"))) {
+        setProblem(QStringLiteral("The participant list cannot be read from %1: %2.")
+                       .arg(fileName(), reasonFor(query.lastError())));
+        return false;
+    }
+    QStringList names;
+    bool keyIsRowId = false;
+    while (query.next()) {
+        const QString name = query.value(QStringLiteral("name")).toString();
+        names << name;
+        if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            keyIsRowId = query.value(QStringLiteral("pk")).toInt() == 1 &&
+                         query.value(QStringLiteral("type"))
+                                 .toString()
+                                 .compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+    }
+    bool sameColumns = names.size() == Columns.size() && keyIsRowId;
+    for (int i = 0; sameColumns && i < names.size(); ++i)
+        sameColumns = names.at(i).compare(Columns.at(i), Qt::CaseInsensitive) == 0;
+    if (!sameColumns) {
+        setProblem(QStringLiteral("The participant list cannot be used: %1 holds a table \"users\" "
+                                  "with the columns %2, not a participant list.")
+                       .arg(fileName(), names.join(QStringLiteral(", "))));
+        return false;
+    }
+    return true;
+}
+
+bool UserDatabase::reopen(const QString &path, Access access)
+{
+    m_path = path;
+    m_access = access;
+    setFailure(QString());
+    return init();
+}
+
+bool UserDatabase::reload()
+{
+    return reopen(m_path, m_access);
+}
+
+void UserDatabase::setProblem(const QString &problem)
+{
+    qDebug() << "UserDatabase:" << problem;
+    m_problem = problem;
+}
+
+void UserDatabase::setFailure(const QString &failure)
+{
+    if (!failure.isEmpty())
+        qDebug() << "UserDatabase:" << failure;
+    if (failure == m_failure)
+        return;
+    m_failure = failure;
+    emit failureChanged();
 }
 
 void UserDatabase::refresh()
 {
-    setQuery(QLatin1String(SelectAll), QSqlDatabase::database());
+    // An unusable file keeps the empty model it was given by init.
+    if (!m_tablesReady)
+        return;
+    QSqlQuery query(QSqlDatabase::database());
+    if (!query.exec(QLatin1String(SelectAll))) {
+        // Keep showing what was read last rather than an empty list.
+        setFailure(QStringLiteral("The participant list could not be read again: %1")
+                       .arg(reasonFor(query.lastError())));
+        return;
+    }
+    setQuery(query);
+    // Read every row now: a half-read result keeps a read lock that would block the
+    // writes of another copy of the program.
+    while (canFetchMore())
+        fetchMore();
 }
 
 QVariant UserDatabase::data(const QModelIndex &index, int role) const
@@ -61,31 +236,157 @@ QVariant UserDatabase::data(const QModelIndex &index, int role) const
     return QSqlQueryModel::data(cell, Qt::DisplayRole);
 }
 
+QString UserDatabase::valueProblem(const QString &column, const QVariant &value) const
+{
+    const bool empty = value.isNull() || value.toString().isEmpty();
+    if (column == QLatin1String("userid")) {
+        if (empty)
+            return tr("Enter a User ID: a participant needs one before a game can be played.");
+        bool isNumber = false;
+        qlonglong number = 0;
+        if (value.type() == QVariant::String) {
+            const QString text = value.toString().trimmed();
+            number = text.toLongLong(&isNumber);
+            isNumber =
+                isNumber && QRegularExpression(QStringLiteral("^[0-9]+$")).match(text).hasMatch();
+        } else {
+            const double real = value.toDouble(&isNumber);
+            isNumber = isNumber && real == static_cast<double>(static_cast<qlonglong>(real));
+            number = static_cast<qlonglong>(real);
+        }
+        if (!isNumber || number < 1 || number > std::numeric_limits<int>::max())
+            return tr("The User ID must be a whole number of 1 or more.");
+        return QString();
+    }
+    if (column == QLatin1String("birthdate")) {
+        if (empty)
+            return QString();
+        const QString text = value.toString();
+        if (!QRegularExpression(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"))
+                 .match(text)
+                 .hasMatch())
+            return tr("Enter the birth date as yyyy-mm-dd, for example 2003-01-08.");
+        const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            return tr("%1 is not a date on the calendar: check the month and the day.").arg(text);
+        if (date > QDate::currentDate())
+            return tr("%1 lies in the future: enter the day the participant was born.").arg(text);
+        return QString();
+    }
+    if (column == QLatin1String("gender") || column == QLatin1String("handedness")) {
+        const QString text = value.toString();
+        const QStringList allowed = column == QLatin1String("gender")
+                                        ? QStringList{QString(), "m", "f"}
+                                        : QStringList{QString(), "r", "l"};
+        if (!empty && !allowed.contains(text))
+            return tr("%1 is not a stored code for %2.").arg(text, column);
+        return QString();
+    }
+    if (column == QLatin1String("flags")) {
+        // The flags go unquoted into a comma-separated line of every game data file.
+        const QString text = value.toString();
+        for (const QChar c : text) {
+            if (c == QLatin1Char(',') || isLineBreakOrControl(c))
+                return tr("Commas, line breaks and control characters cannot be used in Flags: "
+                          "they would make this participant's game data files unreadable when "
+                          "they are processed.");
+        }
+        return QString();
+    }
+    if (column == QLatin1String("id"))
+        return tr("The row number of a participant cannot be changed.");
+    return tr("The participant list has no column \"%1\".").arg(column);
+}
+
+bool UserDatabase::beginEdit()
+{
+    if (m_transactionOpen)
+        return true;
+    QSqlQuery query(QSqlDatabase::database());
+    m_transactionOpen = true;
+    m_transactionFailed = !query.exec(QStringLiteral("BEGIN"));
+    if (m_transactionFailed)
+        m_transactionFailure = savingFailed(reasonFor(query.lastError()));
+    return !m_transactionFailed;
+}
+
+bool UserDatabase::updateColumn(int id, const QString &column, const QVariant &value)
+{
+    const QString problem = valueProblem(column, value);
+    if (!problem.isEmpty()) {
+        m_transactionFailure = savingFailed(problem);
+        return false;
+    }
+    // The column name comes from our own column list, never from the caller.
+    QSqlQuery query(QSqlDatabase::database());
+    if (!query.prepare(
+            QStringLiteral("UPDATE users SET %1=:newValue WHERE id=:rowid").arg(column))) {
+        m_transactionFailure = savingFailed(reasonFor(query.lastError()));
+        return false;
+    }
+    query.bindValue(QStringLiteral(":newValue"), value);
+    query.bindValue(QStringLiteral(":rowid"), id);
+    if (!query.exec()) {
+        m_transactionFailure = savingFailed(reasonFor(query.lastError()));
+        return false;
+    }
+    if (query.numRowsAffected() != 1) {
+        m_transactionFailure =
+            savingFailed(QStringLiteral("this participant is no longer in the list (it may have "
+                                        "been deleted in another copy of the program)"));
+        return false;
+    }
+    return true;
+}
+
 bool UserDatabase::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     bool result = false;
     const QByteArray column = m_roleNames.value(role);
-    if (!column.isEmpty()) {
-        if (!m_transactionOpen) {
-            QSqlDatabase::database().transaction();
-            m_transactionOpen = true;
+    if (!column.isEmpty() && !m_tablesReady) {
+        setFailure(m_problem);
+    } else if (!column.isEmpty()) {
+        beginEdit();
+        // After a failure the rest of the transaction is refused: its commit rolls back.
+        if (!m_transactionFailed) {
+            const QModelIndex keyCell = this->index(index.row(), 0);
+            qDebug() << "Primary key index" << keyCell;
+            const int rowId = data(keyCell, FirstColumnRole).toInt();
+            qDebug() << "rowid" << rowId;
+            result = updateColumn(rowId, QString::fromLatin1(column), value);
+            m_transactionFailed = !result;
         }
-        const QModelIndex keyCell = this->index(index.row(), 0);
-        qDebug() << "Primary key index" << keyCell;
-        const int rowId = data(keyCell, FirstColumnRole).toInt();
-        qDebug() << "rowid" << rowId;
-        // The column name comes from our own role table, never from the caller.
-        QSqlQuery query;
-        result = query.prepare(QStringLiteral("UPDATE users SET %1=:newValue WHERE id=:rowid")
-                                   .arg(QString::fromLatin1(column)));
-        if (result) {
-            query.bindValue(QStringLiteral(":newValue"), value);
-            query.bindValue(QStringLiteral(":rowid"), rowId);
-            result = query.exec();
-        }
+        if (!result)
+            setFailure(m_transactionFailure);
     }
     qDebug() << "setData" << index << value << column << "Success?" << result;
     return result;
+}
+
+bool UserDatabase::updateUser(int id, const QVariantMap &values)
+{
+    qDebug() << "UserDatabase::updateUser" << id << values;
+    if (!m_tablesReady) {
+        setFailure(m_problem);
+        return false;
+    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString problem = valueProblem(it.key(), it.value());
+        if (!problem.isEmpty()) {
+            setFailure(savingFailed(problem));
+            return false;
+        }
+    }
+    if (beginEdit()) {
+        // Table order, whatever order the caller's map has.
+        for (const QString &column : Columns) {
+            if (values.contains(column) && !updateColumn(id, column, values.value(column))) {
+                m_transactionFailed = true;
+                break;
+            }
+        }
+    }
+    return commit();
 }
 
 Qt::ItemFlags UserDatabase::flags(const QModelIndex &) const
@@ -100,19 +401,50 @@ QHash<int, QByteArray> UserDatabase::roleNames() const
 
 bool UserDatabase::commit()
 {
+    if (!m_transactionOpen)
+        return false;
+    const bool failed = m_transactionFailed;
+    const QString failure = m_transactionFailure;
     m_transactionOpen = false;
-    return QSqlDatabase::database().commit();
+    m_transactionFailed = false;
+    m_transactionFailure.clear();
+    QSqlQuery query(QSqlDatabase::database());
+    if (failed) {
+        // All or nothing: what went through before the failure goes back too.
+        query.exec(QStringLiteral("ROLLBACK"));
+        setFailure(failure);
+        return false;
+    }
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+        const QString reason = reasonFor(query.lastError());
+        // A refused commit leaves the transaction open in SQLite.
+        query.exec(QStringLiteral("ROLLBACK"));
+        setFailure(savingFailed(reason));
+        return false;
+    }
+    setFailure(QString());
+    return true;
 }
 
 bool UserDatabase::rollback()
 {
+    if (!m_transactionOpen)
+        return false;
     m_transactionOpen = false;
-    return QSqlDatabase::database().rollback();
+    m_transactionFailed = false;
+    m_transactionFailure.clear();
+    QSqlQuery query(QSqlDatabase::database());
+    return query.exec(QStringLiteral("ROLLBACK"));
 }
 
 bool UserDatabase::addUser()
 {
-    QSqlQuery query;
+    if (!m_tablesReady) {
+        qDebug() << "addUser" << false << m_problem;
+        setFailure(m_problem);
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database());
     bool result = query.exec(QStringLiteral("SELECT MAX(userid) FROM users"));
     if (result) {
         query.next();
@@ -121,45 +453,85 @@ bool UserDatabase::addUser()
         result = query.prepare(QStringLiteral("INSERT INTO users (userid) VALUES(:userid)"));
         if (result) {
             query.bindValue(QStringLiteral(":userid"), maxUserId + 1);
-            result = query.exec();
+            result = query.exec() && query.numRowsAffected() == 1;
         }
     }
     qDebug() << "addUser" << result << query.lastError();
+    setFailure(result ? QString()
+                      : QStringLiteral("The new participant could not be added: %1")
+                            .arg(reasonFor(query.lastError())));
     return result;
 }
 
 bool UserDatabase::removeRow(int row)
 {
     qDebug() << "Remove Row:" << row;
-    const int rowId = data(index(row, 0), FirstColumnRole).toInt();
-    QSqlQuery query;
-    if (!query.prepare(QStringLiteral("DELETE FROM users WHERE id=:userid")))
+    if (!m_tablesReady || row < 0 || row >= rowCount()) {
+        setFailure(m_tablesReady ? QStringLiteral("The participant could not be deleted: there is "
+                                                  "no row %1 in the list")
+                                       .arg(row)
+                                 : m_problem);
         return false;
+    }
+    const int rowId = data(index(row, 0), FirstColumnRole).toInt();
+    QSqlQuery query(QSqlDatabase::database());
+    if (!query.prepare(QStringLiteral("DELETE FROM users WHERE id=:userid"))) {
+        setFailure(QStringLiteral("The participant could not be deleted: %1")
+                       .arg(reasonFor(query.lastError())));
+        return false;
+    }
     query.bindValue(QStringLiteral(":userid"), rowId);
     const bool result = query.exec();
     qDebug() << "Success" << result;
+    setFailure(result ? QString()
+                      : QStringLiteral("The participant could not be deleted: %1")
+                            .arg(reasonFor(query.lastError())));
     return result;
 }
 
-UserInfo UserDatabase::getUserInfo(int id)
+bool UserDatabase::readUserInfo(int id, UserInfo &info)
 {
-    QSqlQuery query;
+    info = UserInfo();
+    if (!m_tablesReady) {
+        setFailure(m_problem);
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database());
     query.prepare(QStringLiteral("SELECT * FROM users WHERE id=:userid"));
     query.bindValue(QStringLiteral(":userid"), id);
     if (!query.exec()) {
         qDebug() << query.lastError().text();
-        return UserInfo();
+        setFailure(QStringLiteral("The participant could not be read: %1")
+                       .arg(reasonFor(query.lastError())));
+        return false;
     }
-    UserInfo info;
-    if (!query.next())
-        return info;
+    if (!query.next()) {
+        setFailure(QStringLiteral("This participant is no longer in the participant list (it may "
+                                  "have been deleted in another copy of the program)."));
+        return false;
+    }
     const QString birthText = query.value(QStringLiteral("birthdate")).toString();
     const QDate birthDate = QDate::fromString(birthText, QStringLiteral("yyyy-MM-dd"));
     qDebug() << "Fetched user info" << id << birthText << birthDate;
-    info.userId = query.value(QStringLiteral("userid")).toInt();
+    const QVariant userId = query.value(QStringLiteral("userid"));
+    info.userId = userId.toInt();
     info.birthDate = birthDate;
     info.gender = query.value(QStringLiteral("gender")).toString();
     info.handedness = query.value(QStringLiteral("handedness")).toString();
     info.flags = query.value(QStringLiteral("flags")).toString();
+    // Without a user ID every file of this child would be filed under participant 0.
+    if (!valueProblem(QStringLiteral("userid"), userId).isEmpty()) {
+        setFailure(tr("This participant has no User ID: choose Edit, select the participant and "
+                      "enter one before a game is played."));
+        return false;
+    }
+    setFailure(QString());
+    return true;
+}
+
+UserInfo UserDatabase::getUserInfo(int id)
+{
+    UserInfo info;
+    readUserInfo(id, info);
     return info;
 }

@@ -74,6 +74,7 @@ void ShellInterface::onQmlWarnings(const QList<QQmlError> &warnings)
 void ShellInterface::startSession(int userId)
 {
     qDebug() << "ShellInterface::startSession()";
+    const bool hadSession = m_session != nullptr;
     if (m_session)
         stopSession();
 
@@ -84,7 +85,15 @@ void ShellInterface::startSession(int userId)
         sessionSettings.clearValue(QStringLiteral("presInterval"));
     }
 
-    const UserInfo user = m_userModel->getUserInfo(userId);
+    // No session, and no folder, for a record that could not be read or has no user ID:
+    // its files would be filed under participant 0. The model says why.
+    UserInfo user;
+    if (!m_userModel->readUserInfo(userId, user)) {
+        qDebug() << "No session for participant" << userId << ":" << m_userModel->failure();
+        if (hadSession)
+            emit activeUserIDChanged();
+        return;
+    }
     m_session = std::make_unique<Session>(user, QDateTime::currentDateTime());
     emit activeUserIDChanged();
     qDebug() << "Activating session for user:" << user.userId << "at"

@@ -148,6 +148,14 @@ ApplicationWindow {
     }
 
     Component {
+        id: participantNoticeComponent
+
+        ParticipantNotice {
+            objectName: "participantNotice"
+        }
+    }
+
+    Component {
         id: gameListComponent
 
         GameList {
@@ -193,9 +201,17 @@ ApplicationWindow {
                     } else if (editMode) {
                         mainApplicationWindow.showRightPane(editorComponent)
                     } else {
-                        mainApplicationWindow.showRightPane(gameListComponent)
+                        // The shell starts no session for a record it cannot read or
+                        // that has no user ID; the model says why.
                         shellInterface.startSession(currentModelData.id)
-                        mainApplicationWindow.statusBar.statusText = qsTr("Select game to start")
+                        if (shellInterface.activeUserID > 0) {
+                            mainApplicationWindow.showRightPane(gameListComponent)
+                            mainApplicationWindow.statusBar.statusText = qsTr("Select game to start")
+                        } else {
+                            mainApplicationWindow.showRightPane(participantNoticeComponent)
+                            rightLoader.item.text = userModel.failure
+                            mainApplicationWindow.statusBar.statusText = qsTr("Select participant or add new")
+                        }
                     }
                 }
                 onEditModeChanged: {
@@ -204,13 +220,18 @@ ApplicationWindow {
                             ? qsTr("Select participant to edit")
                             : qsTr("Select participant or add new")
                 }
+                // A failed Add opens no editor: row 0 would be somebody else.
                 onAddClicked: {
-                    userModel.addUser()
+                    if (!userModel.addUser()) {
+                        message = userModel.failure
+                        return
+                    }
+                    message = ""
                     userModel.refresh()
                     select(0)
                 }
                 onDeleteClicked: {
-                    userModel.removeRow(index)
+                    message = userModel.removeRow(index) ? "" : userModel.failure
                     userModel.refresh()
                     clearSelection()
                 }

@@ -2,6 +2,7 @@
 #include "testenvironment.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,6 +15,49 @@ QString readFileBytes(const QString &path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return QString::fromLatin1(file.readAll().toHex());
+}
+
+// A second connection to the same file, as another copy of the program or the sqlite3
+// shell would hold it.
+class OtherConnection
+{
+public:
+    explicit OtherConnection(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~OtherConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database("other");
+            QSqlQuery(db).exec("ROLLBACK");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+    }
+    bool exec(const QString &statement)
+    {
+        QSqlQuery query(QSqlDatabase::database("other"));
+        const bool ok = query.exec(statement);
+        if (!ok)
+            qWarning() << statement << query.lastError().text();
+        return ok;
+    }
+};
+
+// The rows as text, newest first, read through the model's roles.
+QStringList rowsOf(UserDatabase &model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int role = UserId; role <= Flags; ++role)
+            cells << model.data(model.index(row, 0), role).toString();
+        rows << cells.join('|');
+    }
+    return rows;
 }
 } // namespace
 
@@ -170,25 +214,8 @@ private slots:
         const UserInfo missing = m_model->getUserInfo(999);
         QCOMPARE(missing.userId, 0);
         QVERIFY(!missing.birthDate.isValid());
-        QVERIFY(missing.gender.isEmpty() && missing.handedness.isEmpty() && missing.flags.isEmpty());
-    }
-
-    void aFileThatIsNotADatabaseIsLeftAlone()
-    {
-        m_model.reset();
-        const QString path = m_dir->filePath("notadb.sqlite");
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("This is a text file, not a participant database.\n").repeated(50));
-        }
-        const QString before = readFileBytes(path);
-        UserDatabase model(path);
-        QVERIFY(!model.init());
-        QCOMPARE(model.rowCount(), 0);
-        QVERIFY(model.roleNames().isEmpty());
-        QVERIFY(!model.addUser());
-        QCOMPARE(readFileBytes(path), before);
+        QVERIFY(missing.gender.isEmpty() && missing.handedness.isEmpty() &&
+                missing.flags.isEmpty());
     }
 
     void aFolderThatCannotHoldTheDatabase()
@@ -211,6 +238,372 @@ private slots:
         m_model.reset(new UserDatabase(m_dir->filePath("userdb.sqlite")));
         QVERIFY(m_model->init());
         QCOMPARE(m_model->rowCount(), 2);
+    }
+
+    void valuesThatWouldBeStoredWrongAreRefused_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("problem");
+
+        const QString flagsRule = "cannot be used in Flags";
+        QTest::newRow("comma in flags") << "flags" << QVariant("A,B") << flagsRule;
+        QTest::newRow("line feed in flags") << "flags" << QVariant("A\nB") << flagsRule;
+        QTest::newRow("carriage return in flags") << "flags" << QVariant("A\rB") << flagsRule;
+        QTest::newRow("NUL in flags")
+            << "flags" << QVariant(QString("A") + QChar(0) + "B") << flagsRule;
+        QTest::newRow("escape in flags") << "flags" << QVariant("A\x1b[2J") << flagsRule;
+        QTest::newRow("tab in flags") << "flags" << QVariant("A\tB") << flagsRule;
+        QTest::newRow("delete in flags") << "flags" << QVariant("A\x7f") << flagsRule;
+        QTest::newRow("line separator in flags")
+            << "flags" << QVariant(QString("A") + QChar(0x2028)) << flagsRule;
+        QTest::newRow("impossible day")
+            << "birthdate" << QVariant("2019-02-31") << "2019-02-31 is not a date on the calendar";
+        QTest::newRow("month 13") << "birthdate" << QVariant("2010-13-01")
+                                  << "is not a date on the calendar";
+        const QString tomorrow = QDate::currentDate().addDays(1).toString("yyyy-MM-dd");
+        QTest::newRow("tomorrow") << "birthdate" << QVariant(tomorrow)
+                                  << tomorrow + " lies in the future";
+        QTest::newRow("incomplete date") << "birthdate" << QVariant("2003-01") << "as yyyy-mm-dd";
+        QTest::newRow("date without zeros")
+            << "birthdate" << QVariant("2003-1-8") << "as yyyy-mm-dd";
+        QTest::newRow("no user id") << "userid" << QVariant() << "Enter a User ID";
+        QTest::newRow("empty user id") << "userid" << QVariant("") << "Enter a User ID";
+        QTest::newRow("user id 0") << "userid" << QVariant(0) << "whole number of 1 or more";
+        QTest::newRow("negative user id")
+            << "userid" << QVariant(-3) << "whole number of 1 or more";
+        QTest::newRow("user id in words")
+            << "userid" << QVariant("seven") << "whole number of 1 or more";
+        QTest::newRow("fractional user id")
+            << "userid" << QVariant(2.5) << "whole number of 1 or more";
+        QTest::newRow("user id beyond int")
+            << "userid" << QVariant("4294967297") << "whole number of 1 or more";
+        QTest::newRow("unknown gender") << "gender" << QVariant("x") << "not a stored code";
+        QTest::newRow("unknown handedness")
+            << "handedness" << QVariant("both") << "not a stored code";
+        QTest::newRow("row key") << "id" << QVariant(99) << "cannot be changed";
+    }
+
+    // Refused both through the roles (setData, then commit) and through updateUser, and
+    // whatever else the same save held is not stored either.
+    void valuesThatWouldBeStoredWrongAreRefused()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, problem);
+
+        QVERIFY(m_model->addUser());
+        m_model->refresh();
+        const int key = m_model->data(m_model->index(0, 0), Id).toInt();
+        QVERIFY(m_model->updateUser(key, {{"flags", "before"}, {"birthdate", "2010-06-30"}}));
+        m_model->refresh();
+        const QStringList before = rowsOf(*m_model);
+
+        QVERIFY(m_model->valueProblem(column, value).contains(problem));
+
+        const int role = m_model->roleNames().key(column.toLatin1());
+        QVERIFY(m_model->setData(m_model->index(0, 0), 40, UserId));
+        QVERIFY(!m_model->setData(m_model->index(0, 0), value, role));
+        QVERIFY(m_model->failure().contains(problem));
+        // The rest of the save is refused too, and the commit undoes the user id.
+        QVERIFY(!m_model->setData(m_model->index(0, 0), "f", Gender));
+        QVERIFY(!m_model->commit());
+        QVERIFY(m_model->failure().startsWith("The participant list could not be saved"));
+        QVERIFY(m_model->failure().contains(problem));
+        m_model->refresh();
+        QCOMPARE(rowsOf(*m_model), before);
+
+        QVERIFY(!m_model->updateUser(key, {{"gender", "m"}, {column, value}}));
+        QVERIFY(m_model->failure().contains(problem));
+        m_model->refresh();
+        QCOMPARE(rowsOf(*m_model), before);
+
+        // The same model stores a sound value right after.
+        QVERIFY(m_model->updateUser(key, {{"gender", "m"}}));
+        QVERIFY(m_model->failure().isEmpty());
+    }
+
+    void soundValuesAreStored_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("stored");
+
+        QTest::newRow("punctuation in flags") << "flags" << QVariant("G1; x-y/z") << "G1; x-y/z";
+        QTest::newRow("letters beyond ASCII") << "flags" << QVariant("Gruppe Ä ß") << "Gruppe Ä ß";
+        QTest::newRow("empty flags") << "flags" << QVariant("") << "";
+        QTest::newRow("empty birth date") << "birthdate" << QVariant("") << "";
+        QTest::newRow("leap day") << "birthdate" << QVariant("2012-02-29") << "2012-02-29";
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        QTest::newRow("born today") << "birthdate" << QVariant(today) << today;
+        QTest::newRow("user id number") << "userid" << QVariant(150) << "150";
+        QTest::newRow("user id text") << "userid" << QVariant("151") << "151";
+        QTest::newRow("user id as a whole double") << "userid" << QVariant(152.0) << "152";
+        QTest::newRow("no gender") << "gender" << QVariant("") << "";
+        QTest::newRow("left") << "handedness" << QVariant("l") << "l";
+    }
+
+    void soundValuesAreStored()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, stored);
+
+        QVERIFY(m_model->addUser());
+        m_model->refresh();
+        QVERIFY(m_model->valueProblem(column, value).isEmpty());
+        const int key = m_model->data(m_model->index(0, 0), Id).toInt();
+        QVERIFY(m_model->updateUser(key, {{column, value}}));
+        m_model->refresh();
+        const int role = m_model->roleNames().key(column.toLatin1());
+        QCOMPARE(m_model->data(m_model->index(0, 0), role).toString(), stored);
+    }
+
+    // Another program holds the write lock (sqlite3 with BEGIN EXCLUSIVE): nothing is
+    // written, nothing is overwritten, every refusal says why, and it all works again
+    // once the lock goes.
+    void aLockedDatabaseChangesNothingAndSaysSo()
+    {
+        const QString path = m_dir->filePath("userdb.sqlite");
+        QVERIFY(m_model->addUser());
+        QVERIFY(m_model->addUser());
+        m_model->refresh();
+        QVERIFY(m_model->updateUser(m_model->data(m_model->index(1, 0), Id).toInt(),
+                                    {{"userid", 3}, {"flags", "first"}}));
+        QVERIFY(m_model->updateUser(m_model->data(m_model->index(0, 0), Id).toInt(),
+                                    {{"userid", 12}, {"flags", "second"}}));
+        m_model->refresh();
+        const QStringList before = rowsOf(*m_model);
+        const int key12 = m_model->data(m_model->index(0, 0), Id).toInt();
+        const QString locked = "the database is locked by another program";
+
+        {
+            OtherConnection other(path);
+            QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+
+            QVERIFY(!m_model->addUser());
+            QCOMPARE(m_model->failure(), "The new participant could not be added: " + locked);
+
+            QVERIFY(!m_model->updateUser(key12, {{"userid", 150}, {"flags", "typed"}}));
+            QCOMPARE(m_model->failure(), "The participant list could not be saved: " + locked);
+
+            QVERIFY(m_model->setData(m_model->index(0, 0), 150, UserId) == false);
+            QVERIFY(!m_model->commit());
+            QCOMPARE(m_model->failure(), "The participant list could not be saved: " + locked);
+
+            QVERIFY(!m_model->removeRow(0));
+            QCOMPARE(m_model->failure(), "The participant could not be deleted: " + locked);
+
+            UserInfo info;
+            QVERIFY(!m_model->readUserInfo(key12, info));
+            QCOMPARE(m_model->failure(), "The participant could not be read: " + locked);
+            QCOMPARE(info.userId, 0);
+
+            // The list keeps what it showed rather than going blank.
+            m_model->refresh();
+            QCOMPARE(rowsOf(*m_model), before);
+        }
+
+        m_model->refresh();
+        QCOMPARE(rowsOf(*m_model), before);
+        UserInfo info;
+        QVERIFY(m_model->readUserInfo(key12, info));
+        QCOMPARE(info.userId, 12);
+        QVERIFY(m_model->failure().isEmpty());
+        QVERIFY(m_model->addUser());
+        m_model->refresh();
+        QCOMPARE(m_model->data(m_model->index(0, 0), UserId).toInt(), 13);
+    }
+
+    // A lock is waited on briefly, never for the driver's default of five seconds.
+    void locksAreWaitedOnBriefly()
+    {
+        QSqlQuery query(QSqlDatabase::database());
+        QVERIFY(query.exec("PRAGMA busy_timeout"));
+        QVERIFY(query.next());
+        const int timeout = query.value(0).toInt();
+        QVERIFY2(timeout > 0 && timeout < 1000, qPrintable(QString::number(timeout)));
+    }
+
+    void aCommitRefusedByALockIsRolledBack()
+    {
+        const QString path = m_dir->filePath("userdb.sqlite");
+        QVERIFY(m_model->addUser());
+        m_model->refresh();
+        const QStringList before = rowsOf(*m_model);
+        OtherConnection other(path);
+        // A reader: our update gets its write lock, the commit cannot finish.
+        QVERIFY(other.exec("BEGIN"));
+        QVERIFY(other.exec("SELECT * FROM users"));
+        QSqlQuery reading(QSqlDatabase::database("other"));
+        QVERIFY(reading.exec("SELECT * FROM users"));
+        QVERIFY(reading.next());
+        QVERIFY(m_model->setData(m_model->index(0, 0), 77, UserId));
+        QVERIFY(!m_model->commit());
+        QVERIFY(m_model->failure().contains("locked by another program"));
+        reading.finish();
+        QVERIFY(other.exec("COMMIT"));
+        // Nothing of the refused save is left pending on our connection.
+        QVERIFY(m_model->addUser());
+        m_model->refresh();
+        QCOMPARE(rowsOf(*m_model).mid(1), before);
+    }
+
+    void aReadOnlyDatabaseIsListedButNotWritten()
+    {
+        const QString path = m_dir->filePath("userdb.sqlite");
+        QVERIFY(m_model->addUser());
+        QVERIFY(m_model->addUser());
+        const QString bytes = readFileBytes(path);
+        m_model.reset(new UserDatabase(path, UserDatabase::Access::ReadOnly));
+        QVERIFY(m_model->init());
+        QVERIFY(m_model->available());
+        QCOMPARE(m_model->rowCount(), 2);
+        const int key = m_model->data(m_model->index(0, 0), Id).toInt();
+        const QString readOnly = "the database is read-only";
+
+        QVERIFY(!m_model->addUser());
+        QCOMPARE(m_model->failure(), "The new participant could not be added: " + readOnly);
+        QVERIFY(!m_model->updateUser(key, {{"userid", 150}, {"flags", "typed"}}));
+        QCOMPARE(m_model->failure(), "The participant list could not be saved: " + readOnly);
+        QVERIFY(!m_model->removeRow(0));
+        QCOMPARE(m_model->failure(), "The participant could not be deleted: " + readOnly);
+        m_model->refresh();
+        QCOMPARE(m_model->rowCount(), 2);
+        QCOMPARE(m_model->data(m_model->index(0, 0), UserId).toInt(), 2);
+        // Reading is fine, so a session can still start.
+        UserInfo info;
+        QVERIFY(m_model->readUserInfo(key, info));
+        QCOMPARE(info.userId, 2);
+        m_model.reset();
+        QCOMPARE(readFileBytes(path), bytes);
+    }
+
+    void aReadOnlyNewFileCannotBeCreated()
+    {
+        m_model.reset();
+        const QString path = m_dir->filePath("empty.sqlite");
+        QFile(path).open(QIODevice::WriteOnly);
+        UserDatabase model(path, UserDatabase::Access::ReadOnly);
+        QVERIFY(!model.init());
+        QVERIFY(model.problem().contains(QDir::toNativeSeparators(path)));
+        QVERIFY(model.problem().contains("read-only"));
+        QCOMPARE(QFileInfo(path).size(), 0);
+    }
+
+    void filesOfAnotherLayoutAreNamedAndLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("garbage");
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("problem");
+
+        QTest::newRow("garbage bytes")
+            << QByteArray("This is a text file, not a participant database.\n").repeated(50)
+            << QStringList() << "the file is not a database";
+        QTest::newRow("foreign users table")
+            << QByteArray()
+            << QStringList{"CREATE TABLE users (name TEXT, email TEXT)",
+                           "INSERT INTO users VALUES ('ann', 'a@b')"}
+            << "a table \"users\" with the columns name, email";
+        QTest::newRow("missing columns")
+            << QByteArray()
+            << QStringList{"CREATE TABLE users (id INTEGER PRIMARY KEY, userid INTEGER)",
+                           "INSERT INTO users (userid) VALUES (5)"}
+            << "with the columns id, userid,";
+        QTest::newRow("extra column")
+            << QByteArray()
+            << QStringList{"CREATE TABLE users (id INTEGER PRIMARY KEY,userid INTEGER,birthdate "
+                           "TEXT,gender TEXT,handedness TEXT,flags TEXT,notes TEXT)"}
+            << "flags, notes";
+        QTest::newRow("key that is not the row id")
+            << QByteArray()
+            << QStringList{"CREATE TABLE users (id TEXT,userid INTEGER,birthdate TEXT,gender "
+                           "TEXT,handedness TEXT,flags TEXT)"}
+            << "not a participant list";
+        QTest::newRow("another program's database")
+            << QByteArray() << QStringList{"CREATE TABLE songs (title TEXT)"}
+            << "the tables of another program (songs)";
+    }
+
+    void filesOfAnotherLayoutAreNamedAndLeftAlone()
+    {
+        QFETCH(QByteArray, garbage);
+        QFETCH(QStringList, statements);
+        QFETCH(QString, problem);
+
+        m_model.reset();
+        const QString path = m_dir->filePath("other.sqlite");
+        if (!garbage.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(garbage);
+        } else {
+            OtherConnection other(path);
+            for (const QString &statement : statements)
+                QVERIFY(other.exec(statement));
+        }
+        const QString before = readFileBytes(path);
+
+        UserDatabase model(path);
+        QVERIFY(!model.init());
+        QVERIFY(!model.available());
+        QVERIFY2(model.problem().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(model.problem()));
+        QVERIFY2(model.problem().contains(problem), qPrintable(model.problem()));
+        QCOMPARE(model.rowCount(), 0);
+
+        // Every way of writing is refused, with the reason.
+        QVERIFY(!model.addUser());
+        QCOMPARE(model.failure(), model.problem());
+        QVERIFY(!model.updateUser(1, {{"userid", 9}}));
+        QVERIFY(!model.setData(model.index(0, 0), 9, UserId));
+        QVERIFY(!model.removeRow(0));
+        UserInfo info;
+        QVERIFY(!model.readUserInfo(1, info));
+        QCOMPARE(model.failure(), model.problem());
+        model.refresh();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(readFileBytes(path), before);
+    }
+
+    // A second copy of the program deleted the participant this one still lists.
+    void aParticipantDeletedElsewhereIsNotSavedOrSelected()
+    {
+        QVERIFY(m_model->addUser());
+        QVERIFY(m_model->addUser());
+        m_model->refresh();
+        const int gone = m_model->data(m_model->index(0, 0), Id).toInt();
+        {
+            OtherConnection other(m_dir->filePath("userdb.sqlite"));
+            QVERIFY(other.exec(QString("DELETE FROM users WHERE id=%1").arg(gone)));
+        }
+        QVERIFY(!m_model->updateUser(gone, {{"userid", 150}}));
+        QVERIFY(m_model->failure().contains("no longer in the list"));
+        UserInfo info;
+        QVERIFY(!m_model->readUserInfo(gone, info));
+        QVERIFY(m_model->failure().contains("no longer in the participant list"));
+        m_model->refresh();
+        QCOMPARE(m_model->rowCount(), 1);
+        QCOMPARE(m_model->data(m_model->index(0, 0), UserId).toInt(), 1);
+    }
+
+    // Rows saved before user IDs were required still load; they cannot start a session.
+    void aRowWithoutUserIdLoadsButIsNotReadForASession()
+    {
+        {
+            OtherConnection other(m_dir->filePath("userdb.sqlite"));
+            QVERIFY(other.exec("INSERT INTO users (birthdate, flags) VALUES ('2010-06-30', 'x')"));
+        }
+        m_model->refresh();
+        QCOMPARE(m_model->rowCount(), 1);
+        const int key = m_model->data(m_model->index(0, 0), Id).toInt();
+        UserInfo info;
+        QVERIFY(!m_model->readUserInfo(key, info));
+        QVERIFY(m_model->failure().contains("has no User ID"));
+        // The plain record read still gives what is there.
+        const UserInfo record = m_model->getUserInfo(key);
+        QCOMPARE(record.userId, 0);
+        QCOMPARE(record.birthDate, QDate(2010, 6, 30));
     }
 
 private:

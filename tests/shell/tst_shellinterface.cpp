@@ -142,13 +142,22 @@ private slots:
         QVERIFY(QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     }
 
-    void sessionForAMissingRowUsesUserZero()
+    // Without a record there is no session: its files would be filed under participant 0.
+    void noSessionForARowThatCannotBeRead()
     {
         ShellInterface shell(testTypes(), nullptr);
+        QVERIFY(shell.userModel()->addUser());
+        shell.userModel()->refresh();
+        shell.startSession(shell.userModel()->data(shell.userModel()->index(0, 0), 257).toInt());
+        QVERIFY(shell.session());
+        QSignalSpy spy(&shell, &ShellInterface::activeUserIDChanged);
+
         shell.startSession(4711);
         QCOMPARE(shell.activeUserID(), 0);
-        QVERIFY(shell.session());
-        QVERIFY(shell.session()->folderPath().endsWith(" UID-0/"));
+        QVERIFY(!shell.session());
+        QCOMPARE(spy.count(), 1); // the previous participant's session ended
+        QVERIFY(QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(shell.userModel()->failure().contains("no longer in the participant list"));
     }
 
     void sessionStartClearsStimulusTiming()

@@ -37,6 +37,29 @@ MainWindowTestCase {
         return testSupport.foldersIn(settings.dataFolder)
     }
 
+    // What the table holds, newest first: "userid|birthdate|gender|handedness|flags".
+    function storedRows() {
+        userModel.refresh()
+        var rows = []
+        for (var r = 0; r < userModel.rowCount(); ++r) {
+            var cells = []
+            for (var role = 258; role <= 262; ++role) {
+                var value = userModel.data(userModel.index(r, 0), role)
+                cells.push(value === null || value === undefined ? "" : String(value))
+            }
+            rows.push(cells.join("|"))
+        }
+        return rows
+    }
+
+    function typeParticipant(editor, userId, flags, birthDate) {
+        retype(part("userIdField", editor), userId)
+        retype(part("flagsField", editor), flags)
+        retype(part("birthDateField", editor), birthDate)
+        mouseClick(part("femaleButton", editor))
+        mouseClick(part("leftButton", editor))
+    }
+
     function test_addOnEmptyTableCreatesUserOneAndEditsIt() {
         var list = part("participantList")
         compare(list.count, 0)
@@ -97,6 +120,94 @@ MainWindowTestCase {
         var folders = sessionFolders()
         compare(folders.length, 1)
         verify(/ UID-42$/.test(folders[0]), folders[0])
+    }
+
+    // Add twice in a row, or Add with the newest row open: the editor shows the new
+    // row and Save stores what was typed into it.
+    function test_addAgainEditsTheNewRow_data() {
+        return [ { tag: "add twice", selectNewest: false },
+                 { tag: "select the newest, then add", selectNewest: true } ]
+    }
+
+    function test_addAgainEditsTheNewRow(data) {
+        var editor = addParticipant()
+        if (data.selectNewest) {
+            mouseClick(part("saveButton", editor))
+            compare(part("participantList").currentIndex, -1)
+            mouseClick(part("rowArea", row(0)))
+            compare(part("participantList").currentIndex, 0)
+        }
+        editor = addParticipant()
+        compare(part("participantList").count, 2)
+        compare(part("participantList").currentIndex, 0)
+        compare(part("userIdField", editor).text, "2")
+        compare(editor.participantKey, Number(userModel.data(userModel.index(0, 0), 257)))
+
+        typeParticipant(editor, "150", "CG", "2003-01-08")
+        mouseClick(part("saveButton", editor))
+        compare(part("participantList").currentIndex, -1)
+        compare(storedRows(), ["150|2003-01-08|f|l|CG", "1||||"])
+        compare(rowTitle(0), "150 CG")
+    }
+
+    function test_birthDatesSaveRefuses_data() {
+        var nextYear = new Date().getFullYear() + 1
+        return [
+            { tag: "not on the calendar", birth: "2019-02-31",
+              reason: "2019-02-31 is not a date on the calendar" },
+            { tag: "in the future", birth: nextYear + "-01-01",
+              reason: nextYear + "-01-01 lies in the future" },
+            { tag: "incomplete", birth: "2003-01", reason: "as yyyy-mm-dd" }
+        ]
+    }
+
+    // The birth date would be dropped from every data file, or be wrong: Save stores
+    // nothing, the field takes the focus and its hint, like the message, says why.
+    function test_birthDatesSaveRefuses(data) {
+        var editor = addParticipant()
+        retype(part("flagsField", editor), "typed")
+        retype(part("birthDateField", editor), data.birth)
+        var hint = part("hint", part("birthDateBand", editor))
+        verify(hint.text.indexOf(data.reason) >= 0, hint.text)
+        mouseClick(part("userIdField", editor))
+        mouseClick(part("saveButton", editor))
+
+        compare(rightPaneItem(), editor)
+        compare(part("participantList").currentIndex, 0)
+        verify(part("birthDateBand", editor).activeFocus)
+        verify(hint.visible)
+        compare(String(hint.color), "#b00000")
+        var message = part("saveMessage", editor)
+        verify(message.visible)
+        verify(message.text.indexOf(data.reason) >= 0, message.text)
+        compare(storedRows(), ["1||||"])
+
+        // Mended, it saves; an empty birth date is fine too. The refusal goes with the edit.
+        retype(part("birthDateField", editor), "")
+        verify(!message.visible)
+        mouseClick(part("saveButton", editor))
+        compare(part("participantList").currentIndex, -1)
+        compare(storedRows(), ["1||||typed"])
+    }
+
+    function test_emptyUserIdSaveRefuses_data() {
+        return [ { tag: "empty", typed: "", reason: "Enter a User ID" },
+                 { tag: "zero", typed: "0", reason: "whole number of 1 or more" } ]
+    }
+
+    function test_emptyUserIdSaveRefuses(data) {
+        var editor = addParticipant()
+        retype(part("userIdField", editor), data.typed)
+        retype(part("flagsField", editor), "typed")
+        mouseClick(part("saveButton", editor))
+        compare(rightPaneItem(), editor)
+        verify(part("userIdBand", editor).activeFocus)
+        var hint = part("hint", part("userIdBand", editor))
+        verify(hint.visible)
+        verify(hint.text.indexOf(data.reason) >= 0, hint.text)
+        verify(part("saveMessage", editor).text.indexOf(data.reason) >= 0)
+        compare(storedRows(), ["1||||"])
+        compare(rowTitle(0), "1 ")
     }
 
     function test_savingWithoutGenderStoresNone() {
@@ -195,7 +306,8 @@ MainWindowTestCase {
             { tag: "month before the birthday month", birth: "2003-02-01", today: new Date(2013, 0, 31), hint: "Age: 9" },
             { tag: "born today", birth: "2013-01-08", today: new Date(2013, 0, 8), hint: "Age: 0" },
             { tag: "born tomorrow", birth: "2013-01-09", today: new Date(2013, 0, 8), hint: "Age: Invalid date" },
-            { tag: "incomplete", birth: "2003-01", today: new Date(2013, 0, 8), hint: "Age: Invalid date" },
+            { tag: "incomplete", birth: "2003-01", today: new Date(2013, 0, 8),
+              hint: "Enter the birth date as yyyy-mm-dd, for example 2003-01-08." },
             { tag: "empty", birth: "", today: new Date(2013, 0, 8),
               hint: "Enter the participant's birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08." }
         ]
@@ -230,19 +342,19 @@ MainWindowTestCase {
         var hint = part("hint", part("flagsBand", editor))
         retype(field, "CG")
         verify(hint.visible)
-        verify(hint.text.indexOf("Commas") < 0, hint.text)
+        verify(hint.text.indexOf("cannot be used in Flags") < 0, hint.text)
 
         typeText(",")
         compare(field.text, "CG")
-        verify(hint.text.indexOf("Commas and line breaks cannot be used in Flags") >= 0, hint.text)
+        verify(hint.text.indexOf("Commas, line breaks and control characters cannot be used in Flags") >= 0, hint.text)
         typeText("2")
         compare(field.text, "CG2")
 
-        // Pasted text loses its commas and line breaks where they were.
+        // Pasted text loses its commas, line breaks and control characters where they were.
         field.cursorPosition = 2
-        field.insert(2, "a,b\nc\r")
-        compare(field.text, "CGabc2")
-        compare(field.cursorPosition, 5)
+        field.insert(2, "a,b\nc\r\u0000d\t")
+        compare(field.text, "CGabcd2")
+        compare(field.cursorPosition, 6)
 
         // Other punctuation stays free text.
         retype(field, "G1; x-y/z")
@@ -252,19 +364,16 @@ MainWindowTestCase {
         compare(rowTitle(0), "1 G1; x-y/z")
     }
 
-    function test_storedCommaIsShownAndFlagged() {
+    // The rule holds where values are stored, whoever stores them.
+    function test_commaSetFromOutsideTheEditorIsRefused() {
         addParticipant()
         mouseClick(part("saveButton", rightPaneItem()))
-        verify(userModel.setData(userModel.index(0, 0), "A,B", 262))
-        verify(userModel.commit())
-        userModel.refresh()
-        mouseClick(part("rowArea", row(0)))
-        var editor = rightPaneItem()
-        var field = part("flagsField", editor)
-        compare(field.text, "A,B")
-        mouseClick(field)
-        var hint = part("hint", part("flagsBand", editor))
-        verify(hint.text.indexOf("Commas and line breaks cannot be used in Flags") >= 0, hint.text)
+        verify(!userModel.setData(userModel.index(0, 0), "A,B", 262))
+        verify(userModel.failure.indexOf("cannot be used in Flags") >= 0, userModel.failure)
+        verify(!userModel.commit())
+        verify(!userModel.updateUser(Number(userModel.data(userModel.index(0, 0), 257)),
+                                     { "flags": "A\u0000B" }))
+        compare(storedRows(), ["1||||"])
     }
 
     Component {

@@ -1,9 +1,9 @@
-import QtQuick 2.1
+import QtQuick 2.5
 import QtQuick.Controls 1.4
 
 // Edits one participant row. Each field sits in a band that lights up while it has the
-// keyboard focus, with its hint beside it. Save writes every field through the
-// model's roles in one transaction.
+// keyboard focus, with its hint beside it. Save checks every field with the model's
+// own rules and stores them all by the row's key in one transaction, or nothing.
 Item {
     id: editor
 
@@ -12,16 +12,26 @@ Item {
     property color highlightColor: "#FFFFB0"
     // The day ages are counted to; tests pin it.
     property date today: new Date()
-    // Set when the last thing typed or pasted into Flags had a comma or line break.
+    // Primary key of the row being edited, copied when it loads: the row objects of the
+    // list die with every refresh, the key does not.
+    property int participantKey: -1
+    // Set when the last thing typed or pasted into Flags had a character Flags refuses.
     property bool flagsRefused: false
     property bool loading: false
-    readonly property string forbiddenFlagsPattern: "[,\\r\\n\\u2028\\u2029]"
+    // Why the last Save stored nothing; shown beside the button.
+    property string saveMessage: ""
+    readonly property color problemColor: "#B00000"
+    readonly property string userIdHint: qsTr("User ID must be numeric.  Enter additional information into the Flags field.")
     readonly property string flagsHint: qsTr("Enter text to differentiate this user further.  For example to indicate a control group you could use 'CG'")
-    readonly property string flagsRefusalHint: qsTr("Commas and line breaks cannot be used in Flags: they would make this participant's game data files unreadable when they are processed.")
+    readonly property string birthDateFormatHint: qsTr("Enter the participant's birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08.")
+    readonly property string userIdProblem: userModel.valueProblem("userid", userIdValue(userIdField.text))
+    readonly property string flagsProblem: userModel.valueProblem("flags", flagsField.text)
+    readonly property string birthDateProblem: userModel.valueProblem("birthdate", birthDateField.text)
+    readonly property bool flagsRefusing: flagsRefused || flagsProblem !== ""
 
     signal saveClicked
 
-    // Whole years from the birth date text to `today`; the text "Invalid date" when
+    // Whole years from the birth date text to `onDay`; the text "Invalid date" when
     // that is not a number or is negative.
     function ageText(birthDate, onDay) {
         var parts = String(birthDate).split("-")
@@ -39,20 +49,28 @@ Item {
 
     function birthDateHint() {
         if (birthDateField.text === "")
-            return qsTr("Enter the participant's birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08.")
-        if (birthDateField.acceptableInput)
-            return qsTr("Age: %1").arg(ageText(birthDateField.text, today))
-        return qsTr("Age: %1").arg(qsTr("Invalid date"))
+            return birthDateFormatHint
+        if (birthDateProblem !== "")
+            return birthDateProblem
+        return qsTr("Age: %1").arg(ageText(birthDateField.text, today))
     }
 
     function textOf(value) {
         return value === null || value === undefined ? "" : String(value)
     }
 
+    // Digits are stored as a number; anything else goes to the model as typed, for it
+    // to refuse with its reason.
+    function userIdValue(text) {
+        return /^[0-9]+$/.test(text) ? parseInt(text, 10) : text
+    }
+
     function load() {
         loading = true
         flagsRefused = false
+        saveMessage = ""
         if (modelData) {
+            participantKey = Number(modelData.id)
             userIdField.text = textOf(modelData.userid)
             birthDateField.text = textOf(modelData.birthdate)
             genderGroup.current = modelData.gender === "m" ? maleButton
@@ -62,6 +80,7 @@ Item {
             flagsField.text = textOf(modelData.flags)
             userIdField.forceActiveFocus()
         } else {
+            participantKey = -1
             userIdField.text = ""
             birthDateField.text = ""
             flagsField.text = ""
@@ -71,56 +90,95 @@ Item {
         loading = false
     }
 
-    // Typing, pasting or dropping a comma or line break into Flags removes it again and
+    // Typing, pasting or dropping a character that Flags refuses removes it again and
     // says why; a value loaded from the table is left as it is, and flagged.
     function filterFlags() {
         if (loading)
             return
-        var pattern = new RegExp(forbiddenFlagsPattern, "g")
         var text = flagsField.text
-        if (!pattern.test(text))
+        if (userModel.valueProblem("flags", text) === "")
             return
         var cursor = flagsField.cursorPosition
-        var before = text.substring(0, cursor).replace(pattern, "")
-        var cleaned = text.replace(pattern, "")
+        var kept = ""
+        var keptBeforeCursor = 0
+        for (var i = 0; i < text.length; ++i) {
+            if (userModel.valueProblem("flags", text.charAt(i)) !== "")
+                continue
+            kept += text.charAt(i)
+            if (i < cursor)
+                ++keptBeforeCursor
+        }
         flagsRefused = true
-        flagsField.text = cleaned
-        flagsField.cursorPosition = before.length
+        flagsField.text = kept
+        flagsField.cursorPosition = keptBeforeCursor
+    }
+
+    // The reason a Save was refused belongs to that attempt: an edit takes it away.
+    function edited() {
+        if (!loading)
+            saveMessage = ""
+    }
+
+    function values() {
+        return {
+            "userid": userIdValue(userIdField.text),
+            "birthdate": birthDateField.text,
+            "gender": femaleButton.checked ? "f" : (maleButton.checked ? "m" : ""),
+            "handedness": leftButton.checked ? "l" : (rightButton.checked ? "r" : ""),
+            "flags": flagsField.text
+        }
     }
 
     function save() {
-        var model = userModel
-        console.log("Save clicked " + editingExisting + " " + modelData)
-        if (editingExisting && modelData) {
-            var userId = parseInt(userIdField.text, 10)
-            modelData.userid = isNaN(userId) ? null : userId
-            modelData.birthdate = birthDateField.text
-            modelData.gender = femaleButton.checked ? "f" : (maleButton.checked ? "m" : "")
-            modelData.handedness = leftButton.checked ? "l" : (rightButton.checked ? "r" : "")
-            modelData.flags = flagsField.text
-            model.commit()
+        console.log("Save clicked " + editingExisting + " " + participantKey)
+        if (editingExisting && participantKey >= 0) {
+            // A refused field takes the focus, so its band shows why.
+            var checks = [[userIdField, userIdProblem], [flagsField, flagsProblem],
+                          [birthDateField, birthDateProblem]]
+            for (var i = 0; i < checks.length; ++i) {
+                if (checks[i][1] !== "") {
+                    saveMessage = qsTr("Not saved: %1").arg(checks[i][1])
+                    checks[i][0].forceActiveFocus()
+                    return
+                }
+            }
+            // A failed save keeps the editor and what was typed, so nothing is lost.
+            if (!userModel.updateUser(participantKey, values())) {
+                saveMessage = userModel.failure
+                return
+            }
         }
+        saveMessage = ""
         // The window clears the selection here, which may unload this editor.
         saveClicked()
-        model.refresh()
+        userModel.refresh()
     }
 
-    onModelDataChanged: load()
+    // A refresh of the list destroys its row objects while the editor is open: the key
+    // still names the participant, and what was typed stays in the fields.
+    onModelDataChanged: {
+        if (participantKey >= 0 && (!modelData || Number(modelData.id) === participantKey))
+            return
+        load()
+    }
     Component.onCompleted: load()
 
     // One labelled field: the band lights up and the hint shows while the field (or
-    // one of its buttons) has the keyboard focus.
+    // one of its buttons) has the keyboard focus. The band keeps the height of its
+    // tallest possible hint, so nothing below it moves when a hint appears or grows.
     component FieldBand: FocusScope {
         id: band
 
         property string label
         property string hint
+        property var possibleHints: [hint]
+        property real labelWidth: 112
         property color hintColor: "#444444"
         property color highlightColor: "#FFFFB0"
         default property alias content: controlHolder.data
 
         width: parent ? parent.width : 0
-        height: Math.max(40, hintText.visible ? hintText.contentHeight : 0) + 8
+        height: Math.max(visuals.buttonHeight, hintMeasure.childrenRect.height) + 8
 
         Rectangle {
             anchors.fill: parent
@@ -131,9 +189,12 @@ Item {
         Text {
             id: labelText
 
+            objectName: "label"
             x: 8
-            width: 112
-            anchors.verticalCenter: parent.verticalCenter
+            width: band.labelWidth
+            height: visuals.buttonHeight
+            y: 4
+            verticalAlignment: Text.AlignVCenter
             text: band.label
             font.pointSize: 12
             font.bold: band.activeFocus
@@ -143,10 +204,29 @@ Item {
         Item {
             id: controlHolder
 
-            x: 128
+            x: labelText.x + band.labelWidth + 8
+            y: 4
             width: childrenRect.width
             height: childrenRect.height
-            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        Item {
+            id: hintMeasure
+
+            x: hintText.x
+            width: hintText.width
+            visible: false
+
+            Repeater {
+                model: band.possibleHints
+
+                Text {
+                    width: hintMeasure.width
+                    text: modelData
+                    font: hintText.font
+                    wrapMode: Text.WordWrap
+                }
+            }
         }
 
         Text {
@@ -157,7 +237,9 @@ Item {
             anchors.right: parent.right
             anchors.leftMargin: 12
             anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
+            y: 4
+            height: Math.max(visuals.buttonHeight, implicitHeight)
+            verticalAlignment: Text.AlignVCenter
             visible: band.activeFocus && band.hint !== ""
             text: band.hint
             color: band.hintColor
@@ -172,10 +254,31 @@ Item {
 
     ExclusiveGroup {
         id: genderGroup
+
+        onCurrentChanged: editor.edited()
     }
 
     ExclusiveGroup {
         id: handednessGroup
+
+        onCurrentChanged: editor.edited()
+    }
+
+    // The widest label in bold, as it is drawn while its field has the focus.
+    Item {
+        id: labelMeasure
+
+        visible: false
+
+        Repeater {
+            model: [qsTr("User ID"), qsTr("Flags"), qsTr("Birth Date"), qsTr("Gender"), qsTr("Handedness")]
+
+            Text {
+                text: modelData
+                font.pointSize: 12
+                font.bold: true
+            }
+        }
     }
 
     Flickable {
@@ -190,6 +293,8 @@ Item {
         Column {
             id: fields
 
+            readonly property real labelWidth: Math.ceil(labelMeasure.childrenRect.width) + 2
+
             x: visuals.smallSpace
             y: visuals.smallSpace
             width: flickable.width - 2 * visuals.smallSpace
@@ -200,8 +305,12 @@ Item {
 
                 objectName: "userIdBand"
                 label: qsTr("User ID")
+                labelWidth: fields.labelWidth
                 highlightColor: editor.highlightColor
-                hint: qsTr("User ID must be numeric.  Enter additional information into the Flags field.")
+                hint: editor.userIdProblem !== "" ? editor.userIdProblem : editor.userIdHint
+                possibleHints: [editor.userIdHint, userModel.valueProblem("userid", ""),
+                                userModel.valueProblem("userid", 0)]
+                hintColor: editor.userIdProblem !== "" ? editor.problemColor : "#444444"
 
                 TextField {
                     id: userIdField
@@ -213,6 +322,7 @@ Item {
                         bottom: 1
                     }
                     inputMethodHints: Qt.ImhDigitsOnly
+                    onTextChanged: editor.edited()
                 }
             }
 
@@ -221,10 +331,11 @@ Item {
 
                 objectName: "flagsBand"
                 label: qsTr("Flags")
+                labelWidth: fields.labelWidth
                 highlightColor: editor.highlightColor
-                hint: editor.flagsRefused || new RegExp(editor.forbiddenFlagsPattern).test(flagsField.text)
-                      ? editor.flagsHint + "\n" + editor.flagsRefusalHint : editor.flagsHint
-                hintColor: editor.flagsRefused ? "#B00000" : "#444444"
+                hint: editor.flagsRefusing ? userModel.valueProblem("flags", ",") : editor.flagsHint
+                possibleHints: [editor.flagsHint, userModel.valueProblem("flags", ",")]
+                hintColor: editor.flagsRefusing ? editor.problemColor : "#444444"
 
                 TextField {
                     id: flagsField
@@ -232,7 +343,10 @@ Item {
                     objectName: "flagsField"
                     width: 100
                     height: visuals.buttonHeight
-                    onTextChanged: editor.filterFlags()
+                    onTextChanged: {
+                        editor.filterFlags()
+                        editor.edited()
+                    }
                 }
             }
 
@@ -241,26 +355,44 @@ Item {
 
                 objectName: "birthDateBand"
                 label: qsTr("Birth Date")
+                labelWidth: fields.labelWidth
                 highlightColor: editor.highlightColor
                 hint: editor.birthDateHint()
+                // Problems name the date typed; any ten characters measure the same.
+                possibleHints: [editor.birthDateFormatHint,
+                                userModel.valueProblem("birthdate", "2001-02-31"),
+                                userModel.valueProblem("birthdate", "2999-01-01"),
+                                userModel.valueProblem("birthdate", "2001"),
+                                qsTr("Age: %1").arg(qsTr("Invalid date"))]
+                hintColor: editor.birthDateProblem !== "" ? editor.problemColor : "#444444"
 
                 TextField {
                     id: birthDateField
 
                     objectName: "birthDateField"
-                    width: 100
+                    // A whole date stays in view, whatever the font.
+                    width: Math.max(100, Math.ceil(dateMetrics.advanceWidth) + 24)
                     height: visuals.buttonHeight
                     placeholderText: "yyyy-mm-dd"
                     validator: RegExpValidator {
                         regExp: /[0-9]{4}-[0-9]{2}-[0-9]{2}/
                     }
                     inputMethodHints: Qt.ImhDate
+                    onTextChanged: editor.edited()
+
+                    TextMetrics {
+                        id: dateMetrics
+
+                        font: birthDateField.font
+                        text: "0000-00-00"
+                    }
                 }
             }
 
             FieldBand {
                 objectName: "genderBand"
                 label: qsTr("Gender")
+                labelWidth: fields.labelWidth
                 highlightColor: editor.highlightColor
 
                 Row {
@@ -291,6 +423,7 @@ Item {
             FieldBand {
                 objectName: "handednessBand"
                 label: qsTr("Handedness")
+                labelWidth: fields.labelWidth
                 highlightColor: editor.highlightColor
 
                 Row {
@@ -318,13 +451,38 @@ Item {
                 }
             }
 
-            Button {
-                objectName: "saveButton"
-                x: visuals.smallSpace
-                width: 100
-                height: 40
-                text: qsTr("Save")
-                onClicked: editor.save()
+            // The message grows downwards beside the button, never above it.
+            Item {
+                width: parent.width
+                height: Math.max(visuals.buttonHeight, saveMessageText.implicitHeight)
+
+                Button {
+                    id: saveButton
+
+                    objectName: "saveButton"
+                    x: visuals.smallSpace
+                    width: 100
+                    height: 40
+                    text: qsTr("Save")
+                    onClicked: editor.save()
+                }
+
+                Text {
+                    id: saveMessageText
+
+                    objectName: "saveMessage"
+                    anchors.left: saveButton.right
+                    anchors.right: parent.right
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 8
+                    height: Math.max(visuals.buttonHeight, implicitHeight)
+                    verticalAlignment: Text.AlignVCenter
+                    visible: text !== ""
+                    text: editor.saveMessage
+                    color: editor.problemColor
+                    font.pointSize: 11
+                    wrapMode: Text.WordWrap
+                }
             }
         }
     }

@@ -14,6 +14,8 @@ Item {
     readonly property alias count: listView.count
     property alias model: listView.model
     property bool syncing: false
+    // Why the last Add or Delete changed nothing; shown above the rows.
+    property string message: ""
 
     signal addClicked
     signal deleteClicked(int index)
@@ -28,6 +30,7 @@ Item {
         if (edit === editMode)
             return
         clearSelection()
+        message = ""
         editMode = edit
     }
 
@@ -68,8 +71,14 @@ Item {
                 text: qsTr("Add")
                 tooltip: qsTr("Add a participant")
                 iconSource: "qrc:///images/plus.png"
+                enabled: userModel.available
+                // The icon alone does not look disabled.
+                opacity: enabled ? 1 : 0.4
                 onClicked: {
                     participantList.setEditMode(true)
+                    // The new row is selected afresh even when row 0 was selected before,
+                    // so the editor never stays on a row object the refresh destroyed.
+                    participantList.clearSelection()
                     participantList.addClicked()
                 }
             }
@@ -84,6 +93,7 @@ Item {
             width: 52
             height: visuals.buttonHeight
             text: qsTr("Edit")
+            enabled: userModel.available
             onClicked: participantList.setEditMode(true)
         }
     }
@@ -100,8 +110,52 @@ Item {
         }
     }
 
-    ScrollView {
+    // What stops the list from being used, or why the last Add or Delete did nothing.
+    Rectangle {
+        id: banner
+
+        objectName: "participantBanner"
         anchors.top: toolBar.bottom
+        width: parent.width
+        height: visible ? bannerContent.height + 2 * visuals.smallSpace : 0
+        visible: bannerText.text !== ""
+        color: "#FFE8E8"
+        border.color: "#B00000"
+
+        Column {
+            id: bannerContent
+
+            x: visuals.smallSpace
+            y: visuals.smallSpace
+            width: parent.width - 2 * visuals.smallSpace
+            spacing: visuals.smallSpace
+
+            Text {
+                id: bannerText
+
+                objectName: "participantBannerText"
+                width: parent.width
+                text: !userModel.available ? userModel.problem : participantList.message
+                color: "#B00000"
+                font.pointSize: visuals.smallFontSize - 1
+                wrapMode: Text.Wrap
+            }
+
+            Button {
+                objectName: "reloadButton"
+                visible: !userModel.available
+                height: visuals.buttonHeight
+                text: qsTr("Try again")
+                onClicked: {
+                    participantList.clearSelection()
+                    userModel.reload()
+                }
+            }
+        }
+    }
+
+    ScrollView {
+        anchors.top: banner.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

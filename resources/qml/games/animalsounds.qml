@@ -1,4 +1,4 @@
-import QtQuick 2.1
+import QtQuick 2.5
 import QtQuick.Controls 1.4
 import "../components"
 
@@ -13,16 +13,36 @@ Rectangle {
         id: visuals
     }
 
+    // The title at its full size, measured to shrink it until it fits the page width.
+    TextMetrics {
+        id: titleMetrics
+
+        text: title.text
+        font.bold: true
+        font.pointSize: 48
+        font.family: visuals.bookwormFont.name
+    }
+
     Column {
+        id: content
+
         anchors.centerIn: parent
         spacing: visuals.largeSpace
 
         Text {
+            id: title
+
+            readonly property real room: page.width - 2 * visuals.largeSpace
+
+            objectName: "animalSoundsTitle"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, room)
             text: qsTr("What sound does each animal make?")
             color: "red"
+            horizontalAlignment: Text.AlignHCenter
             font.bold: true
-            font.pointSize: 48
+            // Hinting makes widths grow a little less than in proportion: keep a margin.
+            font.pointSize: Math.max(12, Math.min(48, Math.floor(48 * 0.95 * room / titleMetrics.advanceWidth)))
             font.family: visuals.bookwormFont.name
         }
 
@@ -31,9 +51,12 @@ Rectangle {
 
             readonly property real animalHeight: height / 3
 
+            objectName: "animalField"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 550
-            height: 500
+            // As large as the page leaves room for, up to the drawn size of 550 x 500.
+            height: Math.max(150, Math.min(500, page.height - title.height - buttons.height
+                                           - 2 * content.spacing - 2 * visuals.smallSpace))
+            width: height * 1.1
 
             Animal {
                 objectName: "horse"
@@ -93,6 +116,8 @@ Rectangle {
         }
 
         Row {
+            id: buttons
+
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: visuals.smallSpace
 

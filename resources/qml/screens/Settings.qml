@@ -99,6 +99,17 @@ Screen {
             onClicked: folderDialog.open()
         }
 
+        // The session folder is made when a participant is selected, under the folder
+        // set at that moment.
+        Label {
+            objectName: "dataFolderNote"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            text: qsTr("A new data folder applies from the next participant selected: the games of the participant selected now still go to the folder that was set when they were selected.")
+            wrapMode: Text.WordWrap
+            color: "#444444"
+        }
+
         CheckBox {
             id: fullscreenCheck
 

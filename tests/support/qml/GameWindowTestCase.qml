@@ -18,7 +18,14 @@ TestCase {
         verify(window, "the main window was not created")
         window.requestActivate()
         tryCompare(window, "active", true)
-        shellInterface.startSession(1)
+        // Sessions start only for a participant in the table.
+        userModel.refresh()
+        if (userModel.rowCount() === 0) {
+            verify(userModel.addUser())
+            userModel.refresh()
+        }
+        shellInterface.startSession(userModel.data(userModel.index(0, 0), 257))
+        verify(shellInterface.activeUserID > 0, "no session started")
         return window
     }
 
