@@ -23,8 +23,8 @@ const QStringList Columns = {QStringLiteral("id"),         QStringLiteral("useri
 // for seconds never freezes the window (the driver's own default is five seconds).
 const int BusyTimeoutMs = 250;
 
-// What a failed statement means for the researcher. The driver reports SQLite's result
-// code; transaction statements run through QSqlDatabase lose it, so the text counts too.
+// What a failed statement means for the researcher, from SQLite's result code as the
+// driver reports it (or, where an error carries none, its text).
 QString reasonFor(const QSqlError &error)
 {
     const int code = error.nativeErrorCode().toInt();
@@ -454,6 +454,8 @@ bool UserDatabase::addUser()
         if (result) {
             query.bindValue(QStringLiteral(":userid"), maxUserId + 1);
             result = query.exec() && query.numRowsAffected() == 1;
+            if (result)
+                m_lastAddedKey = query.lastInsertId().toInt();
         }
     }
     qDebug() << "addUser" << result << query.lastError();

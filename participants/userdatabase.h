@@ -6,8 +6,6 @@
 #include <QSqlQueryModel>
 #include <QVariantMap>
 
-class QSqlError;
-
 // The participant table, newest first, with one named role per column so that
 // delegates read model.userid and the editor assigns to it.
 //
@@ -47,6 +45,8 @@ public:
     Q_INVOKABLE void refresh();
     Q_INVOKABLE bool removeRow(int row);
     Q_INVOKABLE bool addUser();
+    // Primary key of the row the last successful addUser inserted, -1 before any.
+    Q_INVOKABLE int lastAddedKey() const { return m_lastAddedKey; }
     Q_INVOKABLE bool commit();
     Q_INVOKABLE bool rollback();
     // Stores the given columns of the participant with primary key `id` in one
@@ -84,4 +84,5 @@ private:
     QString m_transactionFailure;
     QString m_problem;
     QString m_failure;
+    int m_lastAddedKey = -1;
 };

@@ -1,10 +1,10 @@
 #include "processing/boxesdataprocessor.h"
 
 #include "processing/recordblock.h"
-#include "shell/session.h"
+#include "processing/recordfields.h"
+#include "processing/summaryfiles.h"
 
-#include <QFile>
-#include <QVector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -20,18 +20,13 @@ struct BoxesRecord
 
 BoxesRecord parseBoxesRecord(const QString &line)
 {
-    const QVector<QStringRef> parts = line.splitRef(QLatin1Char(','));
-    if (parts.size() != 5)
-        throw Errors::DataError;
+    const RecordFields fields(line, 5);
     BoxesRecord record;
-    bool ok[4] = {};
-    record.numBoxes = parts.at(0).toInt(&ok[0], 10);
-    record.sequence = parts.at(1).toString();
-    record.foundTime = parts.at(2).toInt(&ok[1], 10);
-    record.withinErrors = parts.at(3).toInt(&ok[2], 10);
-    record.betweenErrors = parts.at(4).toInt(&ok[3], 10);
-    if (!ok[0] || !ok[1] || !ok[2] || !ok[3])
-        throw Errors::DataError;
+    record.numBoxes = fields.toInt(0);
+    record.sequence = fields.text(1);
+    record.foundTime = fields.toInt(2);
+    record.withinErrors = fields.toInt(3);
+    record.betweenErrors = fields.toInt(4);
     return record;
 }
 
@@ -42,27 +37,17 @@ QString BoxesDataProcessor::columnLine()
     return commonColumns() + QStringLiteral(",NumBoxes,WithinErrors,BetweenErrors,MeanRT,RTSD");
 }
 
-bool BoxesDataProcessor::processFile(const QString &filePath, bool)
+bool BoxesDataProcessor::process(DataFileReader &reader, bool)
 {
-    return guarded("BoxesDataProcessor", [&] { return process(filePath); });
-}
-
-bool BoxesDataProcessor::process(const QString &filePath)
-{
-    DataFileReader reader;
-    const std::unique_ptr<Session> session = openRecords(reader, filePath);
-
-    QList<BoxesRecord> records;
+    const DataFileHeader header = openRecords(reader);
     RecordBlock block(reader);
-    QString line;
-    while (block.next(&line))
-        records.append(parseBoxesRecord(line));
+    const QList<BoxesRecord> records = block.readAll(&parseBoxesRecord);
 
-    std::unique_ptr<QFile> summary = openSummaryFile(QStringLiteral("boxes"), columnLine());
+    SummaryFile &summary = openSummaryFile(QStringLiteral("boxes"), columnLine());
 
     // A task is complete once it has one record per box; an unfinished last task (an
     // interrupted run) gives no row.
-    const QString common = commonValues(*session);
+    const QString common = commonValues(header);
     const QChar comma(QLatin1Char(','));
     QString rows;
     QList<BoxesRecord> task;
@@ -84,8 +69,11 @@ bool BoxesDataProcessor::process(const QString &filePath)
                 formatDouble(standardDeviation(foundTimes)) + QLatin1Char('\n');
         task.clear();
     }
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
+        setErrorString(
+            QCoreApplication::translate("BoxesDataProcessor", "No complete task in file"));
         return false;
-    appendRows(*summary, rows);
+    }
+    appendRows(summary, rows);
     return true;
 }

@@ -10,12 +10,10 @@ class BoxesDataProcessor : public GameDataProcessor
 public:
     using GameDataProcessor::GameDataProcessor;
 
-    // True when at least one task row was written; a file without a complete task
-    // gives false with an empty error string.
-    bool processFile(const QString &filePath, bool flag) override;
-
     static QString columnLine();
 
-private:
-    bool process(const QString &filePath);
+protected:
+    // True when at least one task row was written; a file without a complete task
+    // fails with "No complete task in file". The flag is not used.
+    bool process(DataFileReader &reader, bool flag) override;
 };

@@ -3,10 +3,9 @@
 #include "logging/gameloggerfunctions.h"
 #include "processing/datarecord.h"
 #include "processing/recordblock.h"
-#include "shell/session.h"
+#include "processing/summaryfiles.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <boost/math/distributions/normal.hpp>
 
@@ -30,24 +29,14 @@ double CPTDataProcessor::clampedZ(double rate)
     return boost::math::quantile(standardNormal, r);
 }
 
-bool CPTDataProcessor::processFile(const QString &filePath, bool)
-{
-    return guarded("CPTDataProcessor", [&] { return process(filePath); });
-}
-
-bool CPTDataProcessor::process(const QString &filePath)
+bool CPTDataProcessor::process(DataFileReader &reader, bool)
 {
     // The summary file comes first for this game, so it exists even when the file fails.
-    std::unique_ptr<QFile> summary = openSummaryFile(QStringLiteral("cpt"), columnLine());
+    SummaryFile &summary = openSummaryFile(QStringLiteral("cpt"), columnLine());
 
-    DataFileReader reader;
-    const std::unique_ptr<Session> session = openRecords(reader, filePath);
-
-    QList<DataRecord> records;
+    const DataFileHeader header = openRecords(reader);
     RecordBlock block(reader);
-    QString line;
-    while (block.next(&line))
-        records.append(parseDataRecord(line));
+    const QList<DataRecord> records = block.readAll(&parseDataRecord);
     const bool validEnd = block.validEnd();
 
     int targets = 0;
@@ -83,12 +72,12 @@ bool CPTDataProcessor::process(const QString &filePath)
     const double beta = -0.5 * (zHit + zFalseAlarm) * (zHit - zFalseAlarm);
 
     const QChar comma(QLatin1Char(','));
-    const QString row = commonValues(*session) + comma + QString::number(numStimuli) + comma +
+    const QString row = commonValues(header) + comma + QString::number(numStimuli) + comma +
                         QString::number(hits) + comma + QString::number(commissions) + comma +
                         QString::number(omissions) + comma + formatDouble(mean(hitTimes)) + comma +
                         formatDouble(standardDeviation(hitTimes)) + comma + formatDouble(dPrime) +
                         comma + formatDouble(beta) + comma + boolToString(validEnd) +
                         QLatin1Char('\n');
-    appendRows(*summary, row);
+    appendRows(summary, row);
     return true;
 }

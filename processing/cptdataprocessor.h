@@ -10,13 +10,12 @@ class CPTDataProcessor : public GameDataProcessor
 public:
     using GameDataProcessor::GameDataProcessor;
 
-    bool processFile(const QString &filePath, bool flag) override;
-
     static QString columnLine();
     // The standard normal quantile of a rate held inside [0.001, 0.999], so a perfect
     // or an empty score still gives finite measures; not-a-number (0 / 0) becomes 0.001.
     static double clampedZ(double rate);
 
-private:
-    bool process(const QString &filePath);
+protected:
+    // The flag is not used.
+    bool process(DataFileReader &reader, bool flag) override;
 };

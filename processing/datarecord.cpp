@@ -1,42 +1,18 @@
 #include "processing/datarecord.h"
 
-#include "logging/gameloggerfunctions.h"
-#include "processing/errors.h"
-
-#include <QVector>
-
-qint64 recordLongLong(const QStringRef &field)
-{
-    bool ok = false;
-    const qint64 value = field.toLongLong(&ok, 10);
-    if (!ok)
-        throw Errors::DataError;
-    return value;
-}
-
-int recordInt(const QStringRef &field)
-{
-    bool ok = false;
-    const int value = field.toInt(&ok, 10);
-    if (!ok)
-        throw Errors::DataError;
-    return value;
-}
+#include "processing/recordfields.h"
 
 DataRecord parseDataRecord(const QString &line)
 {
-    const QVector<QStringRef> parts = line.splitRef(QLatin1Char(','));
-    if (parts.size() != 7)
-        throw Errors::DataError;
-
+    const RecordFields fields(line, 7);
     DataRecord record;
-    record.gameTime = recordLongLong(parts.at(0));
-    record.item = recordInt(parts.at(1));
-    record.stimulus = parts.at(2).toString();
-    record.isTarget = stringToBool(parts.at(3).toString());
-    record.responded = stringToBool(parts.at(4).toString());
-    record.responseType = parts.at(5).toString();
+    record.gameTime = fields.toLongLong(0);
+    record.item = fields.toInt(1);
+    record.stimulus = fields.text(2);
+    record.isTarget = fields.toBool(3);
+    record.responded = fields.toBool(4);
+    record.responseType = fields.text(5);
     if (record.responded)
-        record.responseTime = recordInt(parts.at(6));
+        record.responseTime = fields.toInt(6);
     return record;
 }

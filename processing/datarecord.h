@@ -16,10 +16,6 @@ struct DataRecord
     int responseTime = 0;
 };
 
-// A number field of a record line; throws Errors::DataError when it is not one.
-qint64 recordLongLong(const QStringRef &field);
-int recordInt(const QStringRef &field);
-
 // Parses one seven-column record line; throws Errors::DataError for a line without
 // seven fields or with an unreadable GameTime, Item or (after a response) ResponseTime.
 DataRecord parseDataRecord(const QString &line);

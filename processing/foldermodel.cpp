@@ -62,14 +62,17 @@ QHash<int, QByteArray> FolderModel::roleNames() const
 }
 
 QStringList FolderModel::findDataFiles(const QString &rootFolderPath,
-                                       const QStringList &nameFilters)
+                                       const QStringList &nameFilters, Readability readability)
 {
     QStringList files;
     if (rootFolderPath.isEmpty())
         return files;
     // Hidden files and folders are left out; symbolic links to folders are not
     // followed, so a link loop cannot trap the walk.
-    QDirIterator it(QDir(rootFolderPath).absolutePath(), nameFilters, QDir::Files | QDir::Readable,
+    QDir::Filters filters = QDir::Files;
+    if (readability == Readability::ReadableOnly)
+        filters |= QDir::Readable;
+    QDirIterator it(QDir(rootFolderPath).absolutePath(), nameFilters, filters,
                     QDirIterator::Subdirectories);
     qDebug() << "After clear" << rootFolderPath << it.hasNext();
     while (it.hasNext()) {

@@ -30,13 +30,20 @@ public:
     // outside the list.
     Q_INVOKABLE QVariantMap get(int row) const;
 
+    // The row's item; the row must be in the list.
+    const FileItem *itemAt(int row) const { return m_items.at(row); }
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    enum class Readability { ReadableOnly, Any };
     // The absolute paths of the matching data files below a folder, in the order the
-    // walk finds them. Paths only: a folder of many thousand files stays light.
-    static QStringList findDataFiles(const QString &rootFolderPath, const QStringList &nameFilters);
+    // walk finds them. Paths only: a folder of many thousand files stays light. With
+    // Readability::Any the walk skips the readability check of each file (one system
+    // call per file): a batch that reports every file it cannot open wants them all.
+    static QStringList findDataFiles(const QString &rootFolderPath, const QStringList &nameFilters,
+                                     Readability readability = Readability::ReadableOnly);
     // The name filters of the six games.
     static QStringList allGameFilters();
 

@@ -1,11 +1,9 @@
 #include "processing/gamedataprocessor.h"
 
-#include "shell/session.h"
+#include "processing/summaryfiles.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QHash>
-#include <QTextCodec>
 #include <QTextStream>
 #include <QVector>
 
@@ -17,7 +15,50 @@ GameDataProcessor::GameDataProcessor(const QString &outputFolder, const QDateTim
 {
 }
 
-std::unique_ptr<Session> GameDataProcessor::readHeader(DataFileReader &reader)
+GameDataProcessor::~GameDataProcessor() = default;
+
+bool GameDataProcessor::processFile(const QString &filePath, bool flag)
+{
+    DataFileReader reader;
+    reader.open(filePath);
+    return processFile(reader, flag);
+}
+
+bool GameDataProcessor::processFile(DataFileReader &reader, bool flag)
+{
+    qDebug().noquote() << QLatin1String(metaObject()->className()) + QLatin1String("::processFile");
+    try {
+        return process(reader, flag);
+    } catch (Errors::ErrorCode code) {
+        m_errorString = Errors::errorMessages().value(code);
+        qDebug() << "Error" << int(code) << m_errorString;
+        return false;
+    }
+}
+
+QDate GameDataProcessor::readDate(const QString &text)
+{
+    const auto digits = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const ushort c = text.at(i).unicode();
+            if (c < '0' || c > '9')
+                return -1;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    if (text.size() == 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')) {
+        const int year = digits(0, 4);
+        const int month = digits(5, 2);
+        const int day = digits(8, 2);
+        if (year > 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+}
+
+DataFileHeader GameDataProcessor::readHeader(DataFileReader &reader)
 {
     QHash<QString, QString> values;
     QString line = reader.readLine(Errors::HeaderError);
@@ -36,36 +77,14 @@ std::unique_ptr<Session> GameDataProcessor::readHeader(DataFileReader &reader)
             throw Errors::HeaderError;
     }
 
-    UserInfo user;
-    user.userId = values.value(QStringLiteral("Participant")).toInt(nullptr, 10);
-    user.flags = values.value(QStringLiteral("Flags"));
-    user.gender = values.value(QStringLiteral("Gender"));
-    user.handedness = values.value(QStringLiteral("Handedness"));
-    user.birthDate = QDate::fromString(values.value(QStringLiteral("Date of Birth")),
-                                       QStringLiteral("yyyy-MM-dd"));
-    const QDateTime testDate = QDateTime::fromString(values.value(QStringLiteral("Test Date")),
-                                                     QStringLiteral("yyyy-MM-dd"));
-    // Reading a file must never create or remove folders in the researcher's data folder.
-    return std::make_unique<Session>(user, testDate, Session::Folder::DoNotCreate);
-}
-
-std::unique_ptr<QFile> GameDataProcessor::createSummaryFile(const QString &gameId,
-                                                            const QString &columnLine)
-{
-    const QString name = QStringLiteral("%1/summary %2 %3.csv")
-                             .arg(m_outputFolder, gameId,
-                                  m_processTime.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")));
-    qDebug() << "Trying to create file" << name;
-    auto file = std::make_unique<QFile>(name);
-    // Never truncate: a file that appears between the test and the opening (another
-    // run in the same second) is appended to like any existing one.
-    if (!file->exists() && file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (!writeRows(*file, columnLine + QLatin1Char('\n')))
-            file->close();
-    } else if (file->exists()) {
-        file->open(QIODevice::WriteOnly | QIODevice::Append);
-    }
-    return file;
+    DataFileHeader header;
+    header.user.userId = values.value(QStringLiteral("Participant")).toInt(nullptr, 10);
+    header.user.flags = values.value(QStringLiteral("Flags"));
+    header.user.gender = values.value(QStringLiteral("Gender"));
+    header.user.handedness = values.value(QStringLiteral("Handedness"));
+    header.user.birthDate = readDate(values.value(QStringLiteral("Date of Birth")));
+    header.testDate = readDate(values.value(QStringLiteral("Test Date")));
+    return header;
 }
 
 double GameDataProcessor::mean(const QList<int> &values)
@@ -94,13 +113,13 @@ QString GameDataProcessor::commonColumns()
     return QStringLiteral("Participant,Flags,Date of Birth,Gender,Handedness,Test Date");
 }
 
-QString GameDataProcessor::commonValues(const Session &session)
+QString GameDataProcessor::commonValues(const DataFileHeader &header)
 {
-    const UserInfo &user = session.user();
+    const UserInfo &user = header.user;
     const QString date = QStringLiteral("yyyy-MM-dd");
     return QString::number(user.userId) + QLatin1Char(',') + user.flags + QLatin1Char(',') +
            user.birthDate.toString(date) + QLatin1Char(',') + user.gender + QLatin1Char(',') +
-           user.handedness + QLatin1Char(',') + session.startTime().toString(date);
+           user.handedness + QLatin1Char(',') + header.testDate.toString(date);
 }
 
 QString GameDataProcessor::formatDouble(double value)
@@ -114,60 +133,29 @@ QString GameDataProcessor::formatDouble(double value)
     return text;
 }
 
-bool GameDataProcessor::guarded(const char *className, const std::function<bool()> &body)
+DataFileHeader GameDataProcessor::openRecords(DataFileReader &reader)
 {
-    qDebug().noquote() << QLatin1String(className) + QLatin1String("::processFile");
-    try {
-        return body();
-    } catch (Errors::ErrorCode code) {
-        m_errorString = Errors::errorMessages().value(code);
-        qDebug() << "Error" << int(code) << m_errorString;
-        return false;
-    }
-}
-
-void GameDataProcessor::openDataFile(DataFileReader &reader, const QString &filePath)
-{
-    if (!reader.open(filePath))
+    if (!reader.isOpen())
         throw Errors::InputFileError;
-}
-
-std::unique_ptr<Session> GameDataProcessor::openRecords(DataFileReader &reader,
-                                                        const QString &filePath)
-{
-    openDataFile(reader, filePath);
-    std::unique_ptr<Session> session = readHeader(reader);
-    skipColumnLine(reader);
-    return session;
-}
-
-void GameDataProcessor::skipColumnLine(DataFileReader &reader)
-{
+    const DataFileHeader header = readHeader(reader);
     qDebug() << "Column line" << reader.readIgnoredLine();
+    return header;
 }
 
-std::unique_ptr<QFile> GameDataProcessor::openSummaryFile(const QString &gameId,
-                                                          const QString &columnLine)
+SummaryFile &GameDataProcessor::openSummaryFile(const QString &gameId, const QString &columnLine)
 {
-    std::unique_ptr<QFile> file = createSummaryFile(gameId, columnLine);
-    if (!file->isOpen())
+    if (!m_summaryFiles) {
+        m_ownSummaryFiles = std::make_unique<SummaryFiles>(m_outputFolder, m_processTime);
+        m_summaryFiles = m_ownSummaryFiles.get();
+    }
+    SummaryFile *file = m_summaryFiles->open(gameId, columnLine);
+    if (!file)
         throw Errors::OutputFileError;
-    return file;
+    return *file;
 }
 
-bool GameDataProcessor::writeRows(QFile &file, const QString &rows)
+void GameDataProcessor::appendRows(SummaryFile &file, const QString &rows)
 {
-    const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(rows);
-    const qint64 before = file.size();
-    if (file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    // A full disk must not leave half a row behind: cut the file back.
-    file.resize(before);
-    return false;
-}
-
-void GameDataProcessor::appendRows(QFile &file, const QString &rows)
-{
-    if (!writeRows(file, rows))
+    if (!file.appendRows(rows))
         throw Errors::OutputFileError;
 }

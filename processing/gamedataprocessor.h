@@ -1,18 +1,19 @@
 #pragma once
 
+#include "processing/datafileheader.h"
 #include "processing/datafilereader.h"
 #include "processing/errors.h"
+#include "processing/recordblock.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
-class QFile;
-class Session;
+class SummaryFile;
+class SummaryFiles;
 
 // Turns one game data file into a row (or rows) of its game's summary file. A
 // processor lives for one file: the batch makes it, calls processFile once, reads
@@ -24,56 +25,64 @@ class GameDataProcessor : public QObject
 public:
     GameDataProcessor(const QString &outputFolder, const QDateTime &processTime,
                       QObject *parent = nullptr);
+    ~GameDataProcessor() override;
 
-    // True when a summary row was written; otherwise errorString says why (or is
-    // empty where the game treats the file as having nothing to summarise).
-    virtual bool processFile(const QString &filePath, bool flag) = 0;
+    // True when a summary row was written; otherwise errorString says why. An
+    // ErrorCode thrown while the game reads the file becomes the error string here,
+    // once for every game.
+    bool processFile(const QString &filePath, bool flag);
+    // The same for a file the batch has already opened (it opens each file once, to
+    // tell a second path to the same file from a new file).
+    bool processFile(DataFileReader &reader, bool flag);
 
     QString errorString() const { return m_errorString; }
     QString outputFolder() const { return m_outputFolder; }
     QDateTime processTime() const { return m_processTime; }
 
-    // Reads the header block up to and including the data marker line.
-    static std::unique_ptr<Session> readHeader(DataFileReader &reader);
+    // The run's summary files, which outlive this processor; without them the
+    // processor opens its own for its one file.
+    void setSummaryFiles(SummaryFiles *files) { m_summaryFiles = files; }
 
-    // The run's summary file of a game, opened for appending; a new one gets the
-    // column line first. The caller checks isOpen().
-    std::unique_ptr<QFile> createSummaryFile(const QString &gameId, const QString &columnLine);
+    // Reads the header block up to and including the data marker line.
+    static DataFileHeader readHeader(DataFileReader &reader);
+    // A "yyyy-MM-dd" date as QDate::fromString reads it with that format. Qt's format
+    // parser works through local times and asks the system for its time zone several
+    // times a date; a plain date is read directly and anything else still goes through
+    // Qt's parser.
+    static QDate readDate(const QString &text);
 
     static double mean(const QList<int> &values);
     static double standardDeviation(const QList<int> &values);
 
     // The six columns every summary row starts with, and their values for a file.
     static QString commonColumns();
-    static QString commonValues(const Session &session);
+    static QString commonValues(const DataFileHeader &header);
     // A double as a text stream writes it by default (six significant digits, trailing
     // zeros dropped); a negative zero comes out as "0".
     static QString formatDouble(double value);
 
 protected:
-    // Runs the body of processFile: an ErrorCode thrown inside becomes the error
-    // string and a false result, after the body's files and records are released.
-    bool guarded(const char *className, const std::function<bool()> &body);
+    // The game's own reading and writing; failures are thrown as Errors::ErrorCode.
+    // `reader` may have failed to open: openRecords reports that where the game's
+    // order of steps puts it.
+    virtual bool process(DataFileReader &reader, bool flag) = 0;
 
-    // Opens the data file for reading or throws InputFileError.
-    void openDataFile(DataFileReader &reader, const QString &filePath);
-    // Opens the data file, reads its header and drops its column line, leaving the
-    // reader at the first record line.
-    std::unique_ptr<Session> openRecords(DataFileReader &reader, const QString &filePath);
-    // Reads and drops the data file's column line.
-    static void skipColumnLine(DataFileReader &reader);
-    // Opens the run's summary file for a game or throws OutputFileError.
-    std::unique_ptr<QFile> openSummaryFile(const QString &gameId, const QString &columnLine);
+    // Throws InputFileError unless the data file is open, then reads its header and
+    // drops its column line, leaving the reader at the first record line.
+    static DataFileHeader openRecords(DataFileReader &reader);
+    // The run's summary file of a game, created with its column line when new, or
+    // throws OutputFileError.
+    SummaryFile &openSummaryFile(const QString &gameId, const QString &columnLine);
     // Appends finished rows in one write, or throws OutputFileError and leaves the
     // file as it was.
-    static void appendRows(QFile &file, const QString &rows);
+    static void appendRows(SummaryFile &file, const QString &rows);
 
     void setErrorString(const QString &message) { m_errorString = message; }
 
 private:
-    static bool writeRows(QFile &file, const QString &rows);
-
     QString m_outputFolder;
     QDateTime m_processTime;
     QString m_errorString;
+    SummaryFiles *m_summaryFiles = nullptr;
+    std::unique_ptr<SummaryFiles> m_ownSummaryFiles;
 };

@@ -3,10 +3,9 @@
 #include "logging/gameloggerfunctions.h"
 #include "processing/recordblock.h"
 #include "processing/sectionline.h"
-#include "shell/session.h"
+#include "processing/summaryfiles.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 QString GoNoGoDataProcessor::columnLine()
 {
@@ -43,15 +42,9 @@ SectionStats GoNoGoDataProcessor::computeSectionStats(const QList<DataRecord> &r
     return stats;
 }
 
-bool GoNoGoDataProcessor::processFile(const QString &filePath, bool flag)
+bool GoNoGoDataProcessor::process(DataFileReader &reader, bool flag)
 {
-    return guarded("GoNoGoDataProcessor", [&] { return process(filePath, flag); });
-}
-
-bool GoNoGoDataProcessor::process(const QString &filePath, bool flag)
-{
-    DataFileReader reader;
-    const std::unique_ptr<Session> session = openRecords(reader, filePath);
+    const DataFileHeader header = openRecords(reader);
 
     RecordBlock block(reader);
     const QHash<QString, QList<DataRecord>> sections = readSections(block, &parseDataRecord);
@@ -66,7 +59,7 @@ bool GoNoGoDataProcessor::process(const QString &filePath, bool flag)
     }
 
     const QChar comma(QLatin1Char(','));
-    QString row = commonValues(*session) + comma + formatDouble(baseline.meanRT) + comma +
+    QString row = commonValues(header) + comma + formatDouble(baseline.meanRT) + comma +
                   formatDouble(baseline.rtSD) + comma + QString::number(baseline.numTargets) +
                   comma + QString::number(baseline.omissions);
     for (const QString &name : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
@@ -78,7 +71,6 @@ bool GoNoGoDataProcessor::process(const QString &filePath, bool flag)
     row += comma + boolToString(validEnd) + QLatin1Char('\n');
 
     // Only a file with a row to write opens the summary file for this game.
-    std::unique_ptr<QFile> summary = openSummaryFile(QStringLiteral("gonogo"), columnLine());
-    appendRows(*summary, row);
+    appendRows(openSummaryFile(QStringLiteral("gonogo"), columnLine()), row);
     return true;
 }

@@ -24,12 +24,10 @@ class GoNoGoDataProcessor : public GameDataProcessor
 public:
     using GameDataProcessor::GameDataProcessor;
 
-    // With `flag` true the file is read and checked but no row is written.
-    bool processFile(const QString &filePath, bool flag) override;
-
     static QString columnLine();
     static SectionStats computeSectionStats(const QList<DataRecord> &records);
 
-private:
-    bool process(const QString &filePath, bool flag);
+protected:
+    // With `flag` true the file is read and checked but no row is written.
+    bool process(DataFileReader &reader, bool flag) override;
 };

@@ -9,10 +9,8 @@ QString LTDataProcessor::columnLine()
     return commonColumns() + towerColumns(layout);
 }
 
-bool LTDataProcessor::processFile(const QString &filePath, bool)
+bool LTDataProcessor::process(DataFileReader &reader, bool)
 {
-    return guarded("LTDataProcessor", [&] {
-        return processTowerFile(filePath, layout, QStringLiteral("londontowers"),
-                                QStringLiteral("No data in file"));
-    });
+    return processTowerFile(reader, layout, QStringLiteral("londontowers"),
+                            QStringLiteral("No data in file"));
 }

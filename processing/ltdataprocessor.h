@@ -10,7 +10,9 @@ class LTDataProcessor : public TowerDataProcessor
 public:
     using TowerDataProcessor::TowerDataProcessor;
 
-    bool processFile(const QString &filePath, bool flag) override;
-
     static QString columnLine();
+
+protected:
+    // A file without a record fails with "No data in file". The flag is not used.
+    bool process(DataFileReader &reader, bool flag) override;
 };

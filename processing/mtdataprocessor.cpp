@@ -1,5 +1,7 @@
 #include "processing/mtdataprocessor.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr TowerRecord::Layout layout = TowerRecord::Layout::WithoutFirstMoveTime;
 }
@@ -9,9 +11,8 @@ QString MTDataProcessor::columnLine()
     return commonColumns() + towerColumns(layout);
 }
 
-bool MTDataProcessor::processFile(const QString &filePath, bool)
+bool MTDataProcessor::process(DataFileReader &reader, bool)
 {
-    return guarded("MTDataProcessor", [&] {
-        return processTowerFile(filePath, layout, QStringLiteral("monkeytowers"), QString());
-    });
+    return processTowerFile(reader, layout, QStringLiteral("monkeytowers"),
+                            QCoreApplication::translate("MTDataProcessor", "No data in file"));
 }

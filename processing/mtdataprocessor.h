@@ -10,8 +10,9 @@ class MTDataProcessor : public TowerDataProcessor
 public:
     using TowerDataProcessor::TowerDataProcessor;
 
-    // A file without a record gives false with an empty error string.
-    bool processFile(const QString &filePath, bool flag) override;
-
     static QString columnLine();
+
+protected:
+    // A file without a record fails with "No data in file". The flag is not used.
+    bool process(DataFileReader &reader, bool flag) override;
 };

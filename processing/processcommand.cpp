@@ -1,6 +1,7 @@
 #include "processing/processcommand.h"
 
 #include "processing/foldermodel.h"
+#include "processing/printablename.h"
 #include "processing/processdatacontroller.h"
 
 #include <QCommandLineParser>
@@ -50,7 +51,9 @@ QStringList ProcessCommand::collectFiles(const QStringList &paths, QStringList *
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (info.isDir()) {
-            QStringList found = FolderModel::findDataFiles(path, FolderModel::allGameFilters());
+            // Unreadable files too: each one is then reported, not silently left out.
+            QStringList found = FolderModel::findDataFiles(path, FolderModel::allGameFilters(),
+                                                           FolderModel::Readability::Any);
             for (QString &file : found)
                 file = QDir::cleanPath(file);
             found.sort();
@@ -126,8 +129,10 @@ int ProcessCommand::run(const QStringList &arguments)
 
     QStringList missing;
     const QStringList files = collectFiles(paths, &missing);
+    // Names are printed with their control characters escaped: a line break in a file
+    // name must not make a line of its own that reads like another file's.
     for (const QString &path : qAsConst(missing))
-        m_err << path << ": "
+        m_err << printableName(path) << ": "
               << QCoreApplication::translate("ProcessCommand", "No such file or folder") << '\n';
     if (files.isEmpty() && missing.isEmpty())
         m_err << QCoreApplication::translate("ProcessCommand", "No game data files found.") << '\n';
@@ -146,26 +151,29 @@ int ProcessCommand::run(const QStringList &arguments)
 
     const QList<ProcessDataController::Failure> failures = controller.failures();
     for (const ProcessDataController::Failure &failure : failures) {
-        m_err << failure.fileName << ": "
+        m_err << printableName(failure.fileName) << ": "
               << (failure.processorFound
                       ? failure.message
                       : QCoreApplication::translate("ProcessCommand", "Cannot find game processor"))
               << '\n';
     }
-    m_err.flush();
-
-    const QStringList summaries = controller.summaryFiles();
-    if (summaries.isEmpty()) {
-        m_out << QCoreApplication::translate("ProcessCommand", "No summary file written.") << '\n';
-    } else {
-        QStringList names;
-        for (const QString &summary : summaries)
-            names.append(QLatin1Char('"') + QFileInfo(summary).fileName() + QLatin1Char('"'));
-        m_out << QCoreApplication::translate("ProcessCommand", "Summary files in \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(controller.outputFolder()),
-                          names.join(QStringLiteral(", ")))
+    for (const ProcessDataController::Duplicate &duplicate : controller.duplicates()) {
+        m_err << printableName(duplicate.fileName) << ": "
+              << QCoreApplication::translate("ProcessCommand",
+                                             "the same file as %1, processed once")
+                     .arg(printableName(QDir::toNativeSeparators(duplicate.sameAs)))
               << '\n';
     }
+    m_err.flush();
+
+    // Standard output holds the summary files and nothing else, one path a line, so
+    // that a script can take them as they are.
+    const QStringList summaries = controller.summaryFiles();
+    if (summaries.isEmpty())
+        m_err << QCoreApplication::translate("ProcessCommand", "No summary file written.") << '\n';
+    m_err.flush();
+    for (const QString &summary : summaries)
+        m_out << printableName(QDir::toNativeSeparators(summary)) << '\n';
     m_out.flush();
 
     return allGood && missing.isEmpty() ? Success : SomeFilesFailed;

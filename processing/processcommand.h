@@ -5,7 +5,9 @@
 class QTextStream;
 
 // The command-line processor: `zuvuzizov-process [--output DIR] PATH...` runs the
-// same batch as the Process Data screen over game data files and folders of them.
+// same batch as the Process Data screen over game data files and folders of them. It
+// prints the summary files that received rows on standard output, one path a line,
+// and everything else (failures, files not found) on standard error.
 class ProcessCommand
 {
 public:

@@ -5,29 +5,29 @@
 #include "processing/gonogodataprocessor.h"
 #include "processing/ltdataprocessor.h"
 #include "processing/mtdataprocessor.h"
+#include "processing/printablename.h"
 #include "processing/stroopdataprocessor.h"
+#include "processing/summaryfiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QUrl>
 
 #include <cmath>
-
-namespace {
-
-const char *const gameIds[] = {"cpt", "stroop", "boxes", "gonogo", "monkeytowers", "londontowers"};
-
-} // namespace
+#include <utility>
 
 ProcessDataController::ProcessDataController(QObject *parent)
     : ScreenController(QStringLiteral("processDataController"), parent)
 {
 }
+
+ProcessDataController::~ProcessDataController() = default;
 
 void ProcessDataController::setProcessing(bool processing)
 {
@@ -57,7 +57,7 @@ void ProcessDataController::setProcessLog(const QString &log)
 QString ProcessDataController::outputFolderFor(const QString &outputDir, const QDate &date)
 {
     return outputDir + QStringLiteral("/Processed ") +
-           QLocale::system().toString(date, QStringLiteral("MMM d, yyyy"));
+           QLocale::c().toString(date, QStringLiteral("MMM d, yyyy"));
 }
 
 std::unique_ptr<GameDataProcessor> ProcessDataController::processorForFile(const QString &filePath)
@@ -90,13 +90,15 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
     qDebug() << "process files in dir" << outputDir;
     setPercentComplete(0);
 
-    m_outputFolder = outputFolderFor(outputDir, QDate::currentDate());
-    qDebug() << QDir().mkpath(m_outputFolder);
-    qDebug() << m_outputFolder;
+    const QString outputFolder = outputFolderFor(outputDir, QDate::currentDate());
+    qDebug() << QDir().mkpath(outputFolder);
+    qDebug() << outputFolder;
     m_processTime = QDateTime::currentDateTime();
+    startOutcome(outputFolder);
+    m_summaryFiles = std::make_unique<SummaryFiles>(m_outputFolder, m_processTime);
+    if (m_faultyWrite > 0)
+        m_summaryFiles->failWrite(std::exchange(m_faultyWrite, 0), m_faultyWriteKeeps);
 
-    bool anyFailure = false;
-    m_failures.clear();
     setProcessing(true);
     setProcessLog(QString());
     // The screen may be closed while the events between files are handled; this
@@ -106,50 +108,112 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
     if (!self)
         return false;
 
+    // Letting the event loop run after every file would cost more than the file; once
+    // a frame keeps the progress moving and the window answering.
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    QHash<QByteArray, QString> seen;
     const int count = files.size();
     for (int i = 0; i < count; ++i) {
-        const QString &path = files.at(i);
-        const QString fileName = QFileInfo(path).fileName();
-        std::unique_ptr<GameDataProcessor> processor = processorForFile(path);
-        if (!processor) {
-            anyFailure = true;
-            m_failures.append({fileName, QString(), false});
-            setProcessLog(m_processLog +
-                          tr("%1: Cannot find game processor<br/>").arg(fileName.toHtmlEscaped()));
-        } else if (!processor->processFile(path, false)) {
-            anyFailure = true;
-            m_failures.append({fileName, processor->errorString(), true});
-            setProcessLog(m_processLog + tr("%1: %2<br/>")
-                                             .arg(fileName.toHtmlEscaped(),
-                                                  processor->errorString().toHtmlEscaped()));
-        }
-        processor.reset();
+        processOne(files.at(i), &seen);
         setPercentComplete(int(std::floor(double(i + 1) / count * 100 + 0.5)));
-        QCoreApplication::processEvents();
-        if (!self)
-            return false;
+        if (sinceEvents.elapsed() >= EventInterval || i + 1 == count) {
+            QCoreApplication::processEvents();
+            if (!self)
+                return false;
+            sinceEvents.restart();
+        }
     }
 
+    finishOutcome();
     setProcessing(false);
-    return !anyFailure;
+    return m_failures.isEmpty();
+}
+
+bool ProcessDataController::processOne(const QString &path, QHash<QByteArray, QString> *seen)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    const QString shownName = printableName(fileName).toHtmlEscaped();
+    std::unique_ptr<GameDataProcessor> processor = processorForFile(path);
+    if (!processor) {
+        m_failures.append({fileName, QString(), false});
+        appendToLog(tr("%1: Cannot find game processor<br/>").arg(shownName));
+        return false;
+    }
+    // Opened here, once: the open file tells whether another path of this run already
+    // led to it.
+    DataFileReader reader;
+    if (reader.open(path)) {
+        const QString earlier = seen->value(reader.identity());
+        if (!earlier.isNull()) {
+            m_duplicates.append({fileName, earlier});
+            return true;
+        }
+        seen->insert(reader.identity(), path);
+    }
+    processor->setSummaryFiles(m_summaryFiles.get());
+    if (!processor->processFile(reader, false)) {
+        m_failures.append({fileName, processor->errorString(), true});
+        appendToLog(tr("%1: %2<br/>").arg(shownName, processor->errorString().toHtmlEscaped()));
+        return false;
+    }
+    ++m_doneCount;
+    return true;
+}
+
+void ProcessDataController::appendToLog(const QString &line)
+{
+    // Appended in place: a run of thousands of failing files must not copy the whole
+    // log for each one.
+    m_processLog += line;
+    emit processLogChanged();
+}
+
+void ProcessDataController::startOutcome(const QString &outputFolder)
+{
+    const bool folderChanged = outputFolder != m_outputFolder;
+    const bool hadDone = m_doneCount != 0;
+    const bool hadFailures = !m_failures.isEmpty();
+    const bool hadDuplicates = !m_duplicates.isEmpty();
+    const bool hadSummaries = !m_summaryFileList.isEmpty();
+    m_outputFolder = outputFolder;
+    m_doneCount = 0;
+    m_failures.clear();
+    m_duplicates.clear();
+    m_summaryFileList.clear();
+    if (folderChanged)
+        emit outputFolderChanged();
+    if (hadDone)
+        emit doneCountChanged();
+    if (hadFailures)
+        emit failedCountChanged();
+    if (hadDuplicates)
+        emit duplicateCountChanged();
+    if (hadSummaries)
+        emit summaryFilesChanged();
+}
+
+void ProcessDataController::finishOutcome()
+{
+    m_summaryFiles->close();
+    m_summaryFileList = m_summaryFiles->filesWithRows();
+    if (m_doneCount != 0)
+        emit doneCountChanged();
+    if (!m_failures.isEmpty())
+        emit failedCountChanged();
+    if (!m_duplicates.isEmpty())
+        emit duplicateCountChanged();
+    if (!m_summaryFileList.isEmpty())
+        emit summaryFilesChanged();
+}
+
+void ProcessDataController::injectWriteFault(int nth, qint64 bytesKept)
+{
+    m_faultyWrite = nth;
+    m_faultyWriteKeeps = bytesKept;
 }
 
 void ProcessDataController::openOutputFolder()
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(m_outputFolder));
-}
-
-QStringList ProcessDataController::summaryFiles() const
-{
-    QStringList files;
-    if (m_outputFolder.isEmpty())
-        return files;
-    const QString stamp = m_processTime.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
-    for (const char *gameId : gameIds) {
-        const QString path = QStringLiteral("%1/summary %2 %3.csv")
-                                 .arg(m_outputFolder, QLatin1String(gameId), stamp);
-        if (QFileInfo(path).isFile())
-            files.append(path);
-    }
-    return files;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "processing/chosenfiles.h"
 #include "shell/screencontroller.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,6 +13,7 @@
 #include <memory>
 
 class GameDataProcessor;
+class SummaryFiles;
 
 // Behind the Process Data screen (and the command-line processor): runs a batch of
 // game data files through their games' processors into the summary files of one run,
@@ -21,6 +25,14 @@ class ProcessDataController : public ScreenController
     Q_PROPERTY(int percentComplete READ percentComplete WRITE setPercentComplete NOTIFY
                    percentCompleteChanged)
     Q_PROPERTY(QString processLog READ processLog WRITE setProcessLog NOTIFY processLogChanged)
+    // The files the screen has chosen to process.
+    Q_PROPERTY(ChosenFiles *chosenFiles READ chosenFiles CONSTANT)
+    // The outcome of the current or last run, for the screen to show once it is over.
+    Q_PROPERTY(QString outputFolder READ outputFolder NOTIFY outputFolderChanged)
+    Q_PROPERTY(int doneCount READ doneCount NOTIFY doneCountChanged)
+    Q_PROPERTY(int failedCount READ failedCount NOTIFY failedCountChanged)
+    Q_PROPERTY(int duplicateCount READ duplicateCount NOTIFY duplicateCountChanged)
+    Q_PROPERTY(QStringList summaryFiles READ summaryFiles NOTIFY summaryFilesChanged)
 
 public:
     // One file of the last run that gave no row.
@@ -31,7 +43,19 @@ public:
         bool processorFound = true;
     };
 
+    // A path of the last run that led to a file already processed in it (a symbolic or
+    // hard link, or one file listed twice); it was not processed again.
+    struct Duplicate
+    {
+        QString fileName;
+        QString sameAs;
+    };
+
+    // How long the batch may keep the event loop waiting: about a frame.
+    static constexpr int EventInterval = 15; // milliseconds
+
     explicit ProcessDataController(QObject *parent = nullptr);
+    ~ProcessDataController() override;
 
     bool processing() const { return m_processing; }
     void setProcessing(bool processing);
@@ -39,16 +63,29 @@ public:
     void setPercentComplete(int percent);
     QString processLog() const { return m_processLog; }
     void setProcessLog(const QString &log);
+    ChosenFiles *chosenFiles() { return &m_chosenFiles; }
 
-    // Runs one batch; true when every file gave a summary row.
+    // Runs one batch; true when every file gave a summary row. Each game's summary
+    // file stays open for the run. Each file is processed once: a path that leads to a
+    // file already processed in the run (a link, or the file listed twice) is left out
+    // and counted among the duplicates.
     Q_INVOKABLE bool processFiles(const QStringList &files, const QString &outputDir);
     Q_INVOKABLE void openOutputFolder();
 
     QString outputFolder() const { return m_outputFolder; }
     QDateTime processTime() const { return m_processTime; }
+    // Files of the last run that gave their rows.
+    int doneCount() const { return m_doneCount; }
+    int failedCount() const { return m_failures.size(); }
+    int duplicateCount() const { return m_duplicates.size(); }
     QList<Failure> failures() const { return m_failures; }
-    // The summary files of the current or last run that exist on disk.
-    QStringList summaryFiles() const;
+    QList<Duplicate> duplicates() const { return m_duplicates; }
+    // The summary files that received rows in the current or last run.
+    QStringList summaryFiles() const { return m_summaryFileList; }
+
+    // Test seam: in the next run, the summary files' `nth` write puts only `bytesKept`
+    // bytes into its file and fails, as a disk that fills up would.
+    void injectWriteFault(int nth, qint64 bytesKept);
 
     // "<outputDir>/Processed <MMM d, yyyy>": the runs of one day share it.
     static QString outputFolderFor(const QString &outputDir, const QDate &date);
@@ -60,12 +97,29 @@ signals:
     void processingChanged();
     void percentCompleteChanged();
     void processLogChanged();
+    void outputFolderChanged();
+    void doneCountChanged();
+    void failedCountChanged();
+    void duplicateCountChanged();
+    void summaryFilesChanged();
 
 private:
+    void appendToLog(const QString &line);
+    void startOutcome(const QString &outputFolder);
+    void finishOutcome();
+    bool processOne(const QString &path, QHash<QByteArray, QString> *seen);
+
+    ChosenFiles m_chosenFiles;
     bool m_processing = false;
     int m_percentComplete = 0;
     QString m_processLog;
     QString m_outputFolder;
     QDateTime m_processTime;
+    int m_doneCount = 0;
     QList<Failure> m_failures;
+    QList<Duplicate> m_duplicates;
+    QStringList m_summaryFileList;
+    std::unique_ptr<SummaryFiles> m_summaryFiles;
+    int m_faultyWrite = 0;
+    qint64 m_faultyWriteKeeps = 0;
 };

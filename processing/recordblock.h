@@ -2,6 +2,7 @@
 
 #include "processing/datafilereader.h"
 
+#include <QList>
 #include <QString>
 
 // The record lines of a data file after its column line: every line up to the first
@@ -17,6 +18,17 @@ public:
     // The next record line; false once the block has ended. A line longer than any
     // record throws DataError.
     bool next(QString *line);
+
+    // Every record line of the block, parsed by `parse` in file order. `parse` throws
+    // DataError for a line that is not a record.
+    template<typename Parse> auto readAll(Parse parse) -> QList<decltype(parse(QString()))>
+    {
+        QList<decltype(parse(QString()))> records;
+        QString line;
+        while (next(&line))
+            records.append(parse(line));
+        return records;
+    }
 
     // True only when the block ended at a "Game Complete" line whose one value is "true".
     bool validEnd() const { return m_validEnd; }

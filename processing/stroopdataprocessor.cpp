@@ -1,14 +1,12 @@
 #include "processing/stroopdataprocessor.h"
 
 #include "logging/gameloggerfunctions.h"
-#include "processing/datarecord.h"
 #include "processing/recordblock.h"
+#include "processing/recordfields.h"
 #include "processing/sectionline.h"
-#include "shell/session.h"
+#include "processing/summaryfiles.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QVector>
 
 QString StroopDataProcessor::columnLine()
 {
@@ -20,19 +18,32 @@ QString StroopDataProcessor::columnLine()
 
 StroopRecord StroopDataProcessor::parseStroopRecord(const QString &line)
 {
-    const QVector<QStringRef> parts = line.splitRef(QLatin1Char(','));
-    if (parts.size() != 6)
-        throw Errors::DataError;
-
+    const RecordFields fields(line, 6);
     StroopRecord record;
-    record.gameTime = recordLongLong(parts.at(0));
-    record.item = recordInt(parts.at(1));
-    record.stimulus = parts.at(2).toString();
-    record.response = parts.at(3).toString();
-    record.correct = parts.at(4).toString().toLower() == QLatin1String("correct");
+    record.gameTime = fields.toLongLong(0);
+    record.item = fields.toInt(1);
+    record.stimulus = fields.text(2);
+    record.response = fields.text(3);
+    record.correct = fields.text(4).toLower() == QLatin1String("correct");
     if (record.correct)
-        record.responseTime = recordInt(parts.at(5));
+        record.responseTime = fields.toInt(5);
     return record;
+}
+
+double StroopDataProcessor::spanSeconds(qint64 firstTime, qint64 lastTime, int lastResponseTime)
+{
+    // In a damaged file the sum can need more than 64 bits. Split into 32-bit halves,
+    // the parts add up without overflow, and the one rounding to double gives what the
+    // exact sum would.
+    const auto low = [](qint64 value) {
+        return value & 0xffffffff;
+    };
+    const auto high = [&](qint64 value) {
+        return (value - low(value)) / 4294967296LL;
+    };
+    const qint64 highs = high(lastTime) - high(firstTime);
+    const qint64 lows = low(lastTime) - low(firstTime) + lastResponseTime;
+    return (double(highs) * 4294967296.0 + double(lows)) / 1000;
 }
 
 StroopSectionStats StroopDataProcessor::computeStroopStats(const QList<StroopRecord> &records)
@@ -51,26 +62,17 @@ StroopSectionStats StroopDataProcessor::computeStroopStats(const QList<StroopRec
     }
     stats.meanRT = mean(correctTimes);
     stats.rtSD = standardDeviation(correctTimes);
-    // Whole milliseconds first, then seconds; the wide type keeps absurd times in a
-    // damaged file from overflowing.
-    const __int128 span =
-        __int128(records.last().gameTime) + records.last().responseTime - records.first().gameTime;
-    stats.totalGameTime = double(span) / 1000;
+    stats.totalGameTime =
+        spanSeconds(records.first().gameTime, records.last().gameTime, records.last().responseTime);
     return stats;
 }
 
-bool StroopDataProcessor::processFile(const QString &filePath, bool)
-{
-    return guarded("StroopDataProcessor", [&] { return process(filePath); });
-}
-
-bool StroopDataProcessor::process(const QString &filePath)
+bool StroopDataProcessor::process(DataFileReader &reader, bool)
 {
     // The summary file comes first for this game, so it exists even when the file fails.
-    std::unique_ptr<QFile> summary = openSummaryFile(QStringLiteral("stroop"), columnLine());
+    SummaryFile &summary = openSummaryFile(QStringLiteral("stroop"), columnLine());
 
-    DataFileReader reader;
-    const std::unique_ptr<Session> session = openRecords(reader, filePath);
+    const DataFileHeader header = openRecords(reader);
 
     RecordBlock block(reader);
     const QHash<QString, QList<StroopRecord>> sections = readSections(block, &parseStroopRecord);
@@ -85,13 +87,13 @@ bool StroopDataProcessor::process(const QString &filePath)
     }
 
     const QChar comma(QLatin1Char(','));
-    QString row = commonValues(*session);
+    QString row = commonValues(header);
     for (const StroopSectionStats &stats : {baseline, normal}) {
         row += comma + QString::number(stats.numStimuli) + comma +
                QString::number(stats.numCorrect) + comma + formatDouble(stats.meanRT) + comma +
                formatDouble(stats.rtSD) + comma + QString::number(stats.totalGameTime, 'f', 3);
     }
     row += comma + boolToString(validEnd) + QLatin1Char('\n');
-    appendRows(*summary, row);
+    appendRows(summary, row);
     return true;
 }

@@ -34,14 +34,15 @@ class StroopDataProcessor : public GameDataProcessor
 public:
     using GameDataProcessor::GameDataProcessor;
 
-    bool processFile(const QString &filePath, bool flag) override;
-
     static QString columnLine();
     // Throws Errors::DataError for a line without six fields or with an unreadable
     // GameTime, Item or (for a correct answer) ResponseTime.
     static StroopRecord parseStroopRecord(const QString &line);
     static StroopSectionStats computeStroopStats(const QList<StroopRecord> &records);
+    // (lastTime + lastResponseTime - firstTime) / 1000 in seconds, for any times.
+    static double spanSeconds(qint64 firstTime, qint64 lastTime, int lastResponseTime);
 
-private:
-    bool process(const QString &filePath);
+protected:
+    // The flag is not used.
+    bool process(DataFileReader &reader, bool flag) override;
 };

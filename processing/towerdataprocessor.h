@@ -13,8 +13,8 @@ public:
     using GameDataProcessor::GameDataProcessor;
 
 protected:
-    // Reads the file at `filePath` and appends its row to the `gameId` summary file. A
-    // file without records fails with `emptyMessage` as its error string.
-    bool processTowerFile(const QString &filePath, TowerRecord::Layout layout,
-                          const QString &gameId, const QString &emptyMessage);
+    // Reads the data file and appends its row to the `gameId` summary file. A file
+    // without records fails with `emptyMessage` as its error string.
+    bool processTowerFile(DataFileReader &reader, TowerRecord::Layout layout, const QString &gameId,
+                          const QString &emptyMessage);
 };

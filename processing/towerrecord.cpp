@@ -1,43 +1,23 @@
 #include "processing/towerrecord.h"
 
 #include "logging/gameloggerfunctions.h"
-#include "processing/errors.h"
-
-#include <QVector>
+#include "processing/recordfields.h"
 
 TowerRecord parseTowerRecord(const QString &line, TowerRecord::Layout layout)
 {
     const bool withFirstMove = layout == TowerRecord::Layout::WithFirstMoveTime;
-    const QVector<QStringRef> parts = line.splitRef(QLatin1Char(','));
-    if (parts.size() != (withFirstMove ? 8 : 7))
-        throw Errors::DataError;
-
+    const RecordFields fields(line, withFirstMove ? 8 : 7);
     TowerRecord record;
-    bool ok = true;
-    auto toInt = [&](int index) {
-        bool fieldOk = false;
-        const int value = parts.at(index).toInt(&fieldOk, 10);
-        ok = ok && fieldOk;
-        return value;
-    };
-    auto toLongLong = [&](int index) {
-        bool fieldOk = false;
-        const qint64 value = parts.at(index).toLongLong(&fieldOk, 10);
-        ok = ok && fieldOk;
-        return value;
-    };
-    record.trialNumber = toInt(0);
-    record.targetMoves = toInt(1);
-    record.maxMoves = toInt(2);
-    record.moves = toInt(3);
-    record.errors = toInt(4);
+    record.trialNumber = fields.toInt(0);
+    record.targetMoves = fields.toInt(1);
+    record.maxMoves = fields.toInt(2);
+    record.moves = fields.toInt(3);
+    record.errors = fields.toInt(4);
     int next = 5;
     if (withFirstMove)
-        record.firstMoveTime = toLongLong(next++);
-    record.time = toLongLong(next++);
-    record.solved = stringToBool(parts.at(next).toString());
-    if (!ok)
-        throw Errors::DataError;
+        record.firstMoveTime = fields.toLongLong(next++);
+    record.time = fields.toLongLong(next++);
+    record.solved = fields.toBool(next);
     return record;
 }
 

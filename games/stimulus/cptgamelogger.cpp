@@ -21,9 +21,8 @@ QStringList CPTGameLogger::extraHeaderLines() const
 
 void CPTGameLogger::respond(StimulusRecord &record, qint64 gameTime, int)
 {
-    // Only the first touch of an animal counts. A touch with no animal pending would
-    // otherwise stick to the next animal's line as a response it never got.
-    if (record.written || !record.responseType.isEmpty())
+    // Only the first touch of an animal counts.
+    if (!record.responseType.isEmpty())
         return;
     record.respond(gameTime, QStringLiteral("true"),
                    record.isTarget ? QStringLiteral("hit") : QStringLiteral("commission"));

@@ -21,6 +21,11 @@ void StimulusGameLogger::logPresentStimulus(qint64 gameTime, bool isTarget, int 
 
 void StimulusGameLogger::logResponse(qint64 gameTime, int key)
 {
+    // A response while no stimulus is pending (a key in the start delay, a touch after
+    // a section line) answers nothing shown: it would be timed from 0 and scored
+    // against no picture.
+    if (m_pendingRecord.written)
+        return;
     respond(m_pendingRecord, gameTime, key);
 }
 

@@ -34,7 +34,7 @@ protected:
     // The target flag stored for a presentation; by default the one the screen reports.
     virtual bool decideTarget(bool reportedTarget, const QString &identifier) const;
     // Fills `record` for a response at `gameTime`; `key` is -1 for the child's touch,
-    // otherwise the researcher's key code.
+    // otherwise the researcher's key code. Called only while a stimulus is pending.
     virtual void respond(StimulusRecord &record, qint64 gameTime, int key) = 0;
 
 private:

@@ -220,15 +220,19 @@ ApplicationWindow {
                             ? qsTr("Select participant to edit")
                             : qsTr("Select participant or add new")
                 }
-                // A failed Add opens no editor: row 0 would be somebody else.
+                // The editor opens on the row just added, found by its key, or not at
+                // all: after a failed Add or a failed reading of the list, row 0 is
+                // somebody else.
                 onAddClicked: {
                     if (!userModel.addUser()) {
                         message = userModel.failure
                         return
                     }
-                    message = ""
                     userModel.refresh()
-                    select(0)
+                    var added = rowOfKey(userModel.lastAddedKey())
+                    message = added < 0 ? userModel.failure : ""
+                    if (added >= 0)
+                        select(added)
                 }
                 onDeleteClicked: {
                     message = userModel.removeRow(index) ? "" : userModel.failure

@@ -1,10 +1,11 @@
 import QtQuick 2.1
 import QtQuick.Window 2.2
 import QtTest 1.2
+import QtMultimedia 5.0
 import "../support/qml"
 
 // The Farm Animals screen in the real main window, with short presentations.
-GameWindowTestCase {
+MainWindowTestCase {
     id: testCase
 
     name: "FarmAnimalsGame"
@@ -12,11 +13,17 @@ GameWindowTestCase {
     readonly property var names: ["sheep", "cat", "dog", "horse", "cow"]
 
     function init() {
-        openWindow()
+        openGameWindow()
     }
 
     function cleanup() {
-        closeWindow()
+        closeGameWindow()
+    }
+
+    SoundEffect {
+        id: brokenSound
+
+        source: "qrc:/cpt/sounds/no-such-animal.wav"
     }
 
     function openFarmAnimals(presInterval, isInterval) {
@@ -188,6 +195,38 @@ GameWindowTestCase {
         interrupt(game)
         compare(game.state, "gamedone")
         compare(dataFiles("cpt").length, 0)
+    }
+
+    function test_noSoundSaidBesideTheCondition() {
+        var game = openFarmAnimals(60, 1)
+        var warning = part("soundWarning", game)
+        verify(part("researcherHint", game).visible)
+        // On this machine's own sound output: shown exactly when the sound does not work.
+        var own = warning.probe
+        tryVerify(function() { return own.status === SoundEffect.Ready || warning.visible }, 5000)
+        compare(warning.visible, own.status !== SoundEffect.Ready)
+
+        warning.probe = brokenSound
+        tryCompare(brokenSound, "status", SoundEffect.Error)
+        verify(warning.visible, "paired condition")
+        compare(warning.text, "<b>No sound output.</b> The child will not hear the animals.")
+        var start = part("startButton", game)
+        var startWithWarning = start.mapToItem(game, 0, 0)
+        mouseClick(part("visualRadio", game))
+        verify(!warning.visible, "pictures only")
+        // The warning coming and going never moves Start.
+        waitForRendering(game)
+        compare(start.mapToItem(game, 0, 0), startWithWarning)
+        mouseClick(part("auditoryRadio", game))
+        verify(warning.visible, "sounds only")
+
+        // The game still runs, and its file is as ever.
+        mouseClick(part("startButton", game))
+        interrupt(game)
+        var lines = readLines(dataFiles("cpt")[0])
+        compare(lines[9], "Condition,Auditory")
+        compare(lines[10], "***DATA***")
+        compare(recordLines(lines), ["Game Complete,false"])
     }
 
     function test_animalSounds() {

@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <memory>
+
 namespace {
 const char *const Other = "faults";
 }
@@ -67,6 +69,17 @@ void DatabaseFaults::unlock()
     if (m_locked)
         execute(QStringLiteral("ROLLBACK"));
     m_locked = false;
+}
+
+void DatabaseFaults::lockWhenFailureClears()
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(m_model, &UserDatabase::failureChanged, this, [this, connection] {
+        if (!m_model->failure().isEmpty())
+            return;
+        disconnect(*connection);
+        lock();
+    });
 }
 
 bool DatabaseFaults::reopenReadOnly()

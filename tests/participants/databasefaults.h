@@ -23,6 +23,9 @@ public:
     // A second connection takes the write lock (BEGIN EXCLUSIVE) until unlock().
     Q_INVOKABLE bool lock();
     Q_INVOKABLE void unlock();
+    // Takes the lock the moment the model's failure clears: right after a write that
+    // succeeded, before anything reads the table again.
+    Q_INVOKABLE void lockWhenFailureClears();
     // Reopens the model on its file with SQLite's read-only open option: file modes do
     // not bind a test running as root.
     Q_INVOKABLE bool reopenReadOnly();

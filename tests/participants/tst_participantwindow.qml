@@ -1,6 +1,6 @@
 import QtQuick 2.1
 import QtTest 1.2
-import "../window"
+import "../support/qml"
 
 // The participant pane in the real window when the database is not on our side:
 // locked by another program, read-only, of another layout, or changed by another copy.
@@ -100,6 +100,25 @@ MainWindowTestCase {
         compare(rightPaneItem().objectName, "participantEditor")
         compare(part("userIdField", rightPaneItem()).text, "13")
         compare(bannerText(), "")
+    }
+
+    // The insert goes through but the list cannot be read again: the editor must not
+    // open on row 0, which is still participant 12.
+    function test_addWhoseRowCannotBeReadOpensNoEditor() {
+        addThreeAndTwelve()
+        openWindow()
+        verify(databaseFaults.lock())
+        mouseClick(part("addButton"))
+        compare(bannerText(), "The new participant could not be added: " + locked)
+        databaseFaults.unlock()
+        databaseFaults.lockWhenFailureClears()
+        mouseClick(part("addButton"))
+        compare(part("participantList").currentIndex, -1)
+        compare(rightPaneItem().objectName, "welcomeInstruction")
+        compare(bannerText(), "The participant list could not be read again: " + locked)
+        compare(rowTitle(0), "12 second")
+        databaseFaults.unlock()
+        compare(storedRows(), ["13||||", "12||||second", "3||||first"])
     }
 
     function test_failedSaveChangesNothingAndKeepsWhatWasTyped_data() {

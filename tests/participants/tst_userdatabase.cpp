@@ -89,10 +89,12 @@ private slots:
 
     void addUserTakesTheNextUserIdAndIsShownFirst()
     {
+        QCOMPARE(m_model->lastAddedKey(), -1);
         QVERIFY(m_model->addUser());
         m_model->refresh();
         QCOMPARE(m_model->rowCount(), 1);
         QCOMPARE(m_model->data(m_model->index(0, 0), UserId).toInt(), 1);
+        QCOMPARE(m_model->lastAddedKey(), m_model->data(m_model->index(0, 0), Id).toInt());
 
         // A hand-typed larger id counts: the next one follows the maximum.
         QVERIFY(m_model->setData(m_model->index(0, 0), 12, UserId));

@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include "processing/boxesdataprocessor.h"
+#include "processing/chosenfiles.h"
 #include "processing/cptdataprocessor.h"
 #include "processing/fileitem.h"
 #include "processing/foldermodel.h"
@@ -162,8 +163,8 @@ private slots:
                      QStringLiteral("\n17,none,2010-04-02,F,R,2014-03-07,2,0,0,2000,1000\n"));
     }
 
-    // Each failing file gets its line in the log, with the processor's message (which
-    // may be empty), and the run goes on.
+    // Each failing file gets its line in the log, with the processor's message, and the
+    // run goes on.
     void failureLog()
     {
         const QString in = m_dir->filePath(QStringLiteral("in"));
@@ -184,7 +185,7 @@ private slots:
             controller.processLog(),
             QStringLiteral(
                 "stroop 2014-03-07 2-06-10-PM UID-17.csv: Error reading file data.<br/>"
-                "monkeytowers 2014-03-07 2-10-00-PM UID-17.csv: <br/>"
+                "monkeytowers 2014-03-07 2-10-00-PM UID-17.csv: No data in file<br/>"
                 "londontowers 2014-03-07 2-11-00-PM UID-17.csv: Error opening input file.  Is the "
                 "file readable?<br/>"
                 "gonogo 2014-03-07 2-12-00-PM UID-&lt;b&gt;.csv: Error reading file header.<br/>"
@@ -192,8 +193,74 @@ private slots:
         QCOMPARE(controller.failures().size(), 5);
         QCOMPARE(controller.failures().at(3).fileName,
                  QStringLiteral("gonogo 2014-03-07 2-12-00-PM UID-<b>.csv"));
-        // The stroop summary file exists with only its column line; Monkey Towers has its one row.
-        QCOMPARE(controller.summaryFiles().size(), 2);
+        // The stroop summary file exists with only its column line and is not counted
+        // as a summary of the run; Monkey Towers has its one row.
+        QCOMPARE(controller.summaryFiles().size(), 1);
+        QVERIFY(controller.summaryFiles().first().contains(QLatin1String("summary monkeytowers ")));
+        QVERIFY(QFileInfo::exists(
+            todaysFolder() + QStringLiteral("/summary stroop ") +
+            controller.processTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
+            QStringLiteral(".csv")));
+        QCOMPARE(controller.doneCount(), 1);
+        QCOMPARE(controller.failedCount(), 5);
+    }
+
+    // A summary write that fails part way: that file is reported failed and has no
+    // row, the others are done and have theirs, in order, each whole.
+    void failedSummaryWrite()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        const QStringList files{
+            place(in, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood),
+            place(in, QStringLiteral("cpt 2014-03-07 2-07-10-PM UID-17.csv"), cptGood),
+            place(in, QStringLiteral("cpt 2014-03-07 2-08-10-PM UID-17.csv"), cptGood)};
+        ProcessDataController controller;
+        // Write 1 is the column line, 3 the second file's row.
+        controller.injectWriteFault(3, 30);
+        QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(controller.processLog(),
+                 QStringLiteral("cpt 2014-03-07 2-07-10-PM UID-17.csv: Error opening output file.  "
+                                "Is the folder writeable?<br/>"));
+        QCOMPARE(controller.doneCount(), 2);
+        QCOMPARE(controller.failedCount(), 1);
+        QCOMPARE(controller.summaryFiles().size(), 1);
+        QCOMPARE(QString::fromUtf8(readAll(controller.summaryFiles().first())),
+                 CPTDataProcessor::columnLine() + '\n' + cptRow + '\n' + cptRow + '\n');
+
+        // The seam is for one run only.
+        QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("out2"))));
+    }
+
+    // Each file is processed once however often the list reaches it; the others are
+    // counted, not failed. A name's control characters are escaped in the log.
+    void fileListedTwice()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        const QString file =
+            place(in, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
+        const QString link = in + QStringLiteral("/cpt 2014-03-07 2-07-10-PM UID-17.csv");
+        QVERIFY(QFile::link(file, link));
+        const QString odd = place(in, QStringLiteral("boxes 2014-03-07 2-06-10-PM UID-17\n.csv"),
+                                  QStringLiteral("boxes/no-records.csv"));
+        ProcessDataController controller;
+        QSignalSpy duplicateSpy(&controller, &ProcessDataController::duplicateCountChanged);
+        QVERIFY(!controller.processFiles({file, link, file, odd},
+                                         m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(controller.doneCount(), 1);
+        QCOMPARE(controller.duplicateCount(), 2);
+        QCOMPARE(duplicateSpy.count(), 1);
+        QCOMPARE(controller.duplicates().first().fileName, QFileInfo(link).fileName());
+        QCOMPARE(controller.duplicates().first().sameAs, file);
+        QCOMPARE(controller.processLog(),
+                 QStringLiteral("boxes 2014-03-07 2-06-10-PM UID-17\\n.csv: No complete task in "
+                                "file<br/>"));
+        QCOMPARE(QString::fromUtf8(readAll(controller.summaryFiles().first())),
+                 CPTDataProcessor::columnLine() + '\n' + cptRow + '\n');
+
+        // A new run starts a new count.
+        QVERIFY(controller.processFiles({file}, m_dir->filePath(QStringLiteral("out2"))));
+        QCOMPARE(controller.duplicateCount(), 0);
+        QCOMPARE(duplicateSpy.count(), 2);
     }
 
     void emptyList()
@@ -435,6 +502,79 @@ private slots:
             QSKIP("month names follow the system locale");
         const FileItem item{QFileInfo(QStringLiteral("/x/cpt 2026-12-05 2-15-03-PM UID-3.csv"))};
         QCOMPARE(item.testDate(), QStringLiteral("Dec 5, 2026 2:15:03 PM"));
+    }
+
+    // The chosen files: each file once, in the order chosen, whatever the folder list
+    // shows; ">>" on ten thousand rows is one insertion.
+    void chosenFiles()
+    {
+        const QString root = m_dir->filePath(QStringLiteral("data"));
+        const QStringList names{"cpt 2026-12-05 2-15-03-PM UID-3.csv",
+                                "boxes 2026-12-05 2-16-03-PM UID-3.csv",
+                                "stroop 2026-12-05 2-17-03-PM UID-4.csv"};
+        for (const QString &name : names)
+            touch(root + QLatin1Char('/') + name);
+        FolderModel folder;
+        folder.setNameFilters(FolderModel::allGameFilters());
+        folder.setRootFolderPath(root);
+        QCOMPARE(folder.count(), 3);
+        const auto rowOf = [&](const QString &name) {
+            for (int row = 0; row < folder.count(); ++row) {
+                if (folder.get(row).value(QStringLiteral("fileName")) == name)
+                    return row;
+            }
+            return -1;
+        };
+
+        ChosenFiles chosen;
+        QSignalSpy countSpy(&chosen, &ChosenFiles::countChanged);
+        QSignalSpy insertSpy(&chosen, &QAbstractItemModel::rowsInserted);
+        chosen.add(&folder, rowOf(names.at(1)));
+        chosen.add(&folder, rowOf(names.at(1)));
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(countSpy.count(), 1);
+        QCOMPARE(chosen.get(0), folder.get(rowOf(names.at(1))));
+        QCOMPARE(chosen.roleNames(), folder.roleNames());
+
+        chosen.addAll(&folder);
+        QCOMPARE(chosen.count(), 3);
+        QCOMPARE(insertSpy.count(), 2); // the rest of the list in one insertion
+        QCOMPARE(chosen.filePaths().first(),
+                 QFileInfo(root + QLatin1Char('/') + names.at(1)).absoluteFilePath());
+        QStringList inFolderOrder;
+        for (int row = 0; row < folder.count(); ++row) {
+            if (row != rowOf(names.at(1)))
+                inFolderOrder.append(folder.get(row).value(QStringLiteral("filePath")).toString());
+        }
+        QCOMPARE(chosen.filePaths().mid(1), inFolderOrder);
+
+        chosen.addAll(&folder);
+        QCOMPARE(chosen.count(), 3);
+        QCOMPARE(countSpy.count(), 2);
+
+        // A removed file can be chosen again.
+        chosen.remove(0);
+        QCOMPARE(chosen.count(), 2);
+        chosen.remove(5);
+        chosen.add(&folder, 7);
+        chosen.add(nullptr, 0);
+        QCOMPARE(chosen.count(), 2);
+        chosen.add(&folder, rowOf(names.at(1)));
+        QCOMPARE(chosen.count(), 3);
+        QCOMPARE(chosen.data(chosen.index(2), FileItem::UserIdRole).toInt(), 3);
+        QCOMPARE(chosen.data(chosen.index(2), FileItem::GameNameRole).toString(),
+                 QStringLiteral("boxes"));
+
+        // The chosen files stay when the folder list changes.
+        folder.setNameFilters({QStringLiteral("DONTMATCHANYTHING")});
+        QCOMPARE(chosen.count(), 3);
+        countSpy.clear();
+        chosen.clear();
+        chosen.clear();
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(countSpy.count(), 1);
+        QVERIFY(chosen.filePaths().isEmpty());
+        QVERIFY(chosen.get(0).isEmpty());
     }
 
     void roles()

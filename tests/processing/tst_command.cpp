@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -158,9 +161,10 @@ private slots:
                  CPTDataProcessor::columnLine() +
                      "\n5,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true"
                      "\n9,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true\n");
-        QCOMPARE(run.out, QStringLiteral("Summary files in \"%1\": \"%2\", \"%3\"\n")
-                              .arg(QDir::toNativeSeparators(folder), QFileInfo(cpt).fileName(),
-                                   QFileInfo(boxes).fileName()));
+        // The summary files with rows, as plain paths, one a line, in the order the run
+        // first wrote to them.
+        QCOMPARE(run.out,
+                 QDir::toNativeSeparators(boxes) + '\n' + QDir::toNativeSeparators(cpt) + '\n');
     }
 
     // Failures are listed one per line; the good files still give their rows.
@@ -183,14 +187,137 @@ private slots:
         QCOMPARE(run.err, QStringLiteral(
                               "%1: No such file or folder\n"
                               "stroop 2014-03-07 2-10-00-PM UID-17.csv: Error reading file data.\n"
-                              "monkeytowers 2014-03-07 2-12-00-PM UID-17.csv: \n"
+                              "monkeytowers 2014-03-07 2-12-00-PM UID-17.csv: No data in file\n"
                               "notes.csv: Cannot find game processor\n")
                               .arg(missing));
         // The output folder defaults to the current folder.
         const QString folder = todaysFolder(data);
         QVERIFY(!summaryOf(folder, QStringLiteral("cpt")).isEmpty());
-        QVERIFY(run.out.startsWith(
-            QStringLiteral("Summary files in \"%1\": ").arg(QDir::toNativeSeparators(folder))));
+        QCOMPARE(run.out,
+                 QDir::toNativeSeparators(summaryOf(folder, QStringLiteral("cpt"))) + '\n');
+    }
+
+    // A name with control characters cannot make a line of its own on the terminal:
+    // each failure is one line, its name escaped.
+    void controlCharactersInNames()
+    {
+        const QString data = m_dir->filePath(QStringLiteral("data"));
+        // The second is not found by a folder search (it does not start with a game id):
+        // the files are named on the command line.
+        const QStringList files{
+            place(data, QStringLiteral("stroop 2014-03-07 2-10-00-PM UID-17\ncpt.csv"),
+                  QStringLiteral("stroop/seven-fields.csv")),
+            place(data, QStringLiteral("x.csv\ncpt 2014-03-07 2-06-10-PM UID-17.csv"),
+                  QStringLiteral("cpt/hit-times-400-600.csv")),
+            place(data, QStringLiteral("stroop 2014-03-07 2-12-00-PM\t\x1b[2J UID-17.csv"),
+                  QStringLiteral("stroop/seven-fields.csv"))};
+
+        const Run run = runTool(
+            QStringList{QStringLiteral("-o"), m_dir->filePath(QStringLiteral("out"))} + files);
+        QCOMPARE(run.exitCode, 1);
+        QStringList lines = run.err.split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeLast(), QString());
+        lines.sort();
+        QCOMPARE(
+            lines,
+            (QStringList{"No summary file written.",
+                         "stroop 2014-03-07 2-10-00-PM UID-17\\ncpt.csv: Error reading file data.",
+                         "stroop 2014-03-07 2-12-00-PM\\t\\x1b[2J UID-17.csv: Error reading "
+                         "file data.",
+                         "x.csv\\ncpt 2014-03-07 2-06-10-PM UID-17.csv: Cannot find game "
+                         "processor"}));
+        // The one summary file made (Boys and Girls, only its column line) got no row and
+        // is not listed.
+        QCOMPARE(run.out, QString());
+        QVERIFY(!summaryOf(todaysFolder(m_dir->filePath(QStringLiteral("out"))),
+                           QStringLiteral("stroop"))
+                     .isEmpty());
+    }
+
+    // A file reached twice, through a symbolic link or a second hard link, gives one row.
+    void fileReachedTwice()
+    {
+        const QString data = m_dir->filePath(QStringLiteral("data"));
+        const QString file = place(data, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"),
+                                   QStringLiteral("cpt/hit-times-400-600.csv"));
+        QVERIFY(QFile::link(file, data + QStringLiteral("/cpt 2014-03-07 3-00-00-PM UID-17.csv")));
+        QVERIFY(QFile::link(file, m_dir->filePath(QStringLiteral("cpt 2014-03-07 4-00-00-PM "
+                                                                 "UID-17.csv"))));
+        QCOMPARE(::link(QFile::encodeName(file).constData(),
+                        QFile::encodeName(data + QStringLiteral("/cpt 2014-03-07 5-00-00-PM "
+                                                                "UID-17.csv"))
+                            .constData()),
+                 0);
+
+        const QString out = m_dir->filePath(QStringLiteral("out"));
+        const Run run = runTool({QStringLiteral("-o"), out, data,
+                                 m_dir->filePath(QStringLiteral("cpt 2014-03-07 4-00-00-PM "
+                                                                "UID-17.csv")),
+                                 file});
+        QCOMPARE(run.exitCode, 0);
+        const QString summary = summaryOf(todaysFolder(out), QStringLiteral("cpt"));
+        QCOMPARE(QString::fromUtf8(readAll(summary)).count(QLatin1Char('\n')), 2);
+        QCOMPARE(run.out, QDir::toNativeSeparators(summary) + '\n');
+        const QString note = QStringLiteral(": the same file as %1, processed once")
+                                 .arg(QDir::toNativeSeparators(file));
+        QCOMPARE(run.err, QStringLiteral("cpt 2014-03-07 3-00-00-PM UID-17.csv") + note + '\n' +
+                              QStringLiteral("cpt 2014-03-07 5-00-00-PM UID-17.csv") + note + '\n' +
+                              QStringLiteral("cpt 2014-03-07 4-00-00-PM UID-17.csv") + note + '\n');
+    }
+
+    // The disk fills up during the run (a file size limit stands in for it): a row
+    // reaches the summary file whole or not at all; every file reported failed has no
+    // row and every other file has its one.
+    void diskFillsUp()
+    {
+        const QString data = m_dir->filePath(QStringLiteral("data"));
+        const int count = 40;
+        for (int i = 0; i < count; ++i)
+            place(data,
+                  QStringLiteral("cpt 2014-03-07 2-%1-00-PM UID-%2.csv").arg(10 + i).arg(100 + i),
+                  QStringLiteral("cpt/complete-all-hits.csv"), 100 + i);
+
+        const QString out = m_dir->filePath(QStringLiteral("out"));
+        QProcess shell;
+        // Ignoring the signal makes a write past the limit fail as on a full disk.
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\""),
+                     QStringLiteral(ZUVUZIZOV_PROCESS_EXE), QStringLiteral("-o"), out, data});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), 1);
+        const QStringList errors = QString::fromUtf8(shell.readAllStandardError())
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+
+        QSet<int> failed;
+        for (const QString &line : errors) {
+            QVERIFY2(line.endsWith(QLatin1String(
+                         ".csv: Error opening output file.  Is the folder writeable?")),
+                     qPrintable(line));
+            failed.insert(
+                line.section(QLatin1String("UID-"), 1).section(QLatin1Char('.'), 0, 0).toInt());
+        }
+        QVERIFY(!failed.isEmpty());
+
+        const QString summary = summaryOf(todaysFolder(out), QStringLiteral("cpt"));
+        const QByteArray bytes = readAll(summary);
+        QVERIFY(bytes.endsWith('\n'));
+        QStringList rows = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(rows.takeFirst(), CPTDataProcessor::columnLine());
+        QVERIFY(!rows.isEmpty());
+        QSet<int> done;
+        for (const QString &row : qAsConst(rows)) {
+            const int id = row.section(QLatin1Char(','), 0, 0).toInt();
+            QCOMPARE(row, QString::number(id) +
+                              QStringLiteral(",none,2010-04-02,F,R,2014-03-07,200,30,0,0,500,100,"
+                                             "6.18046,0,true"));
+            QVERIFY(!done.contains(id));
+            done.insert(id);
+        }
+        QVERIFY(!done.intersects(failed));
+        QCOMPARE(done.size() + failed.size(), count);
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()),
+                 QDir::toNativeSeparators(summary) + '\n');
     }
 
     void nothingToDo()
@@ -200,8 +327,8 @@ private slots:
         const Run run =
             runTool({QStringLiteral("-o"), m_dir->filePath(QStringLiteral("out")), data});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.err, QStringLiteral("No game data files found.\n"));
-        QCOMPARE(run.out, QStringLiteral("No summary file written.\n"));
+        QCOMPARE(run.err, QStringLiteral("No game data files found.\nNo summary file written.\n"));
+        QCOMPARE(run.out, QString());
     }
 
     // The tool and the screen's controller make the same summary files from the same files.

@@ -1,7 +1,7 @@
 import QtQuick 2.1
 import QtTest 1.2
 import EBComponents 1.0 as EB
-import "../window"
+import "../support/qml"
 
 // The Process Data screen in the real window: choose files, process them, read the log.
 MainWindowTestCase {
@@ -103,52 +103,70 @@ MainWindowTestCase {
         tryCompare(part("folderList", screen), "count", 1)
     }
 
-    // A run with a broken file keeps the dialog up with the log of what failed; the good
-    // files still reach their summary files.
-    function test_processShowsLogOnFailure() {
+    // After a run with a broken file the window shows what it did: the good files gave
+    // rows, the broken one is listed with its reason, and the summary files and their
+    // folder are named, with a button that opens the folder.
+    function test_outcomeAfterOneFailedFile() {
         var screen = openProcessScreen()
+        var panel = part("outcomePanel", screen)
+        verify(!panel.visible)
         mouseClick(part("addAllButton", screen))
         mouseClick(part("processButton", screen))
 
-        var dialog = part("progressDialog", screen)
-        verify(dialog.show)
-        compare(dialog.text, "<center><b>Processing Results</b></center>")
-        compare(dialog.bottomText, badFile + ": Error reading file data.<br/>")
+        verify(!part("progressDialog", screen).show)
+        verify(panel.visible)
         compare(processDataController.percentComplete, 100)
         verify(!processDataController.processing)
+        compare(part("outcomeDone", panel).text, "Files that gave summary rows: 2")
+        compare(part("outcomeFailed", panel).text, "Files that failed: 1")
+        compare(part("outcomeLog", panel).text, badFile + ": Error reading file data.<br/>")
+        compare(part("outcomeFolderLabel", panel).text, "Summary files in the folder:")
+        compare(part("outcomeFolder", panel).text, processedFolder)
 
+        // Three files on disk (the broken Boys and Girls file left its summary file with
+        // only the column line); the two with rows are named.
         var written = testSupport.filesBelow(processedFolder)
         compare(written.length, 3, written.join("\n"))
-        for (var i = 0; i < written.length; ++i)
-            verify(written[i].indexOf(processedFolder + "/summary ") === 0, written[i])
-        var cpt = testSupport.readFile(written.filter(function (f) {
-            return f.indexOf("summary cpt ") >= 0 })[0])
+        var named = part("outcomeFiles", panel).text.split("\n")
+        compare(named.length, 2, named.join(", "))
+        for (var i = 0; i < named.length; ++i) {
+            verify(named[i].indexOf("summary cpt ") === 0 || named[i].indexOf("summary boxes ") === 0,
+                   named[i])
+            verify(written.indexOf(processedFolder + "/" + named[i]) >= 0, named[i])
+        }
+        var cpt = testSupport.readFile(processedFolder + "/" + named.filter(function (f) {
+            return f.indexOf("summary cpt ") === 0 })[0])
         compare(cpt.split("\n")[1], "17,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true")
 
-        // A click on the fully shown dialog closes it, now that the run is over.
-        tryCompare(dialog, "opacity", 1)
-        mouseClick(dialog)
-        tryCompare(dialog, "opacity", 0)
+        // The test platform reports the request to open the folder instead of opening it.
+        ignoreWarning("This plugin does not support QPlatformServices::openDocument() for 'file://"
+                      + processedFolder + "'.")
+        mouseClick(part("openFolderButton", panel))
+        mouseClick(part("closeOutcomeButton", panel))
+        verify(!panel.visible)
+        verify(part("processButton", screen).enabled)
 
         mouseClick(part("backButton", window.toolBar))
         waitForStack(1)
         tryVerify(function () { return !processDataController })
     }
 
+    // Success also shows the outcome in the window rather than only asking the desktop to
+    // open a file browser, which may not exist.
     function test_processWithoutFailure() {
         var screen = openProcessScreen()
         mouseClick(part("stroopCheck", screen))
         tryCompare(part("folderList", screen), "count", 2)
         mouseClick(part("addAllButton", screen))
-        // On success the run's folder is handed to the desktop, which the test platform
-        // reports instead of opening.
-        ignoreWarning("This plugin does not support QPlatformServices::openDocument() for 'file://"
-                      + processedFolder + "'.")
         mouseClick(part("processButton", screen))
 
-        var dialog = part("progressDialog", screen)
-        verify(!dialog.show)
+        var panel = part("outcomePanel", screen)
+        verify(!part("progressDialog", screen).show)
+        verify(panel.visible)
+        compare(part("outcomeDone", panel).text, "Files that gave summary rows: 2")
+        compare(part("outcomeFailed", panel).text, "Files that failed: 0")
         compare(processDataController.processLog, "")
+        compare(part("outcomeFiles", panel).text.split("\n").length, 2)
         compare(testSupport.filesBelow(processedFolder).length, 2)
     }
 }

@@ -8,8 +8,9 @@
 #include "processing/ltdataprocessor.h"
 #include "processing/mtdataprocessor.h"
 #include "processing/recordblock.h"
+#include "processing/recordfields.h"
 #include "processing/stroopdataprocessor.h"
-#include "shell/session.h"
+#include "processing/summaryfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sys/stat.h>
 
@@ -258,12 +260,13 @@ private slots:
         QTest::newRow("boxes cut off keeps its last record")
             << "boxes"
             << "boxes/cut-off.csv" << true << "" << c + "2,0,0,2000,1000";
-        QTest::newRow("boxes no records") << "boxes"
-                                          << "boxes/no-records.csv" << false << ""
-                                          << "";
+        QTest::newRow("boxes no records")
+            << "boxes"
+            << "boxes/no-records.csv" << false << "No complete task in file"
+            << "";
         QTest::newRow("boxes interrupted in the first task")
             << "boxes"
-            << "boxes/interrupted-first-task.csv" << false << ""
+            << "boxes/interrupted-first-task.csv" << false << "No complete task in file"
             << "";
         QTest::newRow("boxes four fields") << "boxes"
                                            << "boxes/four-fields.csv" << false << dataError << "";
@@ -312,9 +315,10 @@ private slots:
         QTest::newRow("monkeytowers interrupted") << "monkeytowers"
                                                   << "monkeytowers/interrupted.csv" << true << ""
                                                   << c + "1,0,3000,false,2,1,3500,true,false";
-        QTest::newRow("monkeytowers no records") << "monkeytowers"
-                                                 << "monkeytowers/no-records.csv" << false << ""
-                                                 << "";
+        QTest::newRow("monkeytowers no records")
+            << "monkeytowers"
+            << "monkeytowers/no-records.csv" << false << "No data in file"
+            << "";
         QTest::newRow("monkeytowers bad time")
             << "monkeytowers"
             << "monkeytowers/bad-time.csv" << false << dataError << "";
@@ -333,9 +337,10 @@ private slots:
             << "monkeytowers"
             << "header/flags-with-comma.csv" << false << headerError << "";
         // The header loop stops at the end of the file; the keys it has read suffice.
-        QTest::newRow("header without data marker") << "monkeytowers"
-                                                    << "header/no-data-marker.csv" << false << ""
-                                                    << "";
+        QTest::newRow("header without data marker")
+            << "monkeytowers"
+            << "header/no-data-marker.csv" << false << "No data in file"
+            << "";
         QTest::newRow("header empty file") << "cpt"
                                            << "header/empty.csv" << false << headerError << "";
         QTest::newRow("header binary junk")
@@ -374,7 +379,8 @@ private slots:
             // A failed first file leaves at most the column line: in the two games that
             // open their summary file first, and in Jack in the Box once the data was read.
             const bool columnLineOnly = (opensSummaryFirst(game) && error != outputError) ||
-                                        (game == QLatin1String("boxes") && error.isEmpty());
+                                        (game == QLatin1String("boxes") &&
+                                         error == QLatin1String("No complete task in file"));
             if (columnLineOnly)
                 QCOMPARE(summary, (columnLineOf(game) + QLatin1Char('\n')).toUtf8());
             else
@@ -667,19 +673,17 @@ private slots:
     {
         DataFileReader reader;
         QVERIFY(reader.open(fixture(QStringLiteral("cpt/interrupted.csv"))));
-        const std::unique_ptr<Session> session = GameDataProcessor::readHeader(reader);
-        QCOMPARE(session->user().userId, 17);
-        QCOMPARE(session->user().flags, QStringLiteral("none"));
-        QCOMPARE(session->user().birthDate, QDate(2010, 4, 2));
-        QCOMPARE(session->user().gender, QStringLiteral("F"));
-        QCOMPARE(session->user().handedness, QStringLiteral("R"));
-        QCOMPARE(session->startTime(), QDateTime(QDate(2014, 3, 7), QTime(0, 0)));
+        const DataFileHeader header = GameDataProcessor::readHeader(reader);
+        QCOMPARE(header.user.userId, 17);
+        QCOMPARE(header.user.flags, QStringLiteral("none"));
+        QCOMPARE(header.user.birthDate, QDate(2010, 4, 2));
+        QCOMPARE(header.user.gender, QStringLiteral("F"));
+        QCOMPARE(header.user.handedness, QStringLiteral("R"));
+        QCOMPARE(header.testDate, QDate(2014, 3, 7));
         // The stream stands right after the data marker.
         QCOMPARE(
             reader.readLine(Errors::DataError),
             QStringLiteral("GameTime,Item,Stimulus,IsTarget,Response,ResponseType,ResponseTime"));
-        // Reading a header never makes a session folder.
-        QVERIFY(!QFileInfo::exists(session->folderPath()));
     }
 
     void meanAndStandardDeviation_data()
@@ -833,7 +837,213 @@ private slots:
                 QStringLiteral("-9223372036854775808,0,boy,girl,correct,1")),
             StroopDataProcessor::parseStroopRecord(
                 QStringLiteral("9223372036854775807,1,boy,girl,correct,2147483647"))};
-        QVERIFY(StroopDataProcessor::computeStroopStats(extreme).totalGameTime > 1.8e16);
+        QCOMPARE(StroopDataProcessor::computeStroopStats(extreme).totalGameTime,
+                 18446744075857035262.0 / 1000);
+    }
+
+    // (last + response - first) / 1000 without a wider integer type: exact while the sum
+    // fits 64 bits, the nearest double beyond.
+    void stroopSpan_data()
+    {
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<int>("response");
+        QTest::addColumn<double>("seconds");
+
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("answered") << qint64(5000) << qint64(65000) << 800 << 60.8;
+        QTest::newRow("not answered") << qint64(5000) << qint64(65000) << 0 << 60.0;
+        QTest::newRow("one record") << qint64(7000) << qint64(7000) << 0 << 0.0;
+        QTest::newRow("backwards") << qint64(9000) << qint64(1000) << 0 << -8.0;
+        QTest::newRow("negative times") << qint64(-5000) << qint64(-1000) << 250 << 4.25;
+        QTest::newRow("last time largest") << qint64(0) << max << 1 << 9223372036854775808.0 / 1000;
+        QTest::newRow("widest span") << min << max << INT_MAX << 18446744075857035262.0 / 1000;
+        QTest::newRow("widest backwards")
+            << max << min << INT_MIN << -18446744075857035263.0 / 1000;
+        QTest::newRow("exact beyond 53 bits")
+            << qint64(0) << qint64(9007199254740993LL) << 0 << 9007199254740992.0 / 1000;
+    }
+
+    void stroopSpan()
+    {
+        QFETCH(qint64, first);
+        QFETCH(qint64, last);
+        QFETCH(int, response);
+        QFETCH(double, seconds);
+        QCOMPARE(StroopDataProcessor::spanSeconds(first, last, response), seconds);
+    }
+
+    // Every processor reads its number fields through one parser.
+    void recordFields_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("countOk");
+        QTest::addColumn<QString>("intValue");  // field 0 as int, "error" when it fails
+        QTest::addColumn<QString>("longValue"); // field 0 as 64-bit, "error" when it fails
+
+        QTest::newRow("plain") << "42,x" << 2 << true << "42"
+                               << "42";
+        QTest::newRow("negative") << "-7,x" << 2 << true << "-7"
+                                  << "-7";
+        QTest::newRow("empty fields count") << ",," << 3 << true << "error"
+                                            << "error";
+        QTest::newRow("too few") << "1,2" << 3 << false << ""
+                                 << "";
+        QTest::newRow("too many") << "1,2,3,4" << 3 << false << ""
+                                  << "";
+        QTest::newRow("beyond int") << "2147483648,x" << 2 << true << "error"
+                                    << "2147483648";
+        QTest::newRow("beyond 64 bits") << "9223372036854775808,x" << 2 << true << "error"
+                                        << "error";
+        QTest::newRow("hexadecimal") << "0x10,x" << 2 << true << "error"
+                                     << "error";
+        QTest::newRow("decimal point") << "1.5,x" << 2 << true << "error"
+                                       << "error";
+    }
+
+    void recordFields()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, count);
+        QFETCH(bool, countOk);
+        QFETCH(QString, intValue);
+        QFETCH(QString, longValue);
+
+        std::unique_ptr<RecordFields> fields;
+        try {
+            fields = std::make_unique<RecordFields>(line, count);
+        } catch (Errors::ErrorCode code) {
+            QCOMPARE(code, Errors::DataError);
+        }
+        QCOMPARE(bool(fields), countOk);
+        if (!fields)
+            return;
+        const auto read = [](const std::function<qint64()> &get) {
+            try {
+                return QString::number(get());
+            } catch (Errors::ErrorCode code) {
+                return code == Errors::DataError ? QStringLiteral("error") : QStringLiteral("?");
+            }
+        };
+        QCOMPARE(read([&] { return qint64(fields->toInt(0)); }), intValue);
+        QCOMPARE(read([&] { return fields->toLongLong(0); }), longValue);
+    }
+
+    // The quick date reader gives what Qt's format parser gives, for any text.
+    void readDate_data()
+    {
+        QTest::addColumn<QString>("text");
+
+        for (const char *text :
+             {"2010-04-02", "2019-02-31", "2030-01-01", "0000-01-01", "2010-4-2", "2010-04-2",
+              "2010-00-10", "2010-13-01", "2010/04/02", " 2010-04-02", "2010-04-02 ", "201O-04-02",
+              "12010-04-02", "", "-2010-04-02", "+010-04-02", "2010-04-0x"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+        QTest::newRow("full-width digits") << QStringLiteral("\uff12010-04-02");
+    }
+
+    void readDate()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(GameDataProcessor::readDate(text),
+                 QDate::fromString(text, QStringLiteral("yyyy-MM-dd")));
+    }
+
+    // The run's summary files stay open; each row goes in whole or not at all, so a
+    // write that fails part way leaves the file as it was and later rows follow the
+    // earlier ones directly.
+    void summaryWriteFailure_data()
+    {
+        QTest::addColumn<int>("failingWrite");
+        QTest::addColumn<qint64>("bytesKept");
+        QTest::addColumn<QList<bool>>("results");
+
+        // Write 1 is the column line, writes 2, 3, 4 the three files' rows.
+        QTest::newRow("second row, cut mid-row")
+            << 3 << qint64(40) << QList<bool>{true, false, true};
+        QTest::newRow("second row, nothing written")
+            << 3 << qint64(0) << QList<bool>{true, false, true};
+        QTest::newRow("first row, one byte") << 2 << qint64(1) << QList<bool>{false, true, true};
+        QTest::newRow("last row") << 4 << qint64(70) << QList<bool>{true, true, false};
+    }
+
+    void summaryWriteFailure()
+    {
+        QFETCH(int, failingWrite);
+        QFETCH(qint64, bytesKept);
+        QFETCH(QList<bool>, results);
+
+        SummaryFiles files(m_output->path(), m_processTime);
+        files.failWrite(failingWrite, bytesKept);
+        const QStringList inputs{QStringLiteral("monkeytowers/complete.csv"),
+                                 QStringLiteral("monkeytowers/interrupted.csv"),
+                                 QStringLiteral("monkeytowers/complete-crlf.csv")};
+        QStringList expected{MTDataProcessor::columnLine()};
+        for (int i = 0; i < inputs.size(); ++i) {
+            MTDataProcessor processor(m_output->path(), m_processTime);
+            processor.setSummaryFiles(&files);
+            QCOMPARE(processor.processFile(fixture(inputs.at(i)), false), results.at(i));
+            QCOMPARE(processor.errorString(), results.at(i) ? QString() : outputError);
+            // Each row as the processor alone writes it.
+            MTDataProcessor alone(m_output->filePath(QStringLiteral("alone")), m_processTime);
+            QDir().mkpath(m_output->filePath(QStringLiteral("alone")));
+            QVERIFY(alone.processFile(fixture(inputs.at(i)), false));
+            const QStringList aloneLines =
+                QString::fromUtf8(readAll(m_output->filePath(QStringLiteral("alone/summary "
+                                                                            "monkeytowers "
+                                                                            "2026-12-05 "
+                                                                            "14-00-00.csv"))))
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (results.at(i))
+                expected.append(aloneLines.last());
+        }
+        QCOMPARE(QString::fromUtf8(readAll(summaryPath(QStringLiteral("monkeytowers")))),
+                 expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QCOMPARE(files.filesWithRows(),
+                 results.contains(true) ? QStringList{summaryPath(QStringLiteral("monkeytowers"))}
+                                        : QStringList());
+    }
+
+    // A new file whose column line cannot be written is taken away again, so that the
+    // next file of the game starts it afresh instead of writing rows under no columns.
+    void columnLineWriteFailure()
+    {
+        SummaryFiles files(m_output->path(), m_processTime);
+        files.failWrite(1, 20);
+        MTDataProcessor first(m_output->path(), m_processTime);
+        first.setSummaryFiles(&files);
+        QVERIFY(!first.processFile(fixture(QStringLiteral("monkeytowers/interrupted.csv")), false));
+        QCOMPARE(first.errorString(), outputError);
+        QVERIFY(!QFile::exists(summaryPath(QStringLiteral("monkeytowers"))));
+
+        MTDataProcessor second(m_output->path(), m_processTime);
+        second.setSummaryFiles(&files);
+        QVERIFY(second.processFile(fixture(QStringLiteral("monkeytowers/interrupted.csv")), false));
+        const QStringList lines =
+            QString::fromUtf8(readAll(summaryPath(QStringLiteral("monkeytowers"))))
+                .split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.first(), MTDataProcessor::columnLine());
+    }
+
+    // A device that reports a full disk behind the summary file: every file fails, and
+    // no file is reported as done.
+    void summaryOnFullDevice()
+    {
+        if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+            QSKIP("no /dev/full here");
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), summaryPath(QStringLiteral("cpt"))));
+        SummaryFiles files(m_output->path(), m_processTime);
+        for (int i = 0; i < 2; ++i) {
+            CPTDataProcessor processor(m_output->path(), m_processTime);
+            processor.setSummaryFiles(&files);
+            QVERIFY(!processor.processFile(fixture(QStringLiteral("cpt/hit-times-400-600.csv")),
+                                           false));
+            QCOMPARE(processor.errorString(), outputError);
+        }
+        QVERIFY(files.filesWithRows().isEmpty());
     }
 
     // Without a "Game Complete" line the last record still counts; a final fragment

@@ -4,7 +4,7 @@ import "../support/qml"
 
 // Response-time calibration in the real main window. A stand-in clock gives the
 // response times exactly; the touches themselves are real.
-GameWindowTestCase {
+MainWindowTestCase {
     id: testCase
 
     name: "Calibration"
@@ -26,11 +26,11 @@ GameWindowTestCase {
     }
 
     function init() {
-        openWindow()
+        openGameWindow()
     }
 
     function cleanup() {
-        closeWindow()
+        closeGameWindow()
     }
 
     function openCalibration(sequence, presInterval) {
@@ -140,6 +140,16 @@ GameWindowTestCase {
         compare(settings.presInterval, 1400)
         compare(box.value, 1400)
         verify(part("currentTimeText", screen).text.indexOf("1400ms") > 0)
+    }
+
+    function test_noInterruptionAndNoSound() {
+        // The researcher measures; no interrupt area, so no line about it. No sound
+        // is played, so no sound warning either.
+        var screen = openGame("calibrate")
+        verify(!part("researcherHint", screen).visible)
+        compare(findIn(screen, "soundWarning"), null)
+        mouseClick(part("calibrateButton", screen))
+        verify(!part("interruptArea", screen).visible)
     }
 
     function test_clockAndSequence() {

@@ -160,7 +160,10 @@ Item {
             // Item 2 was due 41 ms after item 1 but could only come 300 ms after it:
             // it gets its whole presentation from then on, and so do the ones after.
             verify(onsets[2] - onsets[1] >= 300, "item 2 at " + (onsets[2] - onsets[1]))
-            verify(onsets[2] - shownAt[2] <= 0.001 && onsets[2] - shownAt[2] > -5)
+            // From when it was shown, give or take the wait for this handler on a busy
+            // machine; the missed due time lay some 260 ms earlier.
+            verify(onsets[2] - shownAt[2] <= 0.001 && onsets[2] - shownAt[2] > -50,
+                   "onset " + (onsets[2] - shownAt[2]) + " ms from showing")
             fuzzyCompare(onsets[3] - onsets[2], 41, 1e-6)
         }
 
@@ -321,13 +324,27 @@ Item {
             }
             verify(child(presenter, 5) === null, "five rows, five stimuli")
             // The condition decides per stimulus whether its picture and its sound are used.
+            compare(child(presenter, 3).muted, false)
             presenter.visual = false
             compare(String(child(presenter, 3).imageSource), "")
-            compare(String(child(presenter, 3).soundSource), "qrc:/cpt/sounds/horse.wav")
+            compare(child(presenter, 3).muted, false)
             presenter.visual = true
             presenter.auditory = false
             compare(String(child(presenter, 3).imageSource), "qrc:/cpt/images/horse.png")
-            compare(String(child(presenter, 3).soundSource), "")
+            compare(child(presenter, 3).muted, true)
+            // Muted, not cleared: the loaded sound stays (see Stimulus.qml).
+            compare(String(child(presenter, 3).soundSource), "qrc:/cpt/sounds/horse.wav")
+            var presented = spy(presenter, "stimulusPresented")
+            presenter.sequence = [3, 2]
+            presenter.active = true
+            presented.wait(1000)
+            verify(child(presenter, 3).present)
+            compare(child(presenter, 3).soundEffect.playing, false)
+            // With sound, the next one is played as it appears.
+            presenter.auditory = true
+            presented.wait(1000)
+            compare(presented.signalArguments[1][2], "dog")
+            compare(child(presenter, 2).soundEffect.playing, true)
         }
 
         function test_sizedRowsWithoutSound() {

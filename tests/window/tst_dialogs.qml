@@ -179,6 +179,25 @@ TestCase {
         compare(fixture.spy.count, 0)
         fixture.spy.wait(2000)
         compare(fixture.spy.count, 1)
+
+        // Hidden by its owner, it closes nothing more after its fade-out.
+        dialog.show = false
+        tryCompare(dialog, "visible", false)
+        wait(450)
+        compare(fixture.spy.count, 1)
+        dialog.show = true
+        tryCompare(dialog, "opacity", 1)
+        fixture.spy.wait(2000)
+        compare(fixture.spy.count, 2)
+
+        // Hidden before its time is up, it does not close later either.
+        dialog.show = false
+        tryCompare(dialog, "visible", false)
+        dialog.show = true
+        tryCompare(dialog, "opacity", 1)
+        dialog.show = false
+        wait(450)
+        compare(fixture.spy.count, 2)
     }
 
     function test_fullScreenDialogFitsSmallWindows() {

@@ -1,6 +1,7 @@
 import QtQuick 2.1
 import QtQuick.Window 2.2
 import QtTest 1.2
+import "../support/qml"
 
 // The window itself: its size and title, the screen stack, Help, scenes that are
 // not there, and the full-screen switch.

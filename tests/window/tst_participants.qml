@@ -1,5 +1,6 @@
 import QtQuick 2.1
 import QtTest 1.2
+import "../support/qml"
 
 // The participant pane and editor in the real window, on the real participant table.
 MainWindowTestCase {

@@ -1,5 +1,6 @@
 import QtQuick 2.1
 import QtTest 1.2
+import "../support/qml"
 
 // What the window tells the researcher, at the smallest window and at the initial
 // one: labels drawn whole, a Save button that stays where it was, where a new data

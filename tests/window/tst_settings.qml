@@ -1,5 +1,6 @@
 import QtQuick 2.1
 import QtTest 1.2
+import "../support/qml"
 
 // The Settings screen writes only on Save, and only what differs from the store.
 MainWindowTestCase {

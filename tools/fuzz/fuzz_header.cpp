@@ -3,7 +3,6 @@
 #include "processing/datafilereader.h"
 #include "processing/gamedataprocessor.h"
 #include "processing/recordblock.h"
-#include "shell/session.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -32,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!reader.open(path))
         std::abort();
     try {
-        const std::unique_ptr<Session> session = GameDataProcessor::readHeader(reader);
-        GameDataProcessor::commonValues(*session);
+        const DataFileHeader header = GameDataProcessor::readHeader(reader);
+        GameDataProcessor::commonValues(header);
         reader.readIgnoredLine();
         RecordBlock block(reader);
         QString line;

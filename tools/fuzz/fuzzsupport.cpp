@@ -132,8 +132,7 @@ void runProcessor(const QString &gameId, const uint8_t *data, size_t size)
     } else {
         if (rowsAdded != 0)
             fail("a failed file wrote a row");
-        if (processor->errorString().isEmpty() && gameId != QLatin1String("boxes") &&
-            gameId != QLatin1String("monkeytowers"))
+        if (processor->errorString().isEmpty())
             fail("a failure without a message");
     }
 }

@@ -5,6 +5,10 @@ import QtQuick 2.1
 Rectangle {
     id: buttonArea
 
+    // For a look that answers the pointer; a single press triggers nothing.
+    readonly property alias hovered: mouseArea.containsMouse
+    readonly property alias pressed: mouseArea.pressed
+
     signal triggered
 
     width: 50
@@ -12,7 +16,10 @@ Rectangle {
     color: "#30AAAAAA"
 
     MouseArea {
+        id: mouseArea
+
         anchors.fill: parent
+        hoverEnabled: true
         onDoubleClicked: buttonArea.triggered()
     }
 }

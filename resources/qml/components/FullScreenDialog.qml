@@ -31,6 +31,10 @@ Rectangle {
     opacity: 0
     visible: opacity > 0
     onShowChanged: {
+        // A timer left running would close the dialog again after it was hidden, or
+        // cut its next showing short.
+        if (!show)
+            closeTimer.stop()
         if (show && soundSource.toString() !== "")
             sound.play()
     }
@@ -161,9 +165,9 @@ Rectangle {
         id: fade
 
         NumberAnimation { property: "opacity"; duration: 250 }
-        // At the end of each fade, in or out, a display time (re)starts the timer.
+        // The display time counts from the end of the fade-in, and only while shown.
         onRunningChanged: {
-            if (!running)
+            if (!running && dialog.show)
                 dialog.restartTimer()
         }
     }

@@ -14,6 +14,9 @@ Screen {
 
     // Passed to shellInterface.startGame; empty for a screen that writes no data file.
     property string gameId
+    // The window whose bars and full-screen mode the scene switches; none when the scene
+    // is built on its own (component tests).
+    property var mainWindow: typeof mainApplicationWindow !== "undefined" ? mainApplicationWindow : null
     // False for a screen whose runs are not stopped by the researcher (calibration).
     property bool interruptible: true
     property bool frameVisible: running
@@ -111,9 +114,9 @@ Screen {
     state: "intro"
 
     Stack.onStatusChanged: {
-        if (Stack.status === Stack.Activating && internal.window()) {
-            internal.window().toolBar.hide()
-            internal.window().statusBar.hide()
+        if (Stack.status === Stack.Activating && mainWindow) {
+            mainWindow.toolBar.hide()
+            mainWindow.statusBar.hide()
         }
     }
     Component.onCompleted: internal.callWindow("showNormal")
@@ -124,15 +127,9 @@ Screen {
 
         property bool dataFileOpen: false
 
-        // The main window, absent when the scene is built on its own (component tests).
-        function window() {
-            return typeof mainApplicationWindow !== "undefined" ? mainApplicationWindow : null
-        }
-
         function callWindow(name) {
-            var w = window()
-            if (w)
-                w[name]()
+            if (gameScreen.mainWindow)
+                gameScreen.mainWindow[name]()
         }
     }
 
@@ -154,6 +151,19 @@ Screen {
             width: childrenRect.width
             height: childrenRect.height
         }
+
+        // Near the corner it names, and out of the intro's own layout.
+        Text {
+            objectName: "researcherHint"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: visuals.smallSpace
+            visible: gameScreen.interruptible
+            text: qsTr("Researcher: double-tap the bottom-right corner to stop the game")
+            color: "#555555"
+            font.pointSize: visuals.smallFontSize
+            renderType: visuals.textRenderType
+        }
     }
 
     Rectangle {
@@ -168,7 +178,7 @@ Screen {
     }
 
     // Above the game content and its dialogs.
-    ButtonArea {
+    InterruptArea {
         id: interruptArea
 
         objectName: "interruptArea"

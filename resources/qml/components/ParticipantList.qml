@@ -51,6 +51,15 @@ Item {
         currentIndex = index
     }
 
+    // The row showing the participant with primary key `key`, or -1.
+    function rowOfKey(key) {
+        for (var row = 0; row < userModel.rowCount(); ++row) {
+            if (Number(userModel.data(userModel.index(row, 0), 257)) === key)
+                return row
+        }
+        return -1
+    }
+
     onModelChanged: clearSelection()
 
     Visuals {

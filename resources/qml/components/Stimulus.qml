@@ -3,17 +3,22 @@ import QtMultimedia 5.0
 
 // One picture with an optional sound. The item itself has no size: its position is
 // the centre of the picture. The sound is loaded when its source is set, so that
-// playing it costs nothing at the moment the picture appears.
+// playing it costs nothing at the moment the picture appears. A condition without
+// sound mutes it rather than clearing the source: a sound effect whose source changes
+// while its sound is still loading can leave Qt's sample cache waiting forever when
+// the next sound effect is destroyed, and the program hangs.
 Item {
     id: stimulus
 
     property bool present: false
     property url imageSource: ""
     property url soundSource: ""
+    property bool muted: false
     property string identifier: ""
     property real imageWidth: 0
     property real imageHeight: 0
     readonly property alias picture: picture
+    readonly property alias soundEffect: sound
 
     signal pressed()
 
@@ -21,7 +26,7 @@ Item {
     height: 0
 
     onPresentChanged: {
-        if (present && soundSource != "")
+        if (present && !muted && soundSource != "")
             sound.play()
     }
 

@@ -15,6 +15,9 @@ Item {
     // A touch anywhere on the presenter during a presentation counts as the response
     // to it; for conditions without a picture to touch.
     property bool respondAnywhere: false
+    // False for a game in which nobody touches the pictures (the researcher answers
+    // with keys): a touch then neither ends nor hides one.
+    property bool touchable: true
     property alias stimTimer: stimTimer
     property var sequence: null
     property var positions: null
@@ -174,10 +177,14 @@ Item {
             y: presenter.center.y
             identifier: modelData.identifier
             imageSource: presenter.visual && modelData.picture ? modelData.picture : ""
-            soundSource: presenter.auditory && modelData.sound ? modelData.sound : ""
+            soundSource: modelData.sound ? modelData.sound : ""
+            muted: !presenter.auditory
             imageWidth: modelData.width ? modelData.width : 0
             imageHeight: modelData.height ? modelData.height : 0
-            onPressed: presenter.handleMousePress()
+            onPressed: {
+                if (presenter.touchable)
+                    presenter.handleMousePress()
+            }
         }
     }
 

@@ -30,6 +30,8 @@ GameScreen {
         spacing: visuals.largeSpace
 
         Image {
+            id: introPicture
+
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/cpt/images/cpt_intro.png"
             smooth: true
@@ -38,7 +40,11 @@ GameScreen {
         Column {
             id: controls
 
-            anchors.verticalCenter: parent.verticalCenter
+            // Centred on the picture as if the warning were not there: when it appears,
+            // only what stands below it moves, never Start under the researcher's hand.
+            anchors.top: parent.top
+            anchors.topMargin: Math.max(0, (introPicture.height - height
+                                            + (soundWarning.visible ? soundWarning.height + spacing : 0)) / 2)
             width: 220
             spacing: visuals.smallSpace
 
@@ -97,6 +103,16 @@ GameScreen {
                         onClicked: settings.cptCondition = "Auditory"
                     }
                 }
+            }
+
+            SoundWarning {
+                id: soundWarning
+
+                objectName: "soundWarning"
+                width: parent.width
+                source: "qrc:/cpt/sounds/sheep.wav"
+                needed: pairedRadio.checked || auditoryRadio.checked
+                text: qsTr("<b>No sound output.</b> The child will not hear the animals.")
             }
 
             Button {

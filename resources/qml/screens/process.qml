@@ -9,7 +9,14 @@ import "../components"
 Screen {
     id: screen
 
+    // After a run the window shows what it did, whether or not every file went through:
+    // a file browser may not exist to show the summary files.
     property bool showingResults: false
+    // Kept by the controller in C++: adding ten thousand files stays one step. The
+    // controller goes a moment before the screen does.
+    readonly property var chosenFiles: processDataController ? processDataController.chosenFiles
+                                                             : null
+    readonly property int chosenCount: chosenFiles ? chosenFiles.count : 0
 
     // Rebuilt whenever a game box changes; a filter that matches nothing when none is
     // checked (an empty list would match every file).
@@ -26,37 +33,20 @@ Screen {
         folderModel.nameFilters = filters.length > 0 ? filters : ["DONTMATCHANYTHING"]
     }
 
-    function isChosen(filePath) {
-        for (var i = 0; i < filesToProcess.count; ++i) {
-            if (filesToProcess.get(i).filePath === filePath)
-                return true
-        }
-        return false
-    }
-
     function addFile(row) {
-        if (row.filePath === undefined || isChosen(row.filePath))
-            return
-        filesToProcess.append({
-            "filePath": row.filePath,
-            "fileName": row.fileName,
-            "gameName": row.gameName,
-            "userId": row.userId,
-            "testDate": row.testDate
-        })
+        chosenFiles.add(folderModel, row)
     }
 
     function addAllFiles() {
-        for (var i = 0; i < folderModel.count(); ++i)
-            addFile(folderModel.get(i))
+        chosenFiles.addAll(folderModel)
     }
 
-    function removeFile(index) {
-        filesToProcess.remove(index)
+    function removeFile(row) {
+        chosenFiles.remove(row)
     }
 
     function removeAllFiles() {
-        filesToProcess.clear()
+        chosenFiles.clear()
     }
 
     function dataFolderChosen(url) {
@@ -68,17 +58,15 @@ Screen {
     }
 
     function process() {
-        var files = []
-        for (var i = 0; i < filesToProcess.count; ++i)
-            files.push(filesToProcess.get(i).filePath)
+        var files = chosenFiles.filePaths()
         showingResults = false
         progressDialog.show = true
-        if (processDataController.processFiles(files, outputFolderField.text)) {
-            progressDialog.show = false
-            processDataController.openOutputFolder()
-        } else {
-            showingResults = true
-        }
+        processDataController.processFiles(files, outputFolderField.text)
+        // The screen may have gone while the run let events through.
+        if (!processDataController)
+            return
+        progressDialog.show = false
+        showingResults = true
     }
 
     color: "white"
@@ -118,12 +106,6 @@ Screen {
         id: folderModel
 
         rootFolderPath: dataFolderField.text
-    }
-
-    ListModel {
-        id: filesToProcess
-
-        objectName: "filesToProcess"
     }
 
     ColumnLayout {
@@ -280,7 +262,7 @@ Screen {
                         clip: true
                         delegate: DataFileDelegate {
                             objectName: "folderRow_" + index
-                            onClicked: screen.addFile(folderModel.get(index))
+                            onClicked: screen.addFile(index)
                         }
                     }
                 }
@@ -307,7 +289,7 @@ Screen {
                     height: visuals.buttonHeight
                     text: "<<"
                     tooltip: qsTr("Remove all files")
-                    enabled: filesToProcess.count > 0
+                    enabled: screen.chosenCount > 0
                     onClicked: screen.removeAllFiles()
                 }
             }
@@ -326,7 +308,7 @@ Screen {
                         id: chosenList
 
                         objectName: "chosenList"
-                        model: filesToProcess
+                        model: screen.chosenFiles
                         clip: true
                         delegate: DataFileDelegate {
                             objectName: "chosenRow_" + index
@@ -343,7 +325,7 @@ Screen {
             Layout.preferredHeight: visuals.buttonHeight
             Layout.preferredWidth: visuals.buttonWidth
             text: qsTr("Process")
-            enabled: filesToProcess.count > 0
+            enabled: screen.chosenCount > 0
             onClicked: screen.process()
         }
     }
@@ -366,17 +348,139 @@ Screen {
         onAccepted: screen.outputFolderChosen(fileUrl.toString() !== "" ? fileUrl : folder)
     }
 
+    // What the last run did: files with rows, failures with the log, where the summary
+    // files are, and a way to open that folder.
+    Rectangle {
+        id: outcome
+
+        readonly property var controller: processDataController
+
+        objectName: "outcomePanel"
+        anchors.fill: parent
+        visible: screen.showingResults && controller !== null
+        color: "white"
+
+        // Takes the clicks meant for the lists underneath.
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: visuals.largeSpace
+            spacing: visuals.smallSpace
+
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("<b>Processing Results</b>")
+                textFormat: Text.RichText
+                font.pointSize: visuals.largeFontSize
+            }
+
+            Label {
+                objectName: "outcomeDone"
+                text: qsTr("Files that gave summary rows: %1")
+                      .arg(outcome.controller ? outcome.controller.doneCount : 0)
+                font.pointSize: visuals.mediumFontSize
+            }
+
+            Label {
+                objectName: "outcomeFailed"
+                text: qsTr("Files that failed: %1")
+                      .arg(outcome.controller ? outcome.controller.failedCount : 0)
+                font.pointSize: visuals.mediumFontSize
+            }
+
+            Label {
+                objectName: "outcomeDuplicates"
+                visible: outcome.controller !== null && outcome.controller.duplicateCount > 0
+                text: qsTr("Files listed again under another name, processed once: %1")
+                      .arg(outcome.controller ? outcome.controller.duplicateCount : 0)
+                font.pointSize: visuals.mediumFontSize
+            }
+
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: outcome.controller !== null && outcome.controller.failedCount > 0
+
+                Text {
+                    objectName: "outcomeLog"
+                    width: outcome.width - 2 * visuals.largeSpace - 20
+                    // Only while shown: laying out a long log again for every failing
+                    // file would slow the run down.
+                    text: outcome.visible ? outcome.controller.processLog : ""
+                    textFormat: Text.RichText
+                    wrapMode: Text.Wrap
+                    font.pointSize: visuals.smallFontSize
+                    renderType: visuals.textRenderType
+                }
+            }
+
+            Label {
+                objectName: "outcomeFolderLabel"
+                text: outcome.controller && outcome.controller.summaryFiles.length > 0
+                      ? qsTr("Summary files in the folder:")
+                      : qsTr("No summary file was written. Output folder:")
+                font.pointSize: visuals.mediumFontSize
+            }
+
+            // Selectable, so the path can be copied where no file browser opens it.
+            TextField {
+                objectName: "outcomeFolder"
+                Layout.fillWidth: true
+                readOnly: true
+                text: outcome.controller ? outcome.controller.outputFolder : ""
+            }
+
+            Text {
+                objectName: "outcomeFiles"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: {
+                    var files = outcome.controller ? outcome.controller.summaryFiles : []
+                    var names = []
+                    for (var i = 0; i < files.length; ++i)
+                        names.push(files[i].substring(files[i].lastIndexOf("/") + 1))
+                    return names.join("\n")
+                }
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+                font.pointSize: visuals.smallFontSize
+                renderType: visuals.textRenderType
+            }
+
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: visuals.smallSpace
+
+                Button {
+                    objectName: "openFolderButton"
+                    Layout.preferredHeight: visuals.buttonHeight
+                    text: qsTr("Open Folder")
+                    onClicked: outcome.controller.openOutputFolder()
+                }
+
+                Button {
+                    objectName: "closeOutcomeButton"
+                    Layout.preferredHeight: visuals.buttonHeight
+                    Layout.preferredWidth: visuals.buttonWidth
+                    text: qsTr("Close")
+                    onClicked: screen.showingResults = false
+                }
+            }
+        }
+    }
+
     FullScreenDialog {
         id: progressDialog
 
         objectName: "progressDialog"
-        text: screen.showingResults ? qsTr("<center><b>Processing Results</b></center>")
-                                    : qsTr("<center><b>Processing</b></center>")
+        text: qsTr("<center><b>Processing</b></center>")
         // The controller goes away a moment before this screen does.
-        bottomText: !processDataController ? ""
-                    : screen.showingResults
-                      ? processDataController.processLog
-                      : qsTr("%1 percent complete").arg(processDataController.percentComplete)
+        bottomText: !processDataController
+                    ? "" : qsTr("%1 percent complete").arg(processDataController.percentComplete)
         fontFamily: "Times New Roman"
         onOkClicked: {
             if (!processDataController || !processDataController.processing)

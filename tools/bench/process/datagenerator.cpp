@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStringList>
 
 #include <random>
@@ -27,18 +28,19 @@ public:
 
     QString header(const QString &game, int user, const QDateTime &time, bool cpt)
     {
-        QString text = QStringLiteral("Game Name,%1\nVersion,2.0 b243\nParticipant,%2\nFlags,%3\n"
-                                      "Date of Birth,%4\nGender,%5\nHandedness,%6\nTest Date,%7\n"
-                                      "Test Time,%8\n")
-                           .arg(game)
-                           .arg(user)
-                           .arg(chance(0.2) ? QStringLiteral("ADHD") : QString())
-                           .arg(QDate(2009 + user % 5, 1 + user % 12, 1 + user % 28)
-                                    .toString(QStringLiteral("yyyy-MM-dd")))
-                           .arg(user % 2 ? QStringLiteral("F") : QStringLiteral("M"))
-                           .arg(user % 7 ? QStringLiteral("R") : QStringLiteral("L"))
-                           .arg(time.toString(QStringLiteral("yyyy-MM-dd")))
-                           .arg(time.toString(QStringLiteral("h:mm AP")));
+        QString text =
+            QStringLiteral("Game Name,%1\nVersion,2.0 b243\nParticipant,%2\nFlags,%3\n"
+                           "Date of Birth,%4\nGender,%5\nHandedness,%6\nTest Date,%7\n"
+                           "Test Time,%8\n")
+                .arg(game)
+                .arg(user)
+                .arg(chance(0.2) ? QStringLiteral("ADHD") : QString())
+                .arg(QLocale::c().toString(QDate(2009 + user % 5, 1 + user % 12, 1 + user % 28),
+                                           QStringLiteral("yyyy-MM-dd")))
+                .arg(user % 2 ? QStringLiteral("F") : QStringLiteral("M"))
+                .arg(user % 7 ? QStringLiteral("R") : QStringLiteral("L"))
+                .arg(QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd")))
+                .arg(QLocale::c().toString(time, QStringLiteral("h:mm AP")));
         if (cpt)
             text += QStringLiteral("Condition,AudioVisual\n");
         return text + QStringLiteral("***DATA***\n");
@@ -204,7 +206,7 @@ void generateDataFiles(const QString &folder, int count)
         const QDateTime time = start.addSecs(i * 97);
         if (i % 20 == 0) {
             sessionFolder = folder + QLatin1Char('/') +
-                            time.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
+                            QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
                             QStringLiteral(" UID-%1").arg(user);
             QDir().mkpath(sessionFolder);
         }
@@ -233,10 +235,10 @@ void generateDataFiles(const QString &folder, int count)
         }
         text += interrupted ? QStringLiteral("Game Complete,false\n")
                             : QStringLiteral("Game Complete,true\n");
-        QFile file(
-            QStringLiteral("%1/%2 %3 UID-%4.csv")
-                .arg(sessionFolder, game, time.toString(QStringLiteral("yyyy-MM-dd h-mm-ss-AP")))
-                .arg(user));
+        QFile file(QStringLiteral("%1/%2 %3 UID-%4.csv")
+                       .arg(sessionFolder, game,
+                            QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd h-mm-ss-AP")))
+                       .arg(user));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(file.fileName()));
         file.write(text.toUtf8());

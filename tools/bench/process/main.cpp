@@ -1,11 +1,16 @@
-// Prints files per second and peak memory of processing N generated data files with
-// the command-line processor and with ProcessDataController on an offscreen
-// application, for each N given (default 1000 and 10000):
+// Prints the speed and memory of processing N generated data files, for each N given
+// (default 1000 and 10000):
 //   zuvuzizov-bench-process [N...]
 //   zuvuzizov-bench-process --generate FOLDER N   (only writes the files)
-// Each figure is the best of three runs of a fresh process, timed from start to exit.
+// For each N it times `cat` reading the same files, the command-line processor and
+// ProcessDataController on an offscreen application, each the best of three runs of a
+// fresh process from start to exit, as wall and CPU time; the ratios to cat; and,
+// where strace is installed, the system calls per file of cat and of the processor.
+// Then it times "add all" of the Process Data screen on 10,000 listed files: the C++
+// list of chosen files alone, and with a list view of DataFileDelegate rows on it.
 #include "datagenerator.h"
 
+#include "processing/chosenfiles.h"
 #include "processing/foldermodel.h"
 #include "processing/processcommand.h"
 #include "processing/processdatacontroller.h"
@@ -15,6 +20,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -30,6 +39,7 @@ namespace {
 struct Measure
 {
     double seconds = 0;
+    double cpuSeconds = 0;
     long peakKiB = 0;
     int exitCode = -1;
 };
@@ -59,12 +69,15 @@ Measure runChild(const QStringList &arguments)
     wait4(pid, &status, 0, &usage);
     Measure measure;
     measure.seconds = timer.nsecsElapsed() / 1e9;
+    measure.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 +
+                         usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
     measure.peakKiB = usage.ru_maxrss;
     measure.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return measure;
 }
 
-// The fastest of three runs; the memory peak of all three.
+// The fastest of three runs (wall and CPU time each at its best); the memory peak of
+// all three.
 Measure bestOfThree(const std::function<QStringList(int run)> &argumentsFor)
 {
     Measure result;
@@ -78,10 +91,36 @@ Measure bestOfThree(const std::function<QStringList(int run)> &argumentsFor)
         }
         if (run == 0 || measure.seconds < result.seconds)
             result.seconds = measure.seconds;
+        if (run == 0 || measure.cpuSeconds < result.cpuSeconds)
+            result.cpuSeconds = measure.cpuSeconds;
         result.peakKiB = qMax(result.peakKiB, measure.peakKiB);
         result.exitCode = measure.exitCode;
     }
     return result;
+}
+
+// All system calls of a command and its children, or -1 without strace.
+long systemCalls(const QStringList &arguments, const QString &scratch)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        return -1;
+    const QString report = scratch + QStringLiteral("/strace.txt");
+    const Measure measure = runChild(QStringList{strace, QStringLiteral("-f"), QStringLiteral("-c"),
+                                                 QStringLiteral("-o"), report} +
+                                     arguments);
+    QFile file(report);
+    if (measure.exitCode != 0 || !file.open(QIODevice::ReadOnly))
+        return -1;
+    // The closing line: "100.00  seconds  usecs/call  calls  errors total".
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList fields =
+            line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (fields.size() >= 5 && fields.last() == QLatin1String("total"))
+            return fields.at(3).toLong();
+    }
+    return -1;
 }
 
 QByteArray summaries(const QString &outputDir)
@@ -97,6 +136,14 @@ QByteArray summaries(const QString &outputDir)
     return all;
 }
 
+QStringList dataFiles(const QString &folder)
+{
+    QStringList files = FolderModel::findDataFiles(folder, FolderModel::allGameFilters(),
+                                                   FolderModel::Readability::Any);
+    files.sort();
+    return files;
+}
+
 // The screen's way: the folder list's files through the controller, offscreen.
 int controllerRun(int argc, char **argv)
 {
@@ -106,11 +153,101 @@ int controllerRun(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));
     ProcessCommand::silenceDebugOutput();
     const QStringList arguments = QCoreApplication::arguments();
-    const QString output = arguments.at(2);
-    QStringList files = FolderModel::findDataFiles(arguments.at(3), FolderModel::allGameFilters());
-    files.sort();
     ProcessDataController controller;
-    return controller.processFiles(files, output) ? 0 : 1;
+    return controller.processFiles(dataFiles(arguments.at(3)), arguments.at(2)) ? 0 : 1;
+}
+
+void benchProcessing(int count)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data"));
+    generateDataFiles(data, count);
+    const QStringList files = dataFiles(data);
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString cat = QStandardPaths::findExecutable(QStringLiteral("cat"));
+
+    const Measure catRead = bestOfThree([&](int) { return QStringList{cat} + files; });
+    const Measure cli = bestOfThree([&](int run) {
+        return QStringList{QStringLiteral(ZUVUZIZOV_PROCESS_EXE), QStringLiteral("--output"),
+                           dir.filePath(QStringLiteral("cli-%1").arg(run)), data};
+    });
+    const Measure controller = bestOfThree([&](int run) {
+        return QStringList{self, QStringLiteral("--controller-run"),
+                           dir.filePath(QStringLiteral("screen-%1").arg(run)), data};
+    });
+    if (summaries(dir.filePath(QStringLiteral("cli-0"))) !=
+        summaries(dir.filePath(QStringLiteral("screen-0")))) {
+        std::fprintf(stderr, "the two runners wrote different summaries\n");
+        std::exit(1);
+    }
+
+    auto print = [count, &catRead](const char *runner, const Measure &measure) {
+        std::printf("%8d  %-10s %10.0f %9.3f %9.3f %8.2f %8.2f %9.1f MiB\n", count, runner,
+                    count / measure.seconds, measure.seconds, measure.cpuSeconds,
+                    measure.seconds / catRead.seconds, measure.cpuSeconds / catRead.cpuSeconds,
+                    measure.peakKiB / 1024.0);
+    };
+    print("cat", catRead);
+    print("cli", cli);
+    print("controller", controller);
+
+    const long catCalls = systemCalls(QStringList{cat} + files, dir.path());
+    const long cliCalls =
+        systemCalls({QStringLiteral(ZUVUZIZOV_PROCESS_EXE), QStringLiteral("--output"),
+                     dir.filePath(QStringLiteral("strace")), data},
+                    dir.path());
+    if (catCalls >= 0 && cliCalls >= 0)
+        std::printf("%8d  system calls per file: cat %.1f, cli %.1f\n", count,
+                    double(catCalls) / count, double(cliCalls) / count);
+    std::fflush(stdout);
+}
+
+// "Add all" on the Process Data screen: the chosen-files model takes every row of the
+// folder list, alone and with a list view of the screen's row component attached.
+void benchAddAll(int count)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data"));
+    generateDataFiles(data, count);
+    FolderModel folder;
+    folder.setNameFilters(FolderModel::allGameFilters());
+    QElapsedTimer timer;
+    timer.start();
+    folder.setRootFolderPath(data);
+    const double listMs = timer.nsecsElapsed() / 1e6;
+
+    ChosenFiles chosen;
+    timer.restart();
+    chosen.addAll(&folder);
+    const double addMs = timer.nsecsElapsed() / 1e6;
+    if (chosen.count() != count) {
+        std::fprintf(stderr, "add all chose %d of %d files\n", chosen.count(), count);
+        std::exit(1);
+    }
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.1\n"
+                      "import \"qrc:/qml/components\"\n"
+                      "ListView { width: 400; height: 600; delegate: DataFileDelegate {} }\n",
+                      QUrl(QStringLiteral("qrc:/bench-add-all.qml")));
+    std::unique_ptr<QObject> view(component.create());
+    if (!view) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    ChosenFiles shown;
+    view->setProperty("model", QVariant::fromValue<QObject *>(&shown));
+    timer.restart();
+    shown.addAll(&folder);
+    QMetaObject::invokeMethod(view.get(), "forceLayout");
+    QCoreApplication::processEvents();
+    const double viewMs = timer.nsecsElapsed() / 1e6;
+
+    std::printf("add all on %d listed files: %.1f ms (list view with rows: %.1f ms); "
+                "listing the folder: %.0f ms\n",
+                count, addMs, viewMs, listMs);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -126,11 +263,12 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vuzizudiv"));
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));
     ProcessCommand::silenceDebugOutput();
-    const QString self = QCoreApplication::applicationFilePath();
 
     QList<int> counts;
     for (int i = 1; i < argc; ++i)
@@ -138,33 +276,10 @@ int main(int argc, char **argv)
     if (counts.isEmpty())
         counts = {1000, 10000};
 
-    std::printf("%8s  %-10s %12s %10s %14s\n", "N", "runner", "files/s", "us/file", "peak memory");
-    for (int count : counts) {
-        QTemporaryDir dir;
-        const QString data = dir.filePath(QStringLiteral("data"));
-        generateDataFiles(data, count);
-
-        const Measure cli = bestOfThree([&](int run) {
-            return QStringList{QStringLiteral(ZUVUZIZOV_PROCESS_EXE), QStringLiteral("--output"),
-                               dir.filePath(QStringLiteral("cli-%1").arg(run)), data};
-        });
-        const Measure controller = bestOfThree([&](int run) {
-            return QStringList{self, QStringLiteral("--controller-run"),
-                               dir.filePath(QStringLiteral("screen-%1").arg(run)), data};
-        });
-        if (summaries(dir.filePath(QStringLiteral("cli-0"))) !=
-            summaries(dir.filePath(QStringLiteral("screen-0")))) {
-            std::fprintf(stderr, "the two runners wrote different summaries\n");
-            return 1;
-        }
-        const double cliRate = count / cli.seconds;
-        const double controllerRate = count / controller.seconds;
-        std::printf("%8d  %-10s %12.0f %10.1f %11.1f MiB\n", count, "cli", cliRate, 1e6 / cliRate,
-                    cli.peakKiB / 1024.0);
-        std::printf("%8d  %-10s %12.0f %10.1f %11.1f MiB\n", count, "controller", controllerRate,
-                    1e6 / controllerRate, controller.peakKiB / 1024.0);
-        std::printf("%8d  ratio cli/controller %.2f\n", count, cliRate / controllerRate);
-        std::fflush(stdout);
-    }
+    std::printf("%8s  %-10s %10s %9s %9s %8s %8s %13s\n", "N", "runner", "files/s", "wall s",
+                "CPU s", "wall/cat", "CPU/cat", "peak memory");
+    for (int count : counts)
+        benchProcessing(count);
+    benchAddAll(10000);
     return 0;
 }

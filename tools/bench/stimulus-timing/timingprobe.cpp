@@ -8,7 +8,7 @@
 
 TimingProbe::TimingProbe(QObject *parent) : QObject(parent)
 {
-    connect(&m_touchTimer, &PreciseTimer::triggered, this, &TimingProbe::injectTouch);
+    connect(&m_touchTimer, &PreciseTimer::triggered, this, &TimingProbe::injectResponse);
 }
 
 void TimingProbe::watch(QQuickWindow *window, QObject *stimulusTimer, const QPointF &touchPoint)
@@ -48,14 +48,15 @@ void TimingProbe::onsetReached(int item)
     p.reached = now;
     p.scheduled = m_stimulusTimer->property("phaseStart").toDouble();
     m_current = item;
-    const auto delay = m_touchPlan.constFind(item);
-    if (delay != m_touchPlan.cend()) {
-        p.touchDelay = *delay;
+    const auto planned = m_touchPlan.constFind(item);
+    if (planned != m_touchPlan.cend()) {
+        p.touchDelay = planned->delay;
         m_touchItem = item;
+        m_touchKey = planned->key;
         // The timer counts whole milliseconds; the fraction goes into its base.
-        const double whole = std::floor(*delay);
+        const double whole = std::floor(planned->delay);
         m_touchTimer.setInterval(static_cast<int>(whole));
-        m_touchTimer.startAt(now + (*delay - whole));
+        m_touchTimer.startAt(now + (planned->delay - whole));
     }
 }
 
@@ -96,9 +97,14 @@ QVector<double> TimingProbe::swaps() const
     return m_swaps;
 }
 
-void TimingProbe::injectTouch()
+void TimingProbe::injectResponse()
 {
     at(m_touchItem).touchSent = PreciseTimer::clock();
+    if (m_touchKey != 0) {
+        QTest::keyPress(m_window, Qt::Key(m_touchKey));
+        QTest::keyRelease(m_window, Qt::Key(m_touchKey));
+        return;
+    }
     const QPoint point = m_touchPoint.toPoint();
     QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);

@@ -12,7 +12,8 @@ class QQuickWindow;
 
 // Time stamps (on the precise timers' clock, ms) of what the harness reports: each
 // onset before and after the shell read the game time, each end of a presentation,
-// each frame synchronised and swapped, and the touches it injects itself.
+// each frame synchronised and swapped, and the responses it injects itself: touches
+// at the point the harness aims at, or the researcher's keys.
 class TimingProbe : public QObject
 {
     Q_OBJECT
@@ -24,16 +25,20 @@ public:
         double reached = -1;    // stimulusPresented handler entered
         double logged = -1;     // shell call (and its game-time reading) done
         double ended = -1;      // hideStim seen
-        double touchDelay = -1; // ms after `reached` at which a touch is injected
+        double touchDelay = -1; // ms after `reached` at which a response is injected
         double touchSent = -1;
-        double touchReached = -1;
+        double touchReached = -1; // the screen's response handler entered
     };
 
     explicit TimingProbe(QObject *parent = nullptr);
 
     void watch(QQuickWindow *window, QObject *stimulusTimer, const QPointF &touchPoint);
-    void planTouch(int item, double delay) { m_touchPlan.insert(item, delay); }
+    void planTouch(int item, double delay) { m_touchPlan.insert(item, {delay, 0}); }
+    // A key press and release instead of a touch.
+    void planKey(int item, double delay, int key) { m_touchPlan.insert(item, {delay, key}); }
 
+    // Where the next touches land, in window coordinates (a stimulus off the centre).
+    Q_INVOKABLE void aimAt(double x, double y) { m_touchPoint = QPointF(x, y); }
     Q_INVOKABLE void onsetReached(int item);
     Q_INVOKABLE void onsetLogged(int item);
     Q_INVOKABLE void presentationEnded(int currIndex);
@@ -50,15 +55,21 @@ signals:
 
 private:
     Presentation &at(int item);
-    void injectTouch();
+    void injectResponse();
 
     QQuickWindow *m_window = nullptr;
     QObject *m_stimulusTimer = nullptr;
     QPointF m_touchPoint;
-    QHash<int, double> m_touchPlan;
+    struct Response
+    {
+        double delay = 0;
+        int key = 0; // 0: a touch
+    };
+    QHash<int, Response> m_touchPlan;
     QVector<Presentation> m_presentations;
     int m_current = -1;
     int m_touchItem = -1;
+    int m_touchKey = 0;
     PreciseTimer m_touchTimer;
     // Frames may be rendered on a thread of their own.
     mutable QMutex m_frameMutex;

@@ -1,8 +1,9 @@
 import QtQuick 2.1
 import QtTest 1.2
 
-// Opens the real main window on the test's temporary database and settings, and
-// finds its parts by object name.
+// Opens the real main window on the test's temporary database, settings and data
+// folder, finds its parts by object name, pushes game scenes on its stack the way the
+// game list does, and reads back what a game wrote.
 TestCase {
     id: testCase
 
@@ -23,6 +24,24 @@ TestCase {
         return window
     }
 
+    // For game tests: a clean settings store and data folder, the window, and a session
+    // for the first participant (added when the table is empty) whose game data files
+    // land in that folder.
+    function openGameWindow(width, height) {
+        testSupport.clearSettings()
+        testSupport.removeAll(settings.dataFolder)
+        openWindow(width, height)
+        // Sessions start only for a participant in the table.
+        userModel.refresh()
+        if (userModel.rowCount() === 0) {
+            verify(userModel.addUser())
+            userModel.refresh()
+        }
+        shellInterface.startSession(userModel.data(userModel.index(0, 0), 257))
+        verify(shellInterface.activeUserID > 0, "no session started")
+        return window
+    }
+
     function closeWindow() {
         if (!window)
             return
@@ -30,6 +49,13 @@ TestCase {
         window.destroy()
         window = null
         wait(0)
+    }
+
+    // Leaves no session folder or data file behind for the tests that follow.
+    function closeGameWindow() {
+        closeWindow()
+        shellInterface.stopSession()
+        testSupport.removeAll(settings.dataFolder)
     }
 
     function rootItem() {
@@ -116,6 +142,43 @@ TestCase {
 
     function statusText() {
         return part("statusText", window.statusBar).text
+    }
+
+    // Pushes games/<gameid>.qml and waits until it is the active screen.
+    function openGame(gameid) {
+        window.startGame(gameid)
+        waitForStack(2)
+        var game = stackView().currentItem
+        compare(game.screenName, "games/" + gameid + ".qml")
+        return game
+    }
+
+    // Clicks a full-screen dialog once it has faded in (earlier clicks are ignored).
+    function dismiss(dialog) {
+        tryCompare(dialog, "opacity", 1)
+        mouseClick(dialog)
+    }
+
+    // The game data files written in this test's data folder.
+    function dataFiles(gameid) {
+        var files = testSupport.filesBelow(settings.dataFolder)
+        return files.filter(function(path) {
+            return path.substring(path.lastIndexOf("/") + 1).indexOf(gameid + " ") === 0
+        })
+    }
+
+    function readLines(path) {
+        var lines = testSupport.readFile(path).split("\n")
+        if (lines.length > 0 && lines[lines.length - 1] === "")
+            lines.pop()
+        return lines
+    }
+
+    // The record lines between the column line and the end.
+    function recordLines(lines) {
+        var marker = lines.indexOf("***DATA***")
+        verify(marker >= 0, "no data marker")
+        return lines.slice(marker + 2)
     }
 
     when: windowShown

@@ -1,0 +1,38 @@
+#include "games/stimulus/gonogogamelogger.h"
+
+#include "shell/settings.h"
+
+#include <QDebug>
+
+GoNoGoGameLogger::GoNoGoGameLogger(const QString &gameName, QObject *parent)
+    : StimulusGameLogger(gameName, StimulusRecord::Layout::WithTargetColumn, Omissions::Marked,
+                         parent)
+{
+}
+
+bool GoNoGoGameLogger::dogIsTarget(const QString &section, bool compatibilityMode)
+{
+    if (section == QLatin1String("baseline"))
+        return true;
+    if (compatibilityMode)
+        return section == QLatin1String("2");
+    return section == QLatin1String("1") || section == QLatin1String("3");
+}
+
+bool GoNoGoGameLogger::decideTarget(bool, const QString &identifier) const
+{
+    const bool dog = dogIsTarget(currentSection(), Settings().compatibilityMode());
+    if (identifier == QLatin1String("dog"))
+        return dog;
+    return identifier == QLatin1String("koala") && !dog;
+}
+
+void GoNoGoGameLogger::respond(StimulusRecord &record, qint64 gameTime, int)
+{
+    // Only the first touch of a picture counts.
+    if (!record.responseType.isEmpty())
+        return;
+    record.respond(gameTime, QStringLiteral("true"),
+                   record.isTarget ? QStringLiteral("hit") : QStringLiteral("commission"));
+    qDebug() << "log activated" << record.responseTime;
+}

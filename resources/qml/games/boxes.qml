@@ -1,0 +1,99 @@
+import QtQuick 2.1
+import QtQuick.Controls 1.4
+import QtMultimedia 5.0
+import "../components"
+
+// Jack in the Box: find Jack in every box, one box after another, remembering where he
+// has been. Intro with the song, an optional practice run, the ten scored tasks and
+// "Congratulations!" when the researcher stops early.
+GameScreen {
+    id: screen
+
+    readonly property alias gameLoader: gameLoader
+    readonly property var game: gameLoader.item
+
+    gameId: "boxes"
+    endText: qsTr("Congratulations!")
+    endImage: "qrc:/boxes/images/boxes_win.png"
+    endSound: "qrc:/monkeytowers/sounds/applause.wav"
+    onActive: song.play()
+    // Read by the game item when it starts the run.
+    onRunStarting: boxesController.practiceMode = practice
+    onRunEnded: {
+        if (gameLoader.item)
+            gameLoader.item.stop()
+    }
+
+    introContent: Column {
+        spacing: visuals.smallSpace
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            source: "qrc:/boxes/images/boxes_intro.png"
+            smooth: true
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: visuals.smallSpace
+
+            Button {
+                objectName: "startButton"
+                width: visuals.buttonWidth
+                height: visuals.buttonHeight
+                text: qsTr("Start")
+                onClicked: screen.startPlaying()
+            }
+
+            Button {
+                objectName: "practiceButton"
+                width: visuals.buttonWidth
+                height: visuals.buttonHeight
+                text: qsTr("Practice")
+                onClicked: screen.startPractice()
+            }
+
+            Item {
+                width: visuals.buttonWidth
+                height: visuals.buttonHeight
+            }
+
+            Button {
+                objectName: "closeButton"
+                width: visuals.buttonWidth
+                height: visuals.buttonHeight
+                text: qsTr("Close")
+                onClicked: stackView.pop()
+            }
+        }
+    }
+
+    Visuals {
+        id: visuals
+    }
+
+    SoundEffect {
+        id: song
+
+        source: "qrc:/boxes/sounds/boxes_song.wav"
+    }
+
+    // A fresh game item for every run; it stays under the end dialog, stopped.
+    Loader {
+        id: gameLoader
+
+        objectName: "gameLoader"
+        anchors.fill: parent
+        anchors.margins: screen.frameWidth
+        active: screen.state !== "intro"
+        source: "../components/BoxesGame.qml"
+    }
+
+    Connections {
+        target: gameLoader.item
+
+        function onGameComplete() {
+            screen.completeRun(false)
+        }
+    }
+}

@@ -1,0 +1,207 @@
+import QtQuick 2.1
+import QtQuick.Controls 1.4
+import "../components"
+
+// Boys and Girls: the child says "boy" or "girl" for each picture and the researcher
+// records the answer with B or G. In the optional baseline the child names what is
+// shown; in the normal section the child says the opposite.
+GameScreen {
+    id: screen
+
+    property alias presenter: presenter
+
+    gameId: "stroop"
+    onRunStarting: {
+        // One order serves both sections of a run.
+        presenter.sequence = practice ? stroopController.getPracticeSequence()
+                                      : stroopController.getGameSequence()
+    }
+    onRunStarted: gameManager.state = baselineRadio.checked ? "baselineInstructions"
+                                                            : "instructions"
+    onRunEnded: gameManager.state = ""
+
+    introContent: Column {
+        spacing: visuals.largeSpace
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            source: "qrc:/stroop/images/boysgirls_intro.png"
+            smooth: true
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: visuals.smallSpace
+
+            Button {
+                objectName: "startButton"
+                width: 140
+                height: visuals.buttonHeight
+                text: qsTr("Start")
+                onClicked: screen.startPlaying()
+            }
+
+            Button {
+                objectName: "practiceButton"
+                width: 140
+                height: visuals.buttonHeight
+                text: qsTr("Practice")
+                onClicked: screen.startPractice()
+            }
+
+            // A fixed width keeps the buttons where the researcher expects them.
+            Item {
+                width: 230
+                height: visuals.buttonHeight
+
+                RadioButton {
+                    id: baselineRadio
+
+                    objectName: "baselineRadio"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Include Baseline Condition")
+                }
+            }
+
+            Item {
+                width: visuals.largeSpace
+                height: 1
+            }
+
+            Button {
+                objectName: "closeButton"
+                width: 140
+                height: visuals.buttonHeight
+                text: qsTr("Close")
+                onClicked: stackView.pop()
+            }
+        }
+    }
+
+    Visuals {
+        id: visuals
+    }
+
+    StroopStimulusPresenter {
+        id: presenter
+
+        objectName: "presenter"
+        anchors.fill: parent
+        anchors.margins: screen.frameWidth
+        visible: screen.running
+        Component.onCompleted: {
+            // The picture stays until B or G ends it.
+            stimTimer.setPresInterval(1000000000)
+            stimTimer.setISInterval(500)
+        }
+        onStimulusPresented: {
+            if (screen.state === "playing")
+                shellInterface.logPresentStimulus(target, sequenceNum, identifier)
+        }
+        onKeyPressed: {
+            if (screen.state === "playing") {
+                console.log("Key pressed " + key)
+                shellInterface.logResearcherActivated(key)
+            }
+        }
+        onSequenceComplete: {
+            if (gameManager.state === "baseline")
+                gameManager.state = "instructions"
+            else
+                screen.completeRun()
+        }
+    }
+
+    // Instruction cards, each advanced by a click, and the two sections.
+    Item {
+        id: gameManager
+
+        function startSection(name) {
+            // A practice run writes no file and tells the shell nothing.
+            if (screen.state === "playing")
+                shellInterface.logStartSection(name)
+            state = name
+        }
+
+        function cardClicked() {
+            switch (state) {
+            case "baselineInstructions": state = "baselineInstructions2"; break
+            case "baselineInstructions2": state = "baselineInstructions3"; break
+            case "baselineInstructions3": startSection("baseline"); break
+            case "instructions": state = "instructions2"; break
+            case "instructions2": state = "instructions3"; break
+            case "instructions3":
+                console.log("OKGO!")
+                startSection("normal")
+                break
+            }
+        }
+
+        anchors.fill: parent
+        visible: state !== ""
+
+        FullScreenDialog {
+            id: card
+
+            objectName: "instructionsDialog"
+            text: "Get Ready!"
+            fontSize: visuals.largeFontSize
+            onOkClicked: gameManager.cardClicked()
+        }
+
+        states: [
+            State {
+                name: "baselineInstructions"
+                PropertyChanges {
+                    target: card
+                    show: true
+                    text: "<center>Say <b>BOY</b><br/>when you see</center>"
+                    imageSource: "qrc:/stroop/images/boy.png"
+                }
+            },
+            State {
+                name: "baselineInstructions2"
+                PropertyChanges {
+                    target: card
+                    show: true
+                    text: "<center>Say <b>GIRL</b><br/>when you see</center>"
+                    imageSource: "qrc:/stroop/images/girl.png"
+                }
+            },
+            State {
+                name: "baselineInstructions3"
+                PropertyChanges { target: card; show: true }
+            },
+            State {
+                name: "baseline"
+                PropertyChanges { target: presenter; active: true }
+            },
+            State {
+                name: "instructions"
+                PropertyChanges {
+                    target: card
+                    show: true
+                    text: "<center>Say <b>GIRL</b><br/>when you see</center>"
+                    imageSource: "qrc:/stroop/images/boy.png"
+                }
+            },
+            State {
+                name: "instructions2"
+                PropertyChanges {
+                    target: card
+                    show: true
+                    text: "<center>Say <b>BOY</b><br/>when you see</center>"
+                    imageSource: "qrc:/stroop/images/girl.png"
+                }
+            },
+            State {
+                name: "instructions3"
+                PropertyChanges { target: card; show: true }
+            },
+            State {
+                name: "normal"
+                PropertyChanges { target: presenter; active: true }
+            }
+        ]
+    }
+}

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# A researcher adds and selects a participant and starts Jack in the Box. The child plays
+# the first task (two boxes): finds Jack at once, then looks in the same box again before
+# finding him in the other one, and taps "Congratulations!" away. On the next task's
+# instructions the researcher interrupts with a double tap. The data file holds the two
+# trials as they were played and ends as interrupted, and the command-line processing
+# makes one summary row of the task.
+source "$(dirname "$0")/lib.sh"
+
+E2E_PROCESS="$(dirname "$E2E_APP")/../tools/process/zuvuzizov-process"
+
+click_at() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# Waits until the log holds at least $2 lines matching $1.
+wait_log() {
+    local pattern=$1 count=${2:-1} seconds=${3:-20}
+    for _ in $(seq 1 $((seconds * 10))); do
+        if [ "$(grep -c -- "$pattern" "$E2E_LOG" || true)" -ge "$count" ]; then
+            return 0
+        fi
+        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the application exited"
+        sleep 0.1
+    done
+    e2e_fail "waited in vain for \"$pattern\" (x$count) in the log"
+}
+
+window_size() {
+    xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
+    echo
+}
+
+log_count() {
+    grep -c -- "$1" "$E2E_LOG" || true
+}
+
+# Clicks at $1 $2 until the log holds one more line matching $3 than before: a tap
+# during a dialog's fade is swallowed, as it is for the child.
+click_until() {
+    local x=$1 y=$2 pattern=$3 before
+    before=$(log_count "$pattern")
+    for _ in 1 2 3 4 5; do
+        click_at "$x" "$y"
+        for _ in $(seq 1 15); do
+            [ "$(log_count "$pattern")" -gt "$before" ] && return 0
+            kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the application exited"
+            sleep 0.1
+        done
+    done
+    e2e_fail "clicks at $x,$y brought no \"$pattern\" to the log"
+}
+
+# Opens the box at a location index of the two-box task, expecting Jack (true) or not
+# (false). The play field of 800 x 600 is centred in the window, its play area starts
+# 5 pixels in, and a box is 98 x 136.
+open_box() {
+    local x y
+    case "$1" in
+        2) x=25 y=185 ;;
+        3) x=390 y=360 ;;
+        *) e2e_fail "no location $1 in the two-box task" ;;
+    esac
+    click_until $((width / 2 - 400 + 5 + x + 49)) $((height / 2 - 300 + 5 + y + 68)) \
+        "BoxesTrial::addMove $1 $2"
+}
+
+# Taps the middle of the window (a dialog) until $1 shows in the log.
+tap_dialog_until() {
+    sleep 0.3
+    click_until $((width / 2)) $((height / 2)) "$1"
+}
+
+e2e_start_xvfb
+e2e_start_app
+window=$(e2e_wait_window)
+sleep 1
+
+# Add a participant (the editor opens), leave edit mode, select the new row.
+click_at 219 23
+wait_log "addUser true"
+sleep 0.5
+click_at 28 22
+sleep 0.5
+click_at 120 70
+wait_log "Activating session for user:"
+
+# The fourth row of the game list.
+click_at 600 395
+wait_log "initScreen(games/boxes.qml)"
+sleep 1.5
+read -r width height < <(window_size)
+# Start is the first of the four buttons under the intro picture (416 x 376).
+click_at $((width / 2 - 162)) $((height / 2 + 192))
+wait_log "Starting game"
+wait_log "SetCurrentTaskIndex old -1 new 0"
+sleep 1
+read -r width height < <(window_size)
+
+tap_dialog_until "BoxesTrial::startTrialTimer"
+open_box 3 true
+# The next trial's dialog closes by itself after about 1.75 s.
+wait_log "BoxesTrial::startTrialTimer" 2
+open_box 3 false
+# The box closes again after 1.25 s; until then the other box takes no click.
+sleep 1
+open_box 2 true
+sleep 1.5
+tap_dialog_until "Advancing to next task"
+# Double tap on the interrupt area in the bottom-right corner.
+xdotool mousemove --window "$window" $((width - 25)) $((height - 25)) click --repeat 2 --delay 100 1
+wait_log "ShellInterface::interruptGame()"
+tap_dialog_until "Show normal"
+e2e_close_app "$window"
+
+mapfile -t files < <(find "$E2E_DATA_FOLDER" -name 'boxes *.csv')
+[ "${#files[@]}" -eq 1 ] || e2e_fail "expected one Jack in the Box data file, found ${#files[@]}"
+file=${files[0]}
+mapfile -t lines <"$file"
+[ "${lines[0]}" = "Game Name,boxes" ] || e2e_fail "first line: ${lines[0]}"
+[ "${lines[9]}" = "***DATA***" ] || e2e_fail "data marker: ${lines[9]}"
+[ "${lines[10]}" = "NumBoxes,Sequence,FoundTime,WithinConditionErrors,BetweenConditionErrors" ] ||
+    e2e_fail "column line: ${lines[10]}"
+[ "${#lines[@]}" -eq 14 ] || e2e_fail "expected two records and the closing line: ${lines[*]:11}"
+[[ "${lines[11]}" =~ ^2,3-,([0-9]+),0,0$ ]] || e2e_fail "first trial: ${lines[11]}"
+[[ "${lines[12]}" =~ ^2,3-2-,([0-9]+),0,1$ ]] || e2e_fail "second trial: ${lines[12]}"
+# The second Jack came after the first box had closed again.
+[ "${BASH_REMATCH[1]}" -ge 1250 ] || e2e_fail "second trial found after ${BASH_REMATCH[1]} ms"
+[ "${lines[13]}" = "Game Complete,false" ] || e2e_fail "last line: ${lines[13]}"
+
+output="$E2E_ROOT/processed"
+"$E2E_PROCESS" --output "$output" "$file" >/dev/null || e2e_fail "processing the file failed"
+mapfile -t summaries < <(find "$output" -name 'summary boxes *.csv')
+[ "${#summaries[@]}" -eq 1 ] || e2e_fail "expected one summary file, found ${#summaries[@]}"
+mapfile -t rows <"${summaries[0]}"
+[ "${#rows[@]}" -eq 2 ] || e2e_fail "expected one task row: ${rows[*]}"
+IFS=, read -r -a row <<<"${rows[1]}"
+[ "${row[6]},${row[7]},${row[8]}" = "2,0,1" ] || e2e_fail "task row: ${rows[1]}"
+echo "PASS"

@@ -1,0 +1,41 @@
+import QtQuick 2.1
+import "qrc:/qml/components"
+
+// The Boys and Girls presenter wired to the shell as the game screen wires it while
+// playing, with the probe's time stamps around each call. The probe's keys reach it
+// through the window, as the researcher's do.
+Rectangle {
+    property alias presenter: presenter
+
+    width: 1024
+    height: 710
+    color: "white"
+
+    StroopStimulusPresenter {
+        id: presenter
+
+        anchors.fill: parent
+        onStimulusPresented: {
+            probe.onsetReached(sequenceNum)
+            shellInterface.logPresentStimulus(target, sequenceNum, identifier)
+            probe.onsetLogged(sequenceNum)
+        }
+        onKeyPressed: {
+            probe.touchReached(currIndex)
+            shellInterface.logResearcherActivated(key)
+        }
+        onSequenceComplete: {
+            shellInterface.stopGame()
+            presenter.active = false
+            probe.finish()
+        }
+    }
+
+    Connections {
+        target: presenter.stimTimer
+
+        function onHideStim() {
+            probe.presentationEnded(presenter.currIndex)
+        }
+    }
+}
