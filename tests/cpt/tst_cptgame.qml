@@ -211,6 +211,7 @@ MainWindowTestCase {
         verify(warning.visible, "paired condition")
         compare(warning.text, "<b>No sound output.</b> The child will not hear the animals.")
         var start = part("startButton", game)
+        waitForRendering(game)
         var startWithWarning = start.mapToItem(game, 0, 0)
         mouseClick(part("visualRadio", game))
         verify(!warning.visible, "pictures only")

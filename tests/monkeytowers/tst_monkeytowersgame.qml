@@ -1,7 +1,7 @@
 import QtQuick 2.1
 import QtQuick.Window 2.2
 import QtTest 1.2
-import "../../support/qml"
+import "../support/qml"
 
 // The Monkey Towers screen in the real main window: monkeys dragged and clicked, the
 // researcher's skip area, the dialogs of the trial flow, and the file that results.

@@ -1,0 +1,328 @@
+import QtQuick 2.1
+import QtQuick.Controls 1.4
+import QtMultimedia 5.0
+
+// The play of a tower game, shared by both tower games: the "Do this in" instructions,
+// setting a trial up, moving pieces by drag and drop (compatibility mode off) or by
+// clicking trees with a vine to carry the piece (on), the stop sign, the end-of-trial
+// and game-complete dialogs, and the steps from trial to trial. The trial judges every
+// move and keeps the counts; this item mirrors its placement with the piece items.
+//
+// A game sets the controller, the play trees and the pictures, and defines
+// layOutTrial() and placeOnVine(); it may define clearGoal() and attemptEnding().
+Item {
+    id: game
+
+    property QtObject controller: null
+    // The three play trees, tree 1 first.
+    property var playTrees: []
+    property point vineAnchor
+    property url signPicture
+    property url stopPicture
+    property url goodJobSound
+    property url gameCompletePicture
+    property url gameCompleteSound
+
+    readonly property QtObject currentTrial: controller ? controller.currentTrial : null
+    readonly property bool practiceMode: controller ? controller.practiceMode : false
+    readonly property bool clickMode: settings.compatibilityMode
+    // Every piece item of the current trial.
+    property var sprites: []
+    property var vinePiece: null
+    // The tree the piece on the vine, or the one being dragged, was taken from.
+    property var vineTree: null
+    property var dragStartedFromTree: null
+    // Set once the item is complete: the controller, the trees and the current trial are
+    // all in place only then.
+    property bool ready: false
+
+    signal trialComplete
+    signal gameComplete
+    signal closePracticeClicked
+
+    // Makes the piece items of currentTrial, pushes them on their trees and returns
+    // them.
+    function layOutTrial() {
+        return []
+    }
+
+    // Hangs `piece` on the vine.
+    function placeOnVine(piece) {
+    }
+
+    // Called when an attempt has ended, before the dialog that follows.
+    function attemptEnding() {
+    }
+
+    // A piece item made from `component`, or null (with the reason in the log).
+    function makePiece(component, properties) {
+        if (component.status !== Component.Ready) {
+            console.log("Error loading component:", component.errorString())
+            return null
+        }
+        var piece = component.createObject(game, properties)
+        if (!piece) {
+            console.log("Error loading component:", component.errorString())
+            return null
+        }
+        piece.dragStarted.connect(game.pieceDragStarted)
+        piece.dragCancelled.connect(game.pieceDragCancelled)
+        return piece
+    }
+
+    function treeHolding(piece) {
+        for (var i = 0; i < playTrees.length; ++i) {
+            if (playTrees[i].containsPiece(piece))
+                return playTrees[i]
+        }
+        return null
+    }
+
+    // The run was interrupted: nothing moves on from here.
+    function stop() {
+        state = "stopped"
+        stopDialog.show = false
+        for (var i = 0; i < sprites.length; ++i)
+            sprites[i].draggable = false
+    }
+
+    function startCurrentTrial() {
+        if (!currentTrial || state === "stopped")
+            return
+        if (practiceMode)
+            enterTrial()
+        else
+            state = "instructions"
+    }
+
+    function enterTrial() {
+        state = "inTrial"
+        for (var i = 0; i < playTrees.length; ++i)
+            playTrees[i].clear()
+        clearGoal()
+        vinePiece = null
+        vineTree = null
+        dragStartedFromTree = null
+        for (i = 0; i < sprites.length; ++i)
+            sprites[i].destroy()
+        sprites = layOutTrial()
+        for (i = 0; i < sprites.length; ++i)
+            sprites[i].animated = true
+        currentTrial.startTrialTimer()
+    }
+
+    // The goal picture's trees, if the game has any.
+    function clearGoal() {
+    }
+
+    function pieceDragStarted(piece) {
+        var tree = treeHolding(piece)
+        if (!tree || state !== "inTrial" || !currentTrial.running)
+            return
+        // Picking a piece up is the child's first act on the puzzle, as a press on a
+        // tree is with clicks.
+        currentTrial.treePressed()
+        dragStartedFromTree = tree
+        tree.popPiece()
+    }
+
+    function pieceDragCancelled(piece) {
+        var tree = dragStartedFromTree
+        dragStartedFromTree = null
+        if (tree)
+            tree.pushPiece(piece)
+        else
+            standBack(piece)
+    }
+
+    function pieceDropped(piece, tree) {
+        var from = dragStartedFromTree
+        dragStartedFromTree = null
+        if (!from)
+            standBack(piece)
+        else if (state === "inTrial")
+            movePiece(piece, from, tree)
+        else
+            from.pushPiece(piece)
+    }
+
+    // A piece dragged while no move counted never left its tree.
+    function standBack(piece) {
+        var tree = treeHolding(piece)
+        if (tree)
+            tree.reposition()
+    }
+
+    function treePressed(tree) {
+        if (!clickMode || state !== "inTrial" || !currentTrial.running)
+            return
+        currentTrial.treePressed()
+        if (vinePiece) {
+            movePiece(vinePiece, vineTree, tree)
+        } else if (tree.numPieces() > 0) {
+            var piece = tree.popPiece()
+            vinePiece = piece
+            vineTree = tree
+            placeOnVine(piece)
+            piece.hangOnVine()
+        }
+    }
+
+    function movePiece(piece, from, to) {
+        if (currentTrial.tryMove(from.treeNumber, to.treeNumber)) {
+            vinePiece = null
+            vineTree = null
+            to.pushPiece(piece)
+            if (!currentTrial.running)
+                trialComplete()
+            return
+        }
+        stopDialog.show = true
+        // With clicks the piece stays on the vine for the next try.
+        if (!clickMode)
+            from.pushPiece(piece)
+    }
+
+    function nextTrial() {
+        if (!controller.nextTrial()) {
+            controller.stopGame()
+            state = "gameComplete"
+        }
+    }
+
+    // The sounds are loaded when first played, not when the item is made: Qt's sample
+    // cache can hang for good when new sounds are asked for in quick succession and
+    // a sound is destroyed later.
+    function play(effect, sound) {
+        if (effect.source !== sound)
+            effect.source = sound
+        effect.play()
+    }
+
+    function listenTo(tree) {
+        tree.dragDropped.connect(pieceDropped)
+        tree.mousePressed.connect(function() {
+            game.treePressed(tree)
+        })
+    }
+
+    Component.onCompleted: {
+        for (var i = 0; i < playTrees.length; ++i)
+            listenTo(playTrees[i])
+        ready = true
+        startCurrentTrial()
+    }
+    onCurrentTrialChanged: {
+        if (ready)
+            startCurrentTrial()
+    }
+    onTrialComplete: {
+        currentTrial.stopTrialTimer()
+        attemptEnding()
+        if (controller.shouldEndGame()) {
+            controller.stopGame()
+            state = "gameComplete"
+        } else {
+            state = "trialComplete"
+            if (!currentTrial.failedTask)
+                play(goodJobEffect, goodJobSound)
+        }
+    }
+    onStateChanged: {
+        if (state === "gameComplete")
+            play(gameCompleteEffect, gameCompleteSound)
+    }
+
+    SoundEffect {
+        id: goodJobEffect
+    }
+
+    SoundEffect {
+        id: gameCompleteEffect
+    }
+
+    Button {
+        objectName: "finishPracticeButton"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 5
+        height: 40
+        z: 101
+        visible: game.practiceMode
+        text: qsTr("Finish Practice")
+        onClicked: game.closePracticeClicked()
+    }
+
+    ImageDialog {
+        id: instructionDialog
+
+        objectName: "instructionDialog"
+        show: game.state === "instructions"
+        imageSource: game.signPicture
+        textRotation: -1
+        text: game.currentTrial
+              ? qsTr("Do this in\n%1 move%2!").arg(game.currentTrial.targetMoves)
+                .arg(game.currentTrial.targetMoves > 1 ? "s" : "")
+              : ""
+        onOkClicked: {
+            if (game.state === "instructions")
+                game.enterTrial()
+        }
+    }
+
+    ImageDialog {
+        id: stopDialog
+
+        objectName: "stopDialog"
+        imageSource: game.stopPicture
+        timeToDisplay: 1000
+        // The timer also runs out after a fade; only a dialog in full view closes.
+        onOkClicked: {
+            if (show && opacity === 1)
+                show = false
+        }
+    }
+
+    ImageDialog {
+        id: goodJobDialog
+
+        objectName: "goodJobDialog"
+        show: game.state === "trialComplete" && game.currentTrial !== null
+              && !game.currentTrial.failedTask
+        imageSource: game.signPicture
+        textRotation: -1
+        text: qsTr("Good Job!")
+        onOkClicked: {
+            if (game.state === "trialComplete")
+                game.nextTrial()
+        }
+    }
+
+    ImageDialog {
+        id: tryAnotherDialog
+
+        objectName: "tryAnotherDialog"
+        show: game.state === "trialComplete" && game.currentTrial !== null
+              && game.currentTrial.failedTask
+        imageSource: game.signPicture
+        textRotation: -1
+        text: qsTr("Let's try another")
+        onOkClicked: {
+            if (game.state === "trialComplete")
+                game.nextTrial()
+        }
+    }
+
+    ImageDialog {
+        id: gameCompleteDialog
+
+        objectName: "gameCompleteDialog"
+        show: game.state === "gameComplete"
+        color: "#CC000000"
+        imageSource: game.gameCompletePicture
+        onOkClicked: {
+            if (game.state === "gameComplete")
+                game.gameComplete()
+        }
+    }
+}
