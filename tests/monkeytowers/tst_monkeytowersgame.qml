@@ -39,7 +39,7 @@ MainWindowTestCase {
 
     // Sizes on a tree, bottom first, as the screen shows them.
     function sizesOn(game, number) {
-        return tree(game, number).monkeys.map(function(sprite) { return sprite.monkeyData.size })
+        return tree(game, number).pieces.map(function(sprite) { return sprite.monkeyData.size })
     }
 
     function settle(game) {
@@ -55,7 +55,7 @@ MainWindowTestCase {
     // Clicks "Do this in" away and waits until its fade has ended: till then it takes
     // the touches, as in the game.
     function startTrial(game) {
-        var instructions = part("instructionsDialog", game)
+        var instructions = part("instructionDialog", game)
         dismiss(instructions)
         tryCompare(game, "state", "inTrial")
         tryCompare(instructions, "visible", false)
@@ -65,15 +65,21 @@ MainWindowTestCase {
     // Drags the top monkey of tree `from` to the point (x, y) of the game item.
     function dragTo(game, from, x, y) {
         settle(game)
-        var sprite = tree(game, from).getTopMonkey()
+        var sprite = tree(game, from).getTopPiece()
         verify(sprite, "tree " + from + " has no monkey")
         verify(sprite.draggable)
         var startX = sprite.x + sprite.width / 2
         var startY = sprite.y + sprite.height / 2
         mousePress(game, startX, startY)
+        // The monkey starts to follow once the finger has gone past the drag threshold,
+        // from there on: that first stretch is short, so it lands near the finger.
+        var dx = x - startX
+        var dy = y - startY
+        var first = 12 / Math.max(1, Math.sqrt(dx * dx + dy * dy))
+        mouseMove(game, startX + dx * first, startY + dy * first)
         var steps = 8
         for (var i = 1; i <= steps; ++i)
-            mouseMove(game, startX + (x - startX) * i / steps, startY + (y - startY) * i / steps)
+            mouseMove(game, startX + dx * i / steps, startY + dy * i / steps)
         mouseRelease(game, x, y)
         return sprite
     }
@@ -162,7 +168,7 @@ MainWindowTestCase {
         var game = startRun(false)
         compare(window.visibility, Window.FullScreen)
         var trial = game.currentTrial
-        compare(part("instructionsDialog", game).text, "Do this in\n1 move!")
+        compare(part("instructionDialog", game).text, "Do this in\n1 move!")
         startTrial(game)
         compare(sizesOn(game, 1), [size.small])
         compare(sizesOn(game, 3), [size.large, size.medium])
@@ -175,7 +181,7 @@ MainWindowTestCase {
         compare(trial.moves, 0)
         compare(sizesOn(game, 3), [size.large, size.medium])
         compare(sizesOn(game, 1), [size.small])
-        verify(tree(game, 3).containsMonkey(medium))
+        verify(tree(game, 3).containsPiece(medium))
         // The stop sign closes by itself.
         tryCompare(stop, "visible", false, 4000)
 
@@ -206,8 +212,8 @@ MainWindowTestCase {
         compare(trial.moves, 5)
         verify(!trial.running)
         compare(trial.failedTask, false)
-        var end = part("trialCompleteDialog", game)
-        compare(end.text, "Good Job!")
+        var end = part("goodJobDialog", game)
+        verify(end.show)
         tryCompare(small, "currentSprite", "celebration", 3000)
         tryCompare(medium, "currentSprite", "celebration", 3000)
         // Written when the puzzle ends.
@@ -231,23 +237,25 @@ MainWindowTestCase {
         verify(part("vine", game).visible)
         // Tree 3's medium monkey goes to the vine and hangs there by its hand.
         clickTree(game, 3)
-        var medium = game.vineMonkey
+        var medium = game.vinePiece
         verify(medium)
         compare(medium.monkeyData.size, size.medium)
         compare(medium.monkeyData.status, status.onVine)
         tryCompare(medium, "currentSprite", "monkeyHand", 3000)
         settle(game)
         var vine = part("vine", game)
-        fuzzyCompare(medium.x + medium.width / 2, vine.anchorX, 0.01)
-        fuzzyCompare(medium.y, vine.anchorY, 0.01)
+        // By the top centre of its frame from the middle of the vine, 10 pixels above
+        // the vine's bottom edge at full size.
+        fuzzyCompare(medium.x + medium.width / 2, vine.x + vine.width / 2, 0.01)
+        fuzzyCompare(medium.y, vine.y + vine.height - 10 * game.scaleFactor, 0.01)
         // Onto the small monkey: an error, and it stays on the vine for another try.
         clickTree(game, 1)
         compare(trial.errors, 1)
-        compare(game.vineMonkey, medium)
+        compare(game.vinePiece, medium)
         tryCompare(part("stopDialog", game), "visible", false, 4000)
         clickTree(game, 2)
         compare(trial.moves, 1)
-        compare(game.vineMonkey, null)
+        compare(game.vinePiece, null)
         compare(sizesOn(game, 2), [size.medium])
         tryCompare(medium, "currentSprite", "monkey", 3000)
         // Small onto medium, then both back to the banana tree.
@@ -314,10 +322,10 @@ MainWindowTestCase {
             compare(sprites[i].monkeyData.status, status.celebrating)
             tryCompare(sprites[i], "currentSprite", "celebration", 3000)
         }
-        var end = part("trialCompleteDialog", game)
-        compare(end.show, false)
+        compare(part("goodJobDialog", game).show, false)
+        compare(part("tryAnotherDialog", game).show, false)
         compare(game.state, "instructions")
-        var instructions = part("instructionsDialog", game)
+        var instructions = part("instructionDialog", game)
         compare(instructions.show, true)
         compare(instructions.text, "Do this in\n1 move!")
         // The cheering monkeys stay until the next puzzle is laid out.
@@ -341,7 +349,7 @@ MainWindowTestCase {
     function test_skipsDuringDialogs() {
         var game = startRun(false)
         var screen = stackView().currentItem
-        tryCompare(part("instructionsDialog", game), "opacity", 1)
+        tryCompare(part("instructionDialog", game), "opacity", 1)
         skip()
         tryCompare(game, "state", "instructions")
         compare(records(true), ["1,1,7,0,0,0,false"])
@@ -349,8 +357,8 @@ MainWindowTestCase {
         // Puzzle 2 solved; the skip comes during Good Job.
         startTrial(game)
         dragToTree(game, 2, 3)
-        var end = part("trialCompleteDialog", game)
-        compare(end.text, "Good Job!")
+        var end = part("goodJobDialog", game)
+        verify(end.show)
         tryCompare(end, "opacity", 1)
         var solved = records(true)[1]
         wait(300)
@@ -398,8 +406,8 @@ MainWindowTestCase {
         for (var i = 0; i < moves.length; ++i)
             dragToTree(game, moves[i][0], moves[i][1])
         compare(trial.failedTask, false)
-        var end = part("trialCompleteDialog", game)
-        compare(end.text, "Good Job!")
+        var end = part("goodJobDialog", game)
+        verify(end.show)
         dismiss(end)
         tryCompare(game, "state", "inTrial")
         verify(game.currentTrial !== trial)
@@ -417,7 +425,7 @@ MainWindowTestCase {
         var screen = stackView().currentItem
         for (var p = 0; p < 14; ++p) {
             var trial = game.currentTrial
-            var instructions = part("instructionsDialog", game)
+            var instructions = part("instructionDialog", game)
             var target = p / 2 + 1 | 0
             compare(instructions.text, "Do this in\n" + target + " move" + (target > 1 ? "s" : "") + "!")
             startTrial(game)
@@ -430,7 +438,7 @@ MainWindowTestCase {
             compare(trial.moves, target)
             compare(trial.failedTask, false)
             if (p < 13) {
-                dismiss(part("trialCompleteDialog", game))
+                dismiss(part("goodJobDialog", game))
                 tryCompare(game, "state", "instructions")
             }
         }

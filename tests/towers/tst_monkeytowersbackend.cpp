@@ -934,7 +934,7 @@ private slots:
     }
 
     // Interrupted before any puzzle was written: Process Data has nothing to
-    // summarise and says so without a message.
+    // summarise, says so, and makes no summary file.
     void processDataSkipsAFileWithoutRecords()
     {
         auto controller = startedController();
@@ -946,7 +946,7 @@ private slots:
         QTemporaryDir output;
         MTDataProcessor processor(output.path(), QDateTime(QDate(2026, 12, 5), QTime(14, 0)));
         QVERIFY(!processor.processFile(controller->logger()->filePath(), false));
-        QCOMPARE(processor.errorString(), QString());
+        QCOMPARE(processor.errorString(), QStringLiteral("No data in file"));
         QVERIFY(QDir(output.path()).entryList(QDir::Files).isEmpty());
     }
 };

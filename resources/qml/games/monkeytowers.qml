@@ -1,6 +1,5 @@
 import QtQuick 2.1
 import QtQuick.Controls 1.4
-import QtMultimedia 5.0
 import "../components"
 
 // Monkey Towers: bring the monkey family onto the banana tree, one monkey at a time,
@@ -9,7 +8,7 @@ import "../components"
 GameScreen {
     id: screen
 
-    readonly property Item game: gameLoader.item
+    readonly property var game: gameLoader.item
 
     gameId: "monkeytowers"
     endDialog: Component {
@@ -25,6 +24,10 @@ GameScreen {
             monkeyTowersController.startPractice()
         else
             monkeyTowersController.startGame()
+    }
+    onRunEnded: {
+        if (gameLoader.item)
+            gameLoader.item.stop()
     }
 
     introContent: Row {
@@ -75,30 +78,27 @@ GameScreen {
         id: visuals
     }
 
-    SoundEffect {
-        id: tadaSound
-
-        source: "qrc:/monkeytowers/sounds/tada.wav"
-    }
-
-    SoundEffect {
-        id: applauseSound
-
-        source: "qrc:/monkeytowers/sounds/applause.wav"
-    }
-
+    // A fresh game item for every run; after an interruption it stays, stopped, under
+    // the end dialog.
     Loader {
         id: gameLoader
 
+        objectName: "gameLoader"
         anchors.fill: parent
         anchors.margins: screen.frameWidth
-        active: screen.running
-        sourceComponent: MonkeyTowersGame {
-            objectName: "monkeyTowersGame"
-            goodJobSound: tadaSound
-            gameCompleteSound: applauseSound
-            onGameComplete: screen.completeRun(false)
-            onClosePracticeClicked: screen.returnToIntro()
+        active: screen.state !== "intro"
+        source: "../components/MonkeyTowersGame.qml"
+    }
+
+    Connections {
+        target: gameLoader.item
+
+        function onGameComplete() {
+            screen.completeRun(false)
+        }
+
+        function onClosePracticeClicked() {
+            screen.returnToIntro()
         }
     }
 
