@@ -5,6 +5,7 @@
 #include "games/stimulus/gonogocontroller.h"
 #include "games/stimulus/stroopcontroller.h"
 #include "games/towers/londontowerscontroller.h"
+#include "games/towers/monkeytowerscontroller.h"
 #include "processing/processdatacontroller.h"
 
 QVector<ScreenControllerType> screenControllerTypes()
@@ -13,6 +14,7 @@ QVector<ScreenControllerType> screenControllerTypes()
     // names ("monkeytowers.qml") come before any name they end with.
     return {
         screenControllerType<ProcessDataController>(QStringLiteral("process.qml")),
+        screenControllerType<MonkeyTowersController>(QStringLiteral("monkeytowers.qml")),
         screenControllerType<LondonTowersController>(QStringLiteral("londontowers.qml")),
         screenControllerType<BoxesController>(QStringLiteral("boxes.qml")),
         screenControllerType<CPTController>(QStringLiteral("cpt.qml")),

@@ -43,6 +43,7 @@ void TowerController::start(bool practice)
 {
     const QList<TowerTrial *> old = m_trials;
     m_trials.clear();
+    m_stopped = false;
     setPracticeMode(practice);
     m_trials = practice ? makePracticeTrials(this) : makeGameTrials(this);
     for (TowerTrial *trial : qAsConst(m_trials)) {
@@ -96,6 +97,7 @@ void TowerController::stopGame()
         writeRecord(trial);
     if (!m_practiceMode)
         towerLogger()->logGameComplete(true);
+    m_stopped = true;
 }
 
 void TowerController::writeRecord(TowerTrial *trial)

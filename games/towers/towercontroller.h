@@ -31,6 +31,8 @@ public:
 
     bool practiceMode() const { return m_practiceMode; }
     void setPracticeMode(bool practiceMode);
+    // From stopGame until the next start: the run's records and closing line are out.
+    bool hasStopped() const { return m_stopped; }
 
     const QList<TowerTrial *> &towerTrials() const { return m_trials; }
     int currentIndex() const { return m_currentIndex; }
@@ -60,4 +62,5 @@ private:
     QList<TowerTrial *> m_trials;
     int m_currentIndex = -1;
     bool m_practiceMode = false;
+    bool m_stopped = false;
 };
