@@ -7,30 +7,8 @@
 # "Game Complete,false".
 source "$(dirname "$0")/lib.sh"
 
-click_at() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-
 double_tap_at() {
     xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 100 1
-}
-
-# Waits until the log holds at least $2 lines matching $1.
-wait_log() {
-    local pattern=$1 count=${2:-1} seconds=${3:-20}
-    for _ in $(seq 1 $((seconds * 10))); do
-        if [ "$(grep -c -- "$pattern" "$E2E_LOG" || true)" -ge "$count" ]; then
-            return 0
-        fi
-        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the application exited"
-        sleep 0.1
-    done
-    e2e_fail "waited in vain for \"$pattern\" (x$count) in the log"
-}
-
-window_size() {
-    xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
-    echo
 }
 
 e2e_start_xvfb
@@ -38,14 +16,7 @@ e2e_start_app
 window=$(e2e_wait_window)
 sleep 1
 
-# Add a participant (the editor opens), leave edit mode, select the new row.
-click_at 219 23
-wait_log "addUser true"
-sleep 0.5
-click_at 28 22
-sleep 0.5
-click_at 120 70
-wait_log "Activating session for user:"
+e2e_add_and_select_participant
 
 # Monkey Towers is the fifth row of the game list, rows 100 pixels high.
 click_at 600 495
