@@ -70,6 +70,13 @@ bool TestSupport::makePath(const QString &path) const
     return QDir().mkpath(path);
 }
 
+bool TestSupport::writeFile(const QString &path, const QString &text) const
+{
+    QFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 bool TestSupport::removeAll(const QString &path) const
 {
     QFileInfo info(path);

@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE QString readFile(const QString &path) const;
     Q_INVOKABLE bool exists(const QString &path) const;
     Q_INVOKABLE bool makePath(const QString &path) const;
+    // A regular file holding `text`; true when written whole.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
     Q_INVOKABLE bool removeAll(const QString &path) const;
     // Files (not folders) below `path`, recursively, as absolute paths, sorted.
     Q_INVOKABLE QStringList filesBelow(const QString &path) const;

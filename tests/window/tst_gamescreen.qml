@@ -262,4 +262,64 @@ MainWindowTestCase {
         mouseClick(part("finishButton", scene))
         compare(closingLines(), [["Game Complete,true"]])
     }
+    // The data folder made unusable by a regular file of its name: no session folder
+    // can be made below it.
+    function blockDataFolder() {
+        var folder = settings.dataFolder.replace(/\/$/, "")
+        verify(testSupport.removeAll(folder))
+        verify(testSupport.writeFile(folder, "in the way"))
+    }
+
+    function test_unwritableDataFolder() {
+        var scene = openFixture()
+        blockDataFolder()
+        var dialog = part("dataFileProblemDialog", scene)
+
+        // Practice writes no file and is not held up.
+        mouseClick(part("practiceButton", scene))
+        compare(scene.state, "practice")
+        verify(!dialog.visible)
+        interrupt(scene)
+        leaveEndDialog(scene)
+
+        // A scored run waits for the researcher, who learns where and why.
+        scene.events = []
+        mouseClick(part("startButton", scene))
+        verify(dialog.visible)
+        compare(scene.state, "intro")
+        compare(scene.events, [])
+        var text = part("dataFileProblemText", dialog).text
+        verify(text.indexOf("The data file cannot be written in ") === 0, text)
+        verify(text.indexOf(settings.dataFolder) > 0, text)
+        // Taps meant for the intro behind it do nothing meanwhile.
+        mouseClick(part("startButton", scene))
+        compare(scene.state, "intro")
+        mouseClick(part("cancelRunButton", dialog))
+        verify(!dialog.visible)
+        compare(scene.state, "intro")
+        compare(scene.events, [])
+
+        // Playing anyway: the run goes on, and the intro afterwards says nothing was kept.
+        mouseClick(part("startButton", scene))
+        mouseClick(part("playAnywayButton", dialog))
+        compare(scene.state, "playing")
+        compare(scene.events, ["starting playing", "started playing open"])
+        mouseClick(part("finishButton", scene))
+        leaveEndDialog(scene)
+        var outcome = part("dataFileOutcome", scene)
+        verify(outcome.visible)
+        compare(outcome.text, "No data file was written for this run.")
+
+        // The choice holds for that run only; with the folder back, the next run is
+        // written and the warning goes.
+        verify(testSupport.removeAll(settings.dataFolder.replace(/\/$/, "")))
+        mouseClick(part("startButton", scene))
+        verify(!dialog.visible)
+        compare(scene.state, "playing")
+        verify(!outcome.visible)
+        mouseClick(part("finishButton", scene))
+        leaveEndDialog(scene)
+        verify(!outcome.visible)
+        compare(closingLines(), [["Game Complete,true"]])
+    }
 }

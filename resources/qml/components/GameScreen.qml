@@ -23,6 +23,9 @@ Screen {
     readonly property bool running: state === "practice" || state === "playing"
     // True from Start until the data file got its closing line.
     readonly property bool dataFileOpen: internal.dataFileOpen
+    // What went wrong with the last scored run's data file, in words for the researcher;
+    // empty when it was written whole.
+    readonly property string dataFileOutcome: internal.dataFileOutcome
     property alias showInterrupt: interruptArea.visible
     property alias introContent: introSlot.data
     readonly property int frameWidth: 5
@@ -66,6 +69,7 @@ Screen {
             return
         internal.dataFileOpen = false
         shellInterface.stopGame()
+        internal.dataFileOutcome = shellInterface.dataFileOutcome()
     }
 
     function interruptRun() {
@@ -82,9 +86,20 @@ Screen {
     }
 
     function beginRun(mode) {
-        if (running)
+        if (running || problemDialog.shown)
             return
         var practice = mode === "practice"
+        // A scored run whose file cannot be written is played only if the researcher says so.
+        if (!practice && gameId !== "" && !internal.playWithoutFile) {
+            var problem = shellInterface.dataFileProblem()
+            if (problem !== "") {
+                internal.pendingMode = mode
+                problemDialog.open(problem)
+                return
+            }
+        }
+        internal.playWithoutFile = false
+        internal.dataFileOutcome = ""
         runStarting(practice)
         if (!practice && gameId !== "") {
             shellInterface.startGame(gameId)
@@ -100,6 +115,7 @@ Screen {
             return
         internal.dataFileOpen = false
         shellInterface.interruptGame()
+        internal.dataFileOutcome = shellInterface.dataFileOutcome()
     }
 
     function endRun(nextState) {
@@ -126,6 +142,9 @@ Screen {
         id: internal
 
         property bool dataFileOpen: false
+        property string dataFileOutcome
+        property bool playWithoutFile: false
+        property string pendingMode
 
         function callWindow(name) {
             if (gameScreen.mainWindow)
@@ -150,6 +169,22 @@ Screen {
             anchors.centerIn: parent
             width: childrenRect.width
             height: childrenRect.height
+        }
+
+        Text {
+            objectName: "dataFileOutcome"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: visuals.smallSpace
+            visible: text !== ""
+            text: gameScreen.dataFileOutcome
+            color: "#B00020"
+            font.pointSize: visuals.mediumFontSize
+            font.bold: true
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            renderType: visuals.textRenderType
         }
 
         // Near the corner it names, and out of the intro's own layout.
@@ -187,6 +222,18 @@ Screen {
         z: 150
         visible: gameScreen.interruptible && gameScreen.running
         onTriggered: gameScreen.interruptClicked()
+    }
+
+    DataFileProblemDialog {
+        id: problemDialog
+
+        objectName: "dataFileProblemDialog"
+        anchors.fill: parent
+        z: 200
+        onPlayAnyway: {
+            internal.playWithoutFile = true
+            gameScreen.beginRun(internal.pendingMode)
+        }
     }
 
     Component {
