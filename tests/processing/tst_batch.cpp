@@ -1,3 +1,4 @@
+#include "datafile.h"
 #include "testenvironment.h"
 
 #include "processing/boxesdataprocessor.h"
@@ -24,33 +25,15 @@ const QString cptGood = QStringLiteral("cpt/hit-times-400-600.csv");
 const QString cptRow =
     QStringLiteral("17,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true");
 
-QString fixture(const QString &relative)
-{
-    return QStringLiteral(ZUVUZIZOV_TEST_DATA "/processing/") + relative;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Copies a fixture into `folder` under a data file name, making folders as needed.
+// Copies a processing fixture into `folder` under a data file name.
 QString place(const QString &folder, const QString &name, const QString &fixtureName)
 {
-    const QString path = folder + QLatin1Char('/') + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    if (!QFile::copy(fixture(fixtureName), path))
-        qFatal("cannot copy fixture %s", qPrintable(fixtureName));
-    return path;
+    return DataFile::placeFixture(folder, name, QStringLiteral("processing/") + fixtureName);
 }
 
 void touch(const QString &path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!DataFile::write(path, QByteArray()))
         qFatal("cannot create %s", qPrintable(path));
 }
 
@@ -127,7 +110,7 @@ private slots:
             todaysFolder() + QStringLiteral("/summary cpt ") +
             controller.processTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
             QStringLiteral(".csv");
-        QCOMPARE(QString::fromUtf8(readAll(summary)),
+        QCOMPARE(QString::fromUtf8(DataFile::bytes(summary)),
                  CPTDataProcessor::columnLine() + '\n' + cptRow + '\n' + cptRow + '\n');
         QCOMPARE(controller.summaryFiles(), QStringList{summary});
         QCOMPARE(controller.failures().size(), 1);
@@ -154,11 +137,11 @@ private slots:
         const QStringList written = QDir(todaysFolder()).entryList(QDir::Files, QDir::Name);
         QCOMPARE(written, (QStringList{QStringLiteral("summary boxes %1.csv").arg(stamp),
                                        QStringLiteral("summary cpt %1.csv").arg(stamp)}));
-        QCOMPARE(QString::fromUtf8(
-                     readAll(todaysFolder() + QStringLiteral("/summary cpt %1.csv").arg(stamp))),
+        QCOMPARE(QString::fromUtf8(DataFile::bytes(
+                     todaysFolder() + QStringLiteral("/summary cpt %1.csv").arg(stamp))),
                  CPTDataProcessor::columnLine() + '\n' + cptRow + '\n' + cptRow + '\n');
-        QCOMPARE(QString::fromUtf8(
-                     readAll(todaysFolder() + QStringLiteral("/summary boxes %1.csv").arg(stamp))),
+        QCOMPARE(QString::fromUtf8(DataFile::bytes(
+                     todaysFolder() + QStringLiteral("/summary boxes %1.csv").arg(stamp))),
                  BoxesDataProcessor::columnLine() +
                      QStringLiteral("\n17,none,2010-04-02,F,R,2014-03-07,2,0,0,2000,1000\n"));
     }
@@ -224,7 +207,7 @@ private slots:
         QCOMPARE(controller.doneCount(), 2);
         QCOMPARE(controller.failedCount(), 1);
         QCOMPARE(controller.summaryFiles().size(), 1);
-        QCOMPARE(QString::fromUtf8(readAll(controller.summaryFiles().first())),
+        QCOMPARE(QString::fromUtf8(DataFile::bytes(controller.summaryFiles().first())),
                  CPTDataProcessor::columnLine() + '\n' + cptRow + '\n' + cptRow + '\n');
 
         // The seam is for one run only.
@@ -254,7 +237,7 @@ private slots:
         QCOMPARE(controller.processLog(),
                  QStringLiteral("boxes 2014-03-07 2-06-10-PM UID-17\\n.csv: No complete task in "
                                 "file<br/>"));
-        QCOMPARE(QString::fromUtf8(readAll(controller.summaryFiles().first())),
+        QCOMPARE(QString::fromUtf8(DataFile::bytes(controller.summaryFiles().first())),
                  CPTDataProcessor::columnLine() + '\n' + cptRow + '\n');
 
         // A new run starts a new count.

@@ -1,3 +1,4 @@
+#include "datafile.h"
 #include "testenvironment.h"
 
 #include "processing/cptdataprocessor.h"
@@ -17,13 +18,7 @@ namespace {
 
 QString fixture(const QString &relative)
 {
-    return QStringLiteral(ZUVUZIZOV_TEST_DATA "/processing/") + relative;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return DataFile::fixture(QStringLiteral("processing/") + relative);
 }
 
 // Writes a fixture under a data file name, with another participant number if given.
@@ -31,11 +26,9 @@ QString place(const QString &folder, const QString &name, const QString &fixture
               int participant = 17)
 {
     const QString path = folder + QLatin1Char('/') + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QByteArray bytes = readAll(fixture(fixtureName));
+    QByteArray bytes = DataFile::bytes(fixture(fixtureName));
     bytes.replace("Participant,17\n", "Participant," + QByteArray::number(participant) + '\n');
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!DataFile::write(path, bytes))
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }
@@ -157,7 +150,7 @@ private slots:
         QVERIFY(!cpt.isEmpty());
         QVERIFY(!boxes.isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
-        QCOMPARE(QString::fromUtf8(readAll(cpt)),
+        QCOMPARE(QString::fromUtf8(DataFile::bytes(cpt)),
                  CPTDataProcessor::columnLine() +
                      "\n5,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true"
                      "\n9,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true\n");
@@ -256,7 +249,7 @@ private slots:
                                  file});
         QCOMPARE(run.exitCode, 0);
         const QString summary = summaryOf(todaysFolder(out), QStringLiteral("cpt"));
-        QCOMPARE(QString::fromUtf8(readAll(summary)).count(QLatin1Char('\n')), 2);
+        QCOMPARE(QString::fromUtf8(DataFile::bytes(summary)).count(QLatin1Char('\n')), 2);
         QCOMPARE(run.out, QDir::toNativeSeparators(summary) + '\n');
         const QString note = QStringLiteral(": the same file as %1, processed once")
                                  .arg(QDir::toNativeSeparators(file));
@@ -300,7 +293,7 @@ private slots:
         QVERIFY(!failed.isEmpty());
 
         const QString summary = summaryOf(todaysFolder(out), QStringLiteral("cpt"));
-        const QByteArray bytes = readAll(summary);
+        const QByteArray bytes = DataFile::bytes(summary);
         QVERIFY(bytes.endsWith('\n'));
         QStringList rows = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(rows.takeFirst(), CPTDataProcessor::columnLine());
@@ -358,9 +351,10 @@ private slots:
         const QString toolFolder = todaysFolder(m_dir->filePath(QStringLiteral("tool")));
         for (const char *game :
              {"cpt", "gonogo", "stroop", "boxes", "londontowers", "monkeytowers"}) {
-            const QByteArray expected = readAll(summaryOf(screenFolder, QLatin1String(game)));
+            const QByteArray expected =
+                DataFile::bytes(summaryOf(screenFolder, QLatin1String(game)));
             QVERIFY(expected.count('\n') >= 2);
-            QCOMPARE(readAll(summaryOf(toolFolder, QLatin1String(game))), expected);
+            QCOMPARE(DataFile::bytes(summaryOf(toolFolder, QLatin1String(game))), expected);
         }
     }
 };

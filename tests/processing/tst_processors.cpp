@@ -1,3 +1,4 @@
+#include "datafile.h"
 #include "testenvironment.h"
 
 #include "processing/boxesdataprocessor.h"
@@ -35,22 +36,12 @@ const QString commonColumns =
 
 QString fixture(const QString &relative)
 {
-    return QStringLiteral(ZUVUZIZOV_TEST_DATA "/processing/") + relative;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+    return DataFile::fixture(QStringLiteral("processing/") + relative);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    QVERIFY2(DataFile::write(path, bytes), qPrintable(path));
 }
 
 QString rows(const QString &prefix, const QStringList &values)
@@ -374,7 +365,7 @@ private slots:
         QCOMPARE(processor->processFile(fixture(file), false), ok);
         QCOMPARE(processor->errorString(), error);
 
-        const QByteArray summary = readAll(summaryPath(game));
+        const QByteArray summary = DataFile::bytes(summaryPath(game));
         if (expectedRows.isEmpty()) {
             // A failed first file leaves at most the column line: in the two games that
             // open their summary file first, and in Jack in the Box once the data was read.
@@ -472,7 +463,7 @@ private slots:
 
         QVERIFY(makeProcessor(game)->processFile(fixture(file), false));
         const QStringList lines =
-            QString::fromUtf8(readAll(summaryPath(game))).split(QLatin1Char('\n'));
+            QString::fromUtf8(DataFile::bytes(summaryPath(game))).split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3); // column line, row, nothing after the last line end
         QCOMPARE(lines.at(0).split(QLatin1Char(',')).size(), columns);
         const QStringList row = lines.at(1).split(QLatin1Char(','));
@@ -515,16 +506,16 @@ private slots:
         QFETCH(QString, bad);
 
         QVERIFY(makeProcessor(game)->processFile(fixture(good), false));
-        const QByteArray afterOne = readAll(summaryPath(game));
+        const QByteArray afterOne = DataFile::bytes(summaryPath(game));
         QVERIFY(!makeProcessor(game)->processFile(fixture(bad), false));
-        QCOMPARE(readAll(summaryPath(game)), afterOne);
+        QCOMPARE(DataFile::bytes(summaryPath(game)), afterOne);
         QVERIFY(makeProcessor(game)->processFile(fixture(good), false));
 
         const QStringList lines =
             QString::fromUtf8(afterOne).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.first(), columnLineOf(game));
         const QStringList rowsOfOne = lines.mid(1);
-        QCOMPARE(QString::fromUtf8(readAll(summaryPath(game))),
+        QCOMPARE(QString::fromUtf8(DataFile::bytes(summaryPath(game))),
                  QStringList(QStringList{columnLineOf(game)} + rowsOfOne + rowsOfOne)
                          .join(QLatin1Char('\n')) +
                      QLatin1Char('\n'));
@@ -578,7 +569,7 @@ private slots:
             processor = std::make_unique<MTDataProcessor>(notAFolder, m_processTime);
         QVERIFY(!processor->processFile(fixture(file), false));
         QCOMPARE(processor->errorString(), outputError);
-        QCOMPARE(readAll(notAFolder), QByteArray("x"));
+        QCOMPARE(DataFile::bytes(notAFolder), QByteArray("x"));
     }
 
     // A pipe named like a data file would block a reader for ever; it is refused at once.
@@ -608,7 +599,8 @@ private slots:
         QTest::addColumn<QByteArray>("after");
         QTest::addColumn<QString>("error");
 
-        const QByteArray header = readAll(fixture(QStringLiteral("monkeytowers/interrupted.csv")));
+        const QByteArray header =
+            DataFile::bytes(fixture(QStringLiteral("monkeytowers/interrupted.csv")));
         const int dataAt = header.indexOf("***DATA***");
         QTest::newRow("in the header") << header.left(dataAt) + "Flags,"
                                        << QByteArray("\n") + header.mid(dataAt) << headerError;
@@ -991,15 +983,16 @@ private slots:
             QDir().mkpath(m_output->filePath(QStringLiteral("alone")));
             QVERIFY(alone.processFile(fixture(inputs.at(i)), false));
             const QStringList aloneLines =
-                QString::fromUtf8(readAll(m_output->filePath(QStringLiteral("alone/summary "
-                                                                            "monkeytowers "
-                                                                            "2026-12-05 "
-                                                                            "14-00-00.csv"))))
+                QString::fromUtf8(
+                    DataFile::bytes(m_output->filePath(QStringLiteral("alone/summary "
+                                                                      "monkeytowers "
+                                                                      "2026-12-05 "
+                                                                      "14-00-00.csv"))))
                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             if (results.at(i))
                 expected.append(aloneLines.last());
         }
-        QCOMPARE(QString::fromUtf8(readAll(summaryPath(QStringLiteral("monkeytowers")))),
+        QCOMPARE(QString::fromUtf8(DataFile::bytes(summaryPath(QStringLiteral("monkeytowers")))),
                  expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         QCOMPARE(files.filesWithRows(),
                  results.contains(true) ? QStringList{summaryPath(QStringLiteral("monkeytowers"))}
@@ -1022,7 +1015,7 @@ private slots:
         second.setSummaryFiles(&files);
         QVERIFY(second.processFile(fixture(QStringLiteral("monkeytowers/interrupted.csv")), false));
         const QStringList lines =
-            QString::fromUtf8(readAll(summaryPath(QStringLiteral("monkeytowers"))))
+            QString::fromUtf8(DataFile::bytes(summaryPath(QStringLiteral("monkeytowers"))))
                 .split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.first(), MTDataProcessor::columnLine());
