@@ -170,33 +170,43 @@ TestCase {
         tryCompare(dialog, "visible", false)
     }
 
-    function test_fullScreenDialogClosesItselfAfterItsTime() {
-        var fixture = createTemporaryObject(fullScreenDialogComponent, testCase)
+    // `settle`: how long the hiding transition may still run after the dialog is gone
+    // from view; a timer restarted at its end would fire within it.
+    function test_dialogClosesItselfAfterItsTime_data() {
+        return [
+            { tag: "full screen dialog", component: fullScreenDialogComponent, settle: 450 },
+            { tag: "image dialog", component: imageDialogComponent, settle: 1800 }
+        ]
+    }
+
+    function test_dialogClosesItselfAfterItsTime(data) {
+        var fixture = createTemporaryObject(data.component, testCase)
         var dialog = fixture.dialog
         dialog.timeToDisplay = 300
         dialog.show = true
         tryCompare(dialog, "opacity", 1)
         compare(fixture.spy.count, 0)
-        fixture.spy.wait(2000)
+        fixture.spy.wait(3000)
         compare(fixture.spy.count, 1)
 
         // Hidden by its owner, it closes nothing more after its fade-out.
         dialog.show = false
         tryCompare(dialog, "visible", false)
-        wait(450)
+        wait(data.settle)
         compare(fixture.spy.count, 1)
         dialog.show = true
         tryCompare(dialog, "opacity", 1)
-        fixture.spy.wait(2000)
+        fixture.spy.wait(3000)
         compare(fixture.spy.count, 2)
 
         // Hidden before its time is up, it does not close later either.
         dialog.show = false
         tryCompare(dialog, "visible", false)
+        wait(data.settle)
         dialog.show = true
         tryCompare(dialog, "opacity", 1)
         dialog.show = false
-        wait(450)
+        wait(data.settle)
         compare(fixture.spy.count, 2)
     }
 

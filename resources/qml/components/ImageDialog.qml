@@ -28,6 +28,9 @@ Rectangle {
     opacity: 0
     visible: opacity > 0
     onShowChanged: {
+        // A timer left running would close the dialog again after it was hidden.
+        if (!show)
+            closeTimer.stop()
         if (show && soundSource.toString() !== "")
             sound.play()
     }
@@ -105,9 +108,10 @@ Rectangle {
                 easing.type: Easing.OutElastic
             }
         }
-        // The transition ends with the scale animation, in either direction.
+        // The transition ends with the scale animation, in either direction; the display
+        // time counts from the end of the growing in, and only while shown.
         onRunningChanged: {
-            if (!running)
+            if (!running && dialog.show)
                 dialog.restartTimer()
         }
     }
