@@ -8,6 +8,7 @@
 #include "shell/session.h"
 #include "shell/settings.h"
 #include "testenvironment.h"
+#include "towerplay.h"
 
 #include <QDir>
 #include <QHash>
@@ -22,8 +23,7 @@
 
 namespace {
 
-using Placement = TowerTrial::Placement;
-using Move = QPair<int, int>; // from tree, to tree
+using namespace TowerPlay;
 
 constexpr auto R = Squirrel::RedSquirrel;
 constexpr auto Y = Squirrel::YellowSquirrel;
@@ -41,72 +41,12 @@ Placement colorsOf(const LTTrial &trial, bool goal)
     return placement;
 }
 
-QString key(const Placement &placement)
-{
-    QStringList parts;
-    for (const QVector<int> &tree : placement) {
-        QStringList colors;
-        for (int color : tree)
-            colors << QString::number(color);
-        parts << colors.join(QLatin1Char(' '));
-    }
-    return parts.join(QLatin1Char('|'));
-}
-
-// A shortest way from `start` to `goal` found by breadth-first search over the
-// placements, with the Tower of London rule written out here on its own: trees hold at
-// most 1, 2 and 3 squirrels, only the top one moves.
+// The Tower of London rule: trees hold at most 1, 2 and 3 squirrels; only the top one moves.
 QList<Move> shortestSolution(const Placement &start, const Placement &goal)
 {
-    QHash<QString, QList<Move>> paths{{key(start), {}}};
-    QQueue<Placement> queue;
-    queue.enqueue(start);
-    while (!queue.isEmpty()) {
-        const Placement here = queue.dequeue();
-        const QList<Move> path = paths.value(key(here));
-        if (here == goal)
-            return path;
-        for (int from = 0; from < 3; ++from) {
-            if (here[from].isEmpty())
-                continue;
-            for (int to = 0; to < 3; ++to) {
-                if (to == from || here[to].size() >= to + 1)
-                    continue;
-                Placement next = here;
-                next[to].append(next[from].takeLast());
-                if (paths.contains(key(next)))
-                    continue;
-                paths.insert(key(next), path + QList<Move>{{from + 1, to + 1}});
-                queue.enqueue(next);
-            }
-        }
-    }
-    return {};
-}
-
-// Solves the trial's puzzle the shortest way through the trial's own rules.
-void solve(LTTrial *trial)
-{
-    const QList<Move> moves = shortestSolution(colorsOf(*trial, false), colorsOf(*trial, true));
-    QVERIFY(!moves.isEmpty());
-    for (const Move &move : moves)
-        QVERIFY(trial->tryMove(move.first, move.second));
-    QVERIFY(trial->hasEnded());
-    QVERIFY(!trial->failedTask());
-}
-
-// Uses up the trial's moves without solving it: the top squirrel of the first tree that
-// has one goes back onto its own tree, which counts and changes nothing.
-void fail(LTTrial *trial)
-{
-    int tree = 1;
-    while (trial->pieces(tree).isEmpty())
-        ++tree;
-    while (trial->isRunning())
-        QVERIFY(trial->tryMove(tree, tree));
-    QCOMPARE(trial->moves(), trial->maxMoves());
-    QVERIFY(trial->hasEnded());
-    QVERIFY(trial->failedTask());
+    return TowerPlay::shortestSolution(
+        start, [&goal](const Placement &here) { return here == goal; },
+        [](const Placement &here, int, int to) { return here[to].size() < to + 1; });
 }
 
 // Plays the current trial of the controller: 'S' solves it, 'F' fails it.
@@ -114,16 +54,8 @@ void play(LondonTowersController &controller, QChar outcome)
 {
     LTTrial *trial = controller.currentTrial();
     QVERIFY(trial);
-    trial->startTrialTimer();
-    if (outcome == QLatin1Char('S'))
-        solve(trial);
-    else
-        fail(trial);
-}
-
-QStringList fields(const QString &line)
-{
-    return line.split(QLatin1Char(','));
+    TowerPlay::play(trial, outcome,
+                    shortestSolution(colorsOf(*trial, false), colorsOf(*trial, true)));
 }
 
 } // namespace
@@ -133,43 +65,17 @@ class TestLondonTowersBackend : public QObject
     Q_OBJECT
 
 private:
-    QString m_dataFolder;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<LoggerSession> m_fixture;
 
-    // A controller whose logger has opened a data file, as the shell's startGame does.
     std::unique_ptr<LondonTowersController> startedController()
     {
-        auto controller = std::make_unique<LondonTowersController>();
-        controller->logger()->initialize(m_session.get());
-        controller->logger()->writeHeader();
-        controller->startGame();
-        return controller;
-    }
-
-    // The shell's stopGame and interruptGame.
-    static void shellCloses(LondonTowersController &controller, bool completed)
-    {
-        controller.logger()->logGameComplete(completed);
-        controller.logger()->close();
+        return TowerPlay::startedController<LondonTowersController>(*m_fixture);
     }
 
 private slots:
-    void init()
-    {
-        QSettings().clear();
-        m_dataFolder = QDir::home().filePath(QStringLiteral("towersdata/"));
-        QDir(m_dataFolder).removeRecursively();
-        Settings().setDataFolder(m_dataFolder);
-        UserInfo user;
-        user.userId = 23;
-        m_session = std::make_unique<Session>(user, QDateTime::currentDateTime());
-    }
+    void init() { m_fixture = std::make_unique<LoggerSession>(23, QStringLiteral("towersdata/")); }
 
-    void cleanup()
-    {
-        m_session.reset();
-        QDir(m_dataFolder).removeRecursively();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void squirrelGeometry_data()
     {

@@ -8,6 +8,7 @@
 #include "shell/session.h"
 #include "shell/settings.h"
 #include "testenvironment.h"
+#include "towerplay.h"
 
 #include <QDir>
 #include <QHash>
@@ -22,8 +23,7 @@
 
 namespace {
 
-using Placement = TowerTrial::Placement;
-using Move = QPair<int, int>; // from tree, to tree
+using namespace TowerPlay;
 
 constexpr auto S = Monkey::SmallMonkey;
 constexpr auto M = Monkey::MediumMonkey;
@@ -39,72 +39,16 @@ Placement sizesOf(const MTTrial &trial)
     return placement;
 }
 
-QString key(const Placement &placement)
-{
-    QStringList parts;
-    for (const QVector<int> &tree : placement) {
-        QStringList sizes;
-        for (int size : tree)
-            sizes << QString::number(size);
-        parts << sizes.join(QLatin1Char(' '));
-    }
-    return parts.join(QLatin1Char('|'));
-}
-
-// A shortest way from `start` to all monkeys on tree 3, by breadth-first search over
-// the placements with the Towers of Hanoi rule written out here on its own: only the
-// top monkey moves, and only onto an empty tree or a larger monkey.
+// All monkeys on tree 3 by the Towers of Hanoi rule: only the top monkey moves, and only
+// onto an empty tree or a larger monkey.
 QList<Move> shortestSolution(const Placement &start)
 {
     const int total = start[0].size() + start[1].size() + start[2].size();
-    QHash<QString, QList<Move>> paths{{key(start), {}}};
-    QQueue<Placement> queue;
-    queue.enqueue(start);
-    while (!queue.isEmpty()) {
-        const Placement here = queue.dequeue();
-        const QList<Move> path = paths.value(key(here));
-        if (here[2].size() == total)
-            return path;
-        for (int from = 0; from < 3; ++from) {
-            if (here[from].isEmpty())
-                continue;
-            for (int to = 0; to < 3; ++to) {
-                if (to == from || (!here[to].isEmpty() && here[to].last() < here[from].last()))
-                    continue;
-                Placement next = here;
-                next[to].append(next[from].takeLast());
-                if (paths.contains(key(next)))
-                    continue;
-                paths.insert(key(next), path + QList<Move>{{from + 1, to + 1}});
-                queue.enqueue(next);
-            }
-        }
-    }
-    return {};
-}
-
-void solve(MTTrial *trial)
-{
-    const QList<Move> moves = shortestSolution(sizesOf(*trial));
-    QVERIFY(!moves.isEmpty());
-    for (const Move &move : moves)
-        QVERIFY(trial->tryMove(move.first, move.second));
-    QVERIFY(trial->hasEnded());
-    QVERIFY(!trial->failedTask());
-}
-
-// Uses up the trial's moves without solving it: the top monkey of the first tree that
-// has one goes back onto its own tree, which counts and changes nothing.
-void fail(MTTrial *trial)
-{
-    int tree = 1;
-    while (trial->pieces(tree).isEmpty())
-        ++tree;
-    while (trial->isRunning())
-        QVERIFY(trial->tryMove(tree, tree));
-    QCOMPARE(trial->moves(), trial->maxMoves());
-    QVERIFY(trial->hasEnded());
-    QVERIFY(trial->failedTask());
+    return TowerPlay::shortestSolution(
+        start, [total](const Placement &here) { return here[2].size() == total; },
+        [](const Placement &here, int from, int to) {
+            return here[to].isEmpty() || here[to].last() > here[from].last();
+        });
 }
 
 // Plays the current trial of the controller: 'S' solves it, 'F' fails it.
@@ -112,16 +56,7 @@ void play(MonkeyTowersController &controller, QChar outcome)
 {
     MTTrial *trial = controller.currentTrial();
     QVERIFY(trial);
-    trial->startTrialTimer();
-    if (outcome == QLatin1Char('S'))
-        solve(trial);
-    else
-        fail(trial);
-}
-
-QStringList fields(const QString &line)
-{
-    return line.split(QLatin1Char(','));
+    TowerPlay::play(trial, outcome, shortestSolution(sizesOf(*trial)));
 }
 
 // Record lines with the Time field (the sixth of seven) left out.
@@ -153,24 +88,11 @@ class TestMonkeyTowersBackend : public QObject
     Q_OBJECT
 
 private:
-    QString m_dataFolder;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<LoggerSession> m_fixture;
 
-    // A controller whose logger has opened a data file, as the shell's startGame does.
     std::unique_ptr<MonkeyTowersController> startedController()
     {
-        auto controller = std::make_unique<MonkeyTowersController>();
-        controller->logger()->initialize(m_session.get());
-        controller->logger()->writeHeader();
-        controller->startGame();
-        return controller;
-    }
-
-    // The shell's stopGame and interruptGame.
-    static void shellCloses(MonkeyTowersController &controller, bool completed)
-    {
-        controller.logger()->logGameComplete(completed);
-        controller.logger()->close();
+        return TowerPlay::startedController<MonkeyTowersController>(*m_fixture);
     }
 
     static QStringList records(const MonkeyTowersController &controller)
@@ -179,22 +101,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QSettings().clear();
-        m_dataFolder = QDir::home().filePath(QStringLiteral("monkeydata/"));
-        QDir(m_dataFolder).removeRecursively();
-        Settings().setDataFolder(m_dataFolder);
-        UserInfo user;
-        user.userId = 31;
-        m_session = std::make_unique<Session>(user, QDateTime::currentDateTime());
-    }
+    void init() { m_fixture = std::make_unique<LoggerSession>(31, QStringLiteral("monkeydata/")); }
 
-    void cleanup()
-    {
-        m_session.reset();
-        QDir(m_dataFolder).removeRecursively();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void monkeyLooks_data()
     {
