@@ -246,9 +246,13 @@ QString ShellInterface::dataFileProblem() const
     const QString folder = QDir::cleanPath(m_session->folderPath());
     const QString intro =
         tr("The data file cannot be written in %1: ").arg(QDir::toNativeSeparators(folder));
-    const QFileInfo existing(folder);
+    // The nearest part of the path that exists says why the folder cannot be there.
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isRoot())
+        existing = QFileInfo(existing.absolutePath());
     if (existing.exists() && !existing.isDir())
-        return intro + tr("a file of that name is in the way.");
+        return intro + tr("%1 is a file, not a folder.")
+                           .arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
     if (!QDir().mkpath(folder))
         return intro + tr("the folder cannot be created (is the data folder on a drive "
                           "that is missing, read-only or full?).");

@@ -313,7 +313,8 @@ private slots:
         } else {
             QVERIFY2(shell.dataFileProblem().startsWith(problem),
                      qPrintable(shell.dataFileProblem()));
-            QVERIFY(shell.dataFileProblem().contains("blocker"));
+            QVERIFY2(shell.dataFileProblem().endsWith("/blocker is a file, not a folder."),
+                     qPrintable(shell.dataFileProblem()));
         }
         if (fillsUp) {
             shell.activeLogger()->setDeviceFactory([](const QString &) {

@@ -291,6 +291,7 @@ MainWindowTestCase {
         var text = part("dataFileProblemText", dialog).text
         verify(text.indexOf("The data file cannot be written in ") === 0, text)
         verify(text.indexOf(settings.dataFolder) > 0, text)
+        verify(text.indexOf(settings.dataFolder.replace(/\/$/, "") + " is a file, not a folder.") > 0, text)
         // Taps meant for the intro behind it do nothing meanwhile.
         mouseClick(part("startButton", scene))
         compare(scene.state, "intro")
