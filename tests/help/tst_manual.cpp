@@ -21,13 +21,13 @@
 namespace {
 
 // Reads a logger's column line, which only the logger itself writes.
-template <typename Logger> struct ColumnsOf : Logger
+template<typename Logger> struct ColumnsOf : Logger
 {
     ColumnsOf() : Logger(QStringLiteral("test")) {}
     using Logger::columnLine;
 };
 
-template <typename Logger> QString dataColumns()
+template<typename Logger> QString dataColumns()
 {
     return ColumnsOf<Logger>().columnLine();
 }
@@ -77,8 +77,8 @@ void ManualTest::initTestCase()
     const QString manual = QStringLiteral(ZUVUZIZOV_MANUAL_PDF);
     QVERIFY2(QFileInfo(manual).size() > 0, qPrintable(manual + QStringLiteral(" was not built")));
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                  manual, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), manual, QStringLiteral("-")});
     QVERIFY2(pdftotext.waitForStarted(),
              "pdftotext (Debian package poppler-utils, installed by scripts/setup) is missing");
     QVERIFY(pdftotext.waitForFinished(60000));
@@ -91,8 +91,12 @@ QString ManualTest::chapterText(const QString &chapter) const
 {
     QString text;
     for (const QString &page : m_pages) {
-        const QStringList head = page.split(QLatin1Char('\n')).mid(0, 3);
-        if (head.contains(chapter))
+        // The running head: the manual's title, then the chapter's (a line cut by the
+        // page's edge may come before it in the extracted text).
+        QStringList lines = page.split(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        const int head = lines.indexOf(QStringLiteral("Zuvuzizov researcher's manual"));
+        if (head >= 0 && lines.value(head + 1) == chapter)
             text += page;
     }
     return collapsed(text);
@@ -115,7 +119,9 @@ void ManualTest::gameChapterExplainsItsColumns_data()
     QTest::addColumn<QString>("summaryColumns");
 
     const QString common = GameDataProcessor::commonColumns() + QLatin1Char(',');
-    const auto own = [&](const QString &line) { return line.mid(common.size()); };
+    const auto own = [&](const QString &line) {
+        return line.mid(common.size());
+    };
     QTest::newRow("cpt") << "Farm Animals Game" << dataColumns<CPTGameLogger>()
                          << own(CPTDataProcessor::columnLine());
     QTest::newRow("gonogo") << "Go or No Go Game" << dataColumns<GoNoGoGameLogger>()
