@@ -228,10 +228,43 @@ QString ShellInterface::helpText()
         .replace(QStringLiteral("BUILD"), QString::number(settings.build()));
 }
 
-void ShellInterface::openHelpFile()
+QStringList ShellInterface::helpFileFolders(const QString &applicationDir)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
-                                                  QStringLiteral("/Zuvuzizov.pdf")));
+    return {QDir::cleanPath(applicationDir),
+            QDir::cleanPath(applicationDir + QLatin1Char('/') +
+                            QStringLiteral(ZUVUZIZOV_DOCDIR_FROM_BINDIR))};
+}
+
+QString ShellInterface::findHelpFile(const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        const QFileInfo manual(QDir(folder), QStringLiteral("Zuvuzizov.pdf"));
+        if (manual.isFile() && manual.isReadable())
+            return manual.absoluteFilePath();
+    }
+    return QString();
+}
+
+QString ShellInterface::helpFileMissingText(const QStringList &folders)
+{
+    QStringList shown;
+    for (const QString &folder : folders)
+        shown.append(QDir::toNativeSeparators(folder));
+    return tr("The manual Zuvuzizov.pdf was not found. It was looked for in: %1.")
+        .arg(shown.join(QStringLiteral(" and ")));
+}
+
+QString ShellInterface::openHelpFile()
+{
+    const QStringList folders = helpFileFolders(QCoreApplication::applicationDirPath());
+    const QString manual = findHelpFile(folders);
+    if (manual.isEmpty())
+        return helpFileMissingText(folders);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        return tr("The manual is %1, but no program to show PDF files could be started. "
+                  "Open it from there with a PDF viewer.")
+            .arg(QDir::toNativeSeparators(manual));
+    return QString();
 }
 
 void ShellInterface::openLogFile(const QString &path)

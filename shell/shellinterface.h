@@ -67,7 +67,9 @@ public:
     Q_INVOKABLE void logStartSection(const QString &sectionName);
     Q_INVOKABLE void openActiveSessionLogFolder();
     Q_INVOKABLE QString helpText();
-    Q_INVOKABLE void openHelpFile();
+    // Opens the manual with the desktop's PDF viewer. Empty when it was handed over;
+    // otherwise a sentence for the researcher saying where the manual was looked for.
+    Q_INVOKABLE QString openHelpFile();
     Q_INVOKABLE void openLogFile(const QString &path);
     // Empty when a data file can be created in the session folder; otherwise a
     // sentence for the researcher naming the folder and the reason. Asked before a
@@ -76,6 +78,13 @@ public:
     // Empty when the last run's data file was written whole; otherwise a sentence
     // saying that no file was made or that the file is incomplete.
     Q_INVOKABLE QString dataFileOutcome() const;
+
+    // Where the manual is looked for, in order: beside the program (a build tree), then
+    // the documentation folder of an installation, found relative to the program.
+    static QStringList helpFileFolders(const QString &applicationDir);
+    // The manual in the first of `folders` that holds it; empty when none does.
+    static QString findHelpFile(const QStringList &folders);
+    static QString helpFileMissingText(const QStringList &folders);
 
     // Milliseconds on the game clock; every logged event is stamped with it.
     qint64 gameTime() const;

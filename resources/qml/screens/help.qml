@@ -39,28 +39,48 @@ Screen {
 
         anchors.fill: parent
         contentWidth: width
-        contentHeight: Math.max(height, helpText.height + 2 * visuals.largeSpace)
+        contentHeight: Math.max(height, page.height + 2 * visuals.largeSpace)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Text {
-            id: helpText
+        Column {
+            id: page
 
-            objectName: "helpText"
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(visuals.largeSpace, (flickable.height - height) / 2)
             width: Math.min(flickable.width - 2 * visuals.largeSpace, 700)
-            textFormat: Text.RichText
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-            font.pointSize: visuals.mediumFontSize
-            onLinkActivated: shellInterface.openHelpFile()
+            spacing: visuals.largeSpace
 
-            MouseArea {
-                // Only shows the pointing hand over links; clicks go to the text.
-                anchors.fill: parent
-                acceptedButtons: Qt.NoButton
-                cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+            Text {
+                id: helpText
+
+                objectName: "helpText"
+                width: parent.width
+                textFormat: Text.RichText
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pointSize: visuals.mediumFontSize
+                // Says where the manual was looked for when it cannot be shown.
+                onLinkActivated: helpFileProblem.text = shellInterface.openHelpFile()
+
+                MouseArea {
+                    // Only shows the pointing hand over links; clicks go to the text.
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
+            }
+
+            Text {
+                id: helpFileProblem
+
+                objectName: "helpFileProblem"
+                width: parent.width
+                visible: text !== ""
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                color: "#A00000"
+                font.pointSize: visuals.smallFontSize
             }
         }
     }
