@@ -6,19 +6,7 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// NumBoxes,Sequence,FoundTime,WithinConditionErrors,BetweenConditionErrors
-struct BoxesRecord
-{
-    int numBoxes = 0;
-    QString sequence; // kept as written, not checked
-    int foundTime = 0;
-    int withinErrors = 0;
-    int betweenErrors = 0;
-};
-
-BoxesRecord parseBoxesRecord(const QString &line)
+BoxesRecord BoxesDataProcessor::parseBoxesRecord(const QString &line)
 {
     const RecordFields fields(line, 5);
     BoxesRecord record;
@@ -30,7 +18,29 @@ BoxesRecord parseBoxesRecord(const QString &line)
     return record;
 }
 
-} // namespace
+QList<BoxesTaskMeasures> BoxesDataProcessor::completedTasks(const QList<BoxesRecord> &records)
+{
+    QList<BoxesTaskMeasures> tasks;
+    QList<BoxesRecord> task;
+    for (const BoxesRecord &record : records) {
+        task.append(record);
+        if (task.size() != task.first().numBoxes)
+            continue;
+        BoxesTaskMeasures done;
+        done.numBoxes = task.first().numBoxes;
+        QList<int> foundTimes;
+        for (const BoxesRecord &trial : qAsConst(task)) {
+            done.withinErrors += trial.withinErrors;
+            done.betweenErrors += trial.betweenErrors;
+            foundTimes.append(trial.foundTime);
+        }
+        done.meanRT = mean(foundTimes);
+        done.rtSD = standardDeviation(foundTimes);
+        tasks.append(done);
+        task.clear();
+    }
+    return tasks;
+}
 
 QString BoxesDataProcessor::columnLine()
 {
@@ -45,29 +55,14 @@ bool BoxesDataProcessor::process(DataFileReader &reader, bool)
 
     SummaryFile &summary = openSummaryFile(QStringLiteral("boxes"), columnLine());
 
-    // A task is complete once it has one record per box; an unfinished last task (an
-    // interrupted run) gives no row.
     const QString common = commonValues(header);
     const QChar comma(QLatin1Char(','));
     QString rows;
-    QList<BoxesRecord> task;
-    for (const BoxesRecord &record : qAsConst(records)) {
-        task.append(record);
-        if (task.size() != task.first().numBoxes)
-            continue;
-        qint64 within = 0;
-        qint64 between = 0;
-        QList<int> foundTimes;
-        for (const BoxesRecord &trial : qAsConst(task)) {
-            within += trial.withinErrors;
-            between += trial.betweenErrors;
-            foundTimes.append(trial.foundTime);
-        }
-        rows += common + comma + QString::number(task.first().numBoxes) + comma +
-                QString::number(within) + comma + QString::number(between) + comma +
-                formatDouble(mean(foundTimes)) + comma +
-                formatDouble(standardDeviation(foundTimes)) + QLatin1Char('\n');
-        task.clear();
+    for (const BoxesTaskMeasures &task : completedTasks(records)) {
+        rows += common + comma + QString::number(task.numBoxes) + comma +
+                QString::number(task.withinErrors) + comma + QString::number(task.betweenErrors) +
+                comma + formatDouble(task.meanRT) + comma + formatDouble(task.rtSD) +
+                QLatin1Char('\n');
     }
     if (rows.isEmpty()) {
         setErrorString(

@@ -29,6 +29,37 @@ double CPTDataProcessor::clampedZ(double rate)
     return boost::math::quantile(standardNormal, r);
 }
 
+CPTMeasures CPTDataProcessor::measure(const QList<DataRecord> &records)
+{
+    CPTMeasures m;
+    QList<int> hitTimes;
+    for (const DataRecord &record : records) {
+        if (record.isTarget) {
+            ++m.targets;
+            if (record.responded) {
+                ++m.hits;
+                hitTimes.append(record.responseTime);
+            } else {
+                ++m.omissions;
+            }
+        } else if (record.responded) {
+            ++m.commissions;
+        }
+    }
+    m.numStimuli = records.size();
+    m.meanHitRT = mean(hitTimes);
+    m.rtSD = standardDeviation(hitTimes);
+    if (m.targets == 0)
+        return m;
+    const double hitRate = double(m.hits) / m.targets;
+    const double falseAlarmRate = double(m.commissions) / (m.numStimuli - m.targets);
+    const double zHit = clampedZ(hitRate);
+    const double zFalseAlarm = clampedZ(falseAlarmRate);
+    m.dPrime = zHit - zFalseAlarm;
+    m.beta = -0.5 * (zHit + zFalseAlarm) * (zHit - zFalseAlarm);
+    return m;
+}
+
 bool CPTDataProcessor::process(DataFileReader &reader, bool)
 {
     // The summary file comes first for this game, so it exists even when the file fails.
@@ -39,45 +70,18 @@ bool CPTDataProcessor::process(DataFileReader &reader, bool)
     const QList<DataRecord> records = block.readAll(&parseDataRecord);
     const bool validEnd = block.validEnd();
 
-    int targets = 0;
-    int hits = 0;
-    int omissions = 0;
-    int commissions = 0;
-    QList<int> hitTimes;
-    for (const DataRecord &record : qAsConst(records)) {
-        if (record.isTarget) {
-            ++targets;
-            if (record.responded) {
-                ++hits;
-                hitTimes.append(record.responseTime);
-            } else {
-                ++omissions;
-            }
-        } else if (record.responded) {
-            ++commissions;
-        }
-    }
-
-    if (targets == 0) {
+    const CPTMeasures m = measure(records);
+    if (m.targets == 0) {
         setErrorString(QCoreApplication::translate("CPTDataProcessor", "No Data in file"));
         return false;
     }
 
-    const int numStimuli = records.size();
-    const double hitRate = double(hits) / targets;
-    const double falseAlarmRate = double(commissions) / (numStimuli - targets);
-    const double zHit = clampedZ(hitRate);
-    const double zFalseAlarm = clampedZ(falseAlarmRate);
-    const double dPrime = zHit - zFalseAlarm;
-    const double beta = -0.5 * (zHit + zFalseAlarm) * (zHit - zFalseAlarm);
-
     const QChar comma(QLatin1Char(','));
-    const QString row = commonValues(header) + comma + QString::number(numStimuli) + comma +
-                        QString::number(hits) + comma + QString::number(commissions) + comma +
-                        QString::number(omissions) + comma + formatDouble(mean(hitTimes)) + comma +
-                        formatDouble(standardDeviation(hitTimes)) + comma + formatDouble(dPrime) +
-                        comma + formatDouble(beta) + comma + boolToString(validEnd) +
-                        QLatin1Char('\n');
+    const QString row = commonValues(header) + comma + QString::number(m.numStimuli) + comma +
+                        QString::number(m.hits) + comma + QString::number(m.commissions) + comma +
+                        QString::number(m.omissions) + comma + formatDouble(m.meanHitRT) + comma +
+                        formatDouble(m.rtSD) + comma + formatDouble(m.dPrime) + comma +
+                        formatDouble(m.beta) + comma + boolToString(validEnd) + QLatin1Char('\n');
     appendRows(summary, row);
     return true;
 }

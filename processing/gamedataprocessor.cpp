@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <utility>
 
 GameDataProcessor::GameDataProcessor(const QString &outputFolder, const QDateTime &processTime,
                                      QObject *parent)
@@ -58,7 +59,8 @@ QDate GameDataProcessor::readDate(const QString &text)
     return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
 }
 
-DataFileHeader GameDataProcessor::readHeader(DataFileReader &reader)
+DataFileHeader GameDataProcessor::readHeader(DataFileReader &reader,
+                                             QHash<QString, QString> *fields)
 {
     QHash<QString, QString> values;
     QString line = reader.readLine(Errors::HeaderError);
@@ -84,6 +86,8 @@ DataFileHeader GameDataProcessor::readHeader(DataFileReader &reader)
     header.user.handedness = values.value(QStringLiteral("Handedness"));
     header.user.birthDate = readDate(values.value(QStringLiteral("Date of Birth")));
     header.testDate = readDate(values.value(QStringLiteral("Test Date")));
+    if (fields)
+        *fields = std::move(values);
     return header;
 }
 

@@ -6,6 +6,7 @@
 #include "processing/recordblock.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -43,8 +44,10 @@ public:
     // processor opens its own for its one file.
     void setSummaryFiles(SummaryFiles *files) { m_summaryFiles = files; }
 
-    // Reads the header block up to and including the data marker line.
-    static DataFileHeader readHeader(DataFileReader &reader);
+    // Reads the header block up to and including the data marker line. `fields`, when
+    // given, receives every key and value of the block (test time, condition, ...).
+    static DataFileHeader readHeader(DataFileReader &reader,
+                                     QHash<QString, QString> *fields = nullptr);
     // A "yyyy-MM-dd" date as QDate::fromString reads it with that format. Qt's format
     // parser works through local times and asks the system for its time zone several
     // times a date; a plain date is read directly and anything else still goes through

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSet>
 #include <QTextStream>
 
@@ -91,6 +92,16 @@ int ProcessCommand::run(const QStringList &arguments)
              "ProcessCommand", "Write the \"Processed ...\" folder into DIR (default: the current "
                                "folder)."),
          QStringLiteral("DIR")});
+    const QCommandLineOption reports(
+        QStringLiteral("reports"),
+        QCoreApplication::translate(
+            "ProcessCommand", "Also write a PDF report for every participant among the files."));
+    const QCommandLineOption trials(
+        QStringLiteral("trials"),
+        QCoreApplication::translate(
+            "ProcessCommand", "Also write a per-trial table (one row per record) for every game."));
+    parser.addOption(reports);
+    parser.addOption(trials);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
@@ -98,6 +109,7 @@ int ProcessCommand::run(const QStringList &arguments)
         QCoreApplication::translate("ProcessCommand", "Game data files or folders."),
         QStringLiteral("PATH..."));
 
+    // The optional outputs are in --help; the short line keeps to what a run needs.
     const QString usage = QStringLiteral("Usage: zuvuzizov-process [--output DIR] PATH...");
     if (!parser.parse(arguments)) {
         m_err << parser.errorText() << '\n' << usage << '\n';
@@ -127,6 +139,13 @@ int ProcessCommand::run(const QStringList &arguments)
         return UsageError;
     }
 
+    // Drawing a report needs fonts, which only a GUI application object has.
+    if (parser.isSet(reports) && !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        m_err << "--reports needs a GUI application object\n";
+        m_err.flush();
+        return UsageError;
+    }
+
     QStringList missing;
     const QStringList files = collectFiles(paths, &missing);
     // Names are printed with their control characters escaped: a line break in a file
@@ -139,6 +158,8 @@ int ProcessCommand::run(const QStringList &arguments)
     m_err.flush();
 
     ProcessDataController controller;
+    controller.setWriteReports(parser.isSet(reports));
+    controller.setWriteTrialTables(parser.isSet(trials));
     QObject context;
     if (m_progress && !files.isEmpty()) {
         drawProgress(0);
@@ -157,6 +178,8 @@ int ProcessCommand::run(const QStringList &arguments)
                       : QCoreApplication::translate("ProcessCommand", "Cannot find game processor"))
               << '\n';
     }
+    for (const ProcessDataController::Failure &failure : controller.extraFailures())
+        m_err << printableName(failure.fileName) << ": " << failure.message << '\n';
     for (const ProcessDataController::Duplicate &duplicate : controller.duplicates()) {
         m_err << printableName(duplicate.fileName) << ": "
               << QCoreApplication::translate("ProcessCommand",
@@ -166,14 +189,15 @@ int ProcessCommand::run(const QStringList &arguments)
     }
     m_err.flush();
 
-    // Standard output holds the summary files and nothing else, one path a line, so
-    // that a script can take them as they are.
+    // Standard output holds the files written and nothing else, one path a line, so
+    // that a script can take them as they are: the summary files, then any reports and
+    // per-trial tables.
     const QStringList summaries = controller.summaryFiles();
     if (summaries.isEmpty())
         m_err << QCoreApplication::translate("ProcessCommand", "No summary file written.") << '\n';
     m_err.flush();
-    for (const QString &summary : summaries)
-        m_out << printableName(QDir::toNativeSeparators(summary)) << '\n';
+    for (const QString &file : summaries + controller.extraFiles())
+        m_out << printableName(QDir::toNativeSeparators(file)) << '\n';
     m_out.flush();
 
     return allGood && missing.isEmpty() ? Success : SomeFilesFailed;

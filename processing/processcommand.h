@@ -4,10 +4,12 @@
 
 class QTextStream;
 
-// The command-line processor: `zuvuzizov-process [--output DIR] PATH...` runs the
-// same batch as the Process Data screen over game data files and folders of them. It
-// prints the summary files that received rows on standard output, one path a line,
-// and everything else (failures, files not found) on standard error.
+// The command-line processor: `zuvuzizov-process [--output DIR] [--reports] [--trials]
+// PATH...` runs the same batch as the Process Data screen over game data files and
+// folders of them. It prints the summary files that received rows (then the reports
+// and per-trial tables asked for) on standard output, one path a line, and everything
+// else (failures, files not found) on standard error. --reports needs a
+// QGuiApplication.
 class ProcessCommand
 {
 public:

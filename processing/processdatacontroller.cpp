@@ -6,6 +6,7 @@
 #include "processing/ltdataprocessor.h"
 #include "processing/mtdataprocessor.h"
 #include "processing/printablename.h"
+#include "processing/runextras.h"
 #include "processing/stroopdataprocessor.h"
 #include "processing/summaryfiles.h"
 
@@ -21,6 +22,17 @@
 
 #include <cmath>
 #include <utility>
+
+namespace {
+
+// The game id of a data file: the first of the four parts of its name.
+QString gameIdOf(const QString &filePath)
+{
+    const QStringList parts = QFileInfo(filePath).fileName().split(QLatin1Char(' '));
+    return parts.size() == 4 ? parts.first() : QString();
+}
+
+} // namespace
 
 ProcessDataController::ProcessDataController(QObject *parent)
     : ScreenController(QStringLiteral("processDataController"), parent)
@@ -46,6 +58,22 @@ void ProcessDataController::setPercentComplete(int percent)
     emit percentCompleteChanged();
 }
 
+void ProcessDataController::setWriteReports(bool on)
+{
+    if (on == m_writeReports)
+        return;
+    m_writeReports = on;
+    emit writeReportsChanged();
+}
+
+void ProcessDataController::setWriteTrialTables(bool on)
+{
+    if (on == m_writeTrialTables)
+        return;
+    m_writeTrialTables = on;
+    emit writeTrialTablesChanged();
+}
+
 void ProcessDataController::setProcessLog(const QString &log)
 {
     if (log == m_processLog)
@@ -62,8 +90,7 @@ QString ProcessDataController::outputFolderFor(const QString &outputDir, const Q
 
 std::unique_ptr<GameDataProcessor> ProcessDataController::processorForFile(const QString &filePath)
 {
-    const QStringList parts = QFileInfo(filePath).fileName().split(QLatin1Char(' '));
-    const QString gameId = parts.size() == 4 ? parts.first() : QString();
+    const QString gameId = gameIdOf(filePath);
     std::unique_ptr<GameDataProcessor> processor;
     if (gameId == QLatin1String("cpt"))
         processor = std::make_unique<CPTDataProcessor>(m_outputFolder, m_processTime, this);
@@ -98,6 +125,10 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
     m_summaryFiles = std::make_unique<SummaryFiles>(m_outputFolder, m_processTime);
     if (m_faultyWrite > 0)
         m_summaryFiles->failWrite(std::exchange(m_faultyWrite, 0), m_faultyWriteKeeps);
+    m_extras.reset();
+    if (m_writeReports || m_writeTrialTables)
+        m_extras = std::make_unique<RunExtras>(
+            RunExtras::Options{m_writeReports, m_writeTrialTables}, m_outputFolder, m_processTime);
 
     setProcessing(true);
     setProcessLog(QString());
@@ -125,9 +156,37 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
         }
     }
 
+    if (m_extras && !finishExtras())
+        return false;
     finishOutcome();
     setProcessing(false);
-    return m_failures.isEmpty();
+    return m_failures.isEmpty() && m_extraFailures.isEmpty();
+}
+
+bool ProcessDataController::finishExtras()
+{
+    // Held here while events run between reports: the screen may take this object away.
+    const std::unique_ptr<RunExtras> extras = std::move(m_extras);
+    QPointer<ProcessDataController> self(this);
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    const QList<RunExtras::Failure> failures = extras->finish([&] {
+        if (sinceEvents.elapsed() >= EventInterval) {
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
+        return !self.isNull();
+    });
+    if (!self)
+        return false;
+    for (const RunExtras::Failure &failure : failures) {
+        m_extraFailures.append({failure.fileName, failure.message, true});
+        appendToLog(tr("%1: %2<br/>")
+                        .arg(printableName(failure.fileName).toHtmlEscaped(),
+                             failure.message.toHtmlEscaped()));
+    }
+    m_extraFileList = extras->files();
+    return true;
 }
 
 bool ProcessDataController::processOne(const QString &path, QHash<QByteArray, QString> *seen)
@@ -158,6 +217,13 @@ bool ProcessDataController::processOne(const QString &path, QHash<QByteArray, QS
         return false;
     }
     ++m_doneCount;
+    if (m_extras) {
+        RunExtras::Failure failure{fileName, QString()};
+        if (!m_extras->add(path, gameIdOf(path), &failure)) {
+            m_extraFailures.append({fileName, failure.message, true});
+            appendToLog(tr("%1: %2<br/>").arg(shownName, failure.message.toHtmlEscaped()));
+        }
+    }
     return true;
 }
 
@@ -176,11 +242,14 @@ void ProcessDataController::startOutcome(const QString &outputFolder)
     const bool hadFailures = !m_failures.isEmpty();
     const bool hadDuplicates = !m_duplicates.isEmpty();
     const bool hadSummaries = !m_summaryFileList.isEmpty();
+    const bool hadExtras = !m_extraFileList.isEmpty();
     m_outputFolder = outputFolder;
     m_doneCount = 0;
     m_failures.clear();
     m_duplicates.clear();
     m_summaryFileList.clear();
+    m_extraFailures.clear();
+    m_extraFileList.clear();
     if (folderChanged)
         emit outputFolderChanged();
     if (hadDone)
@@ -191,6 +260,8 @@ void ProcessDataController::startOutcome(const QString &outputFolder)
         emit duplicateCountChanged();
     if (hadSummaries)
         emit summaryFilesChanged();
+    if (hadExtras)
+        emit extraFilesChanged();
 }
 
 void ProcessDataController::finishOutcome()
@@ -205,6 +276,8 @@ void ProcessDataController::finishOutcome()
         emit duplicateCountChanged();
     if (!m_summaryFileList.isEmpty())
         emit summaryFilesChanged();
+    if (!m_extraFileList.isEmpty())
+        emit extraFilesChanged();
 }
 
 void ProcessDataController::injectWriteFault(int nth, qint64 bytesKept)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class GameDataProcessor;
+class RunExtras;
 class SummaryFiles;
 
 // Behind the Process Data screen (and the command-line processor): runs a batch of
@@ -33,6 +34,13 @@ class ProcessDataController : public ScreenController
     Q_PROPERTY(int failedCount READ failedCount NOTIFY failedCountChanged)
     Q_PROPERTY(int duplicateCount READ duplicateCount NOTIFY duplicateCountChanged)
     Q_PROPERTY(QStringList summaryFiles READ summaryFiles NOTIFY summaryFilesChanged)
+    // Optional outputs of a run: a PDF report per participant and a per-trial table per
+    // game. Off, a run writes its summary files only.
+    Q_PROPERTY(bool writeReports READ writeReports WRITE setWriteReports NOTIFY writeReportsChanged)
+    Q_PROPERTY(bool writeTrialTables READ writeTrialTables WRITE setWriteTrialTables NOTIFY
+                   writeTrialTablesChanged)
+    // The reports and per-trial tables the current or last run wrote.
+    Q_PROPERTY(QStringList extraFiles READ extraFiles NOTIFY extraFilesChanged)
 
 public:
     // One file of the last run that gave no row.
@@ -83,6 +91,15 @@ public:
     // The summary files that received rows in the current or last run.
     QStringList summaryFiles() const { return m_summaryFileList; }
 
+    bool writeReports() const { return m_writeReports; }
+    void setWriteReports(bool on);
+    bool writeTrialTables() const { return m_writeTrialTables; }
+    void setWriteTrialTables(bool on);
+    QStringList extraFiles() const { return m_extraFileList; }
+    // What the last run could not add to a report or a per-trial table (the file name,
+    // or the report's), each also in the log.
+    QList<Failure> extraFailures() const { return m_extraFailures; }
+
     // Test seam: in the next run, the summary files' `nth` write puts only `bytesKept`
     // bytes into its file and fails, as a disk that fills up would.
     void injectWriteFault(int nth, qint64 bytesKept);
@@ -102,12 +119,17 @@ signals:
     void failedCountChanged();
     void duplicateCountChanged();
     void summaryFilesChanged();
+    void writeReportsChanged();
+    void writeTrialTablesChanged();
+    void extraFilesChanged();
 
 private:
     void appendToLog(const QString &line);
     void startOutcome(const QString &outputFolder);
     void finishOutcome();
     bool processOne(const QString &path, QHash<QByteArray, QString> *seen);
+    // Writes the reports; false when the controller went away meanwhile.
+    bool finishExtras();
 
     ChosenFiles m_chosenFiles;
     bool m_processing = false;
@@ -120,6 +142,11 @@ private:
     QList<Duplicate> m_duplicates;
     QStringList m_summaryFileList;
     std::unique_ptr<SummaryFiles> m_summaryFiles;
+    bool m_writeReports = false;
+    bool m_writeTrialTables = false;
+    std::unique_ptr<RunExtras> m_extras;
+    QList<Failure> m_extraFailures;
+    QStringList m_extraFileList;
     int m_faultyWrite = 0;
     qint64 m_faultyWriteKeeps = 0;
 };

@@ -20,6 +20,7 @@ bool RecordBlock::next(QString *line)
     *line = m_reader.readLine(Errors::DataError);
     if (isGameCompleteLine(*line)) {
         m_done = true;
+        m_reachedGameComplete = true;
         const QVector<QStringRef> parts = line->splitRef(QLatin1Char(','));
         m_validEnd = parts.size() == 2 && stringToBool(parts.at(1).toString());
         return false;

@@ -32,6 +32,8 @@ public:
 
     // True only when the block ended at a "Game Complete" line whose one value is "true".
     bool validEnd() const { return m_validEnd; }
+    // True when the block ended at a "Game Complete" line, whatever its value.
+    bool reachedGameComplete() const { return m_reachedGameComplete; }
 
     static bool isGameCompleteLine(const QString &line);
 
@@ -39,4 +41,5 @@ private:
     DataFileReader &m_reader;
     bool m_done = false;
     bool m_validEnd = false;
+    bool m_reachedGameComplete = false;
 };

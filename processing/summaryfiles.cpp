@@ -67,9 +67,11 @@ bool SummaryFile::appendRows(const QString &rows)
     return true;
 }
 
-SummaryFiles::SummaryFiles(const QString &outputFolder, const QDateTime &processTime)
+SummaryFiles::SummaryFiles(const QString &outputFolder, const QDateTime &processTime,
+                           const QString &prefix)
     : m_outputFolder(outputFolder), m_processTime(processTime),
-      m_stamp(QLocale::c().toString(processTime, QStringLiteral("yyyy-MM-dd hh-mm-ss")))
+      m_stamp(QLocale::c().toString(processTime, QStringLiteral("yyyy-MM-dd hh-mm-ss"))),
+      m_prefix(prefix)
 {
 }
 
@@ -83,7 +85,8 @@ SummaryFile *SummaryFiles::open(const QString &gameId, const QString &columnLine
     SummaryFile *file = m_byGame.value(gameId);
     if (!file) {
         file = new SummaryFile(
-            *this, QStringLiteral("%1/summary %2 %3.csv").arg(m_outputFolder, gameId, m_stamp));
+            *this,
+            QStringLiteral("%1/%2 %3 %4.csv").arg(m_outputFolder, m_prefix, gameId, m_stamp));
         m_byGame.insert(gameId, file);
         m_files.append(file);
     }

@@ -44,13 +44,15 @@ private:
 };
 
 // The summary files of one processing run, one per game, named after the run's
-// output folder and start time. A game's file is opened when its first row is due
+// output folder and start time (and, for other tables of the run, a prefix of their
+// own in place of "summary"). A game's file is opened when its first row is due
 // and stays open until the run ends; a run that appends to an existing file (one of
 // the same second) writes no second column line.
 class SummaryFiles
 {
 public:
-    SummaryFiles(const QString &outputFolder, const QDateTime &processTime);
+    SummaryFiles(const QString &outputFolder, const QDateTime &processTime,
+                 const QString &prefix = QStringLiteral("summary"));
     ~SummaryFiles();
 
     SummaryFiles(const SummaryFiles &) = delete;
@@ -78,6 +80,7 @@ private:
     QString m_outputFolder;
     QDateTime m_processTime;
     QString m_stamp; // the process time as the names write it
+    QString m_prefix;
     QHash<QString, SummaryFile *> m_byGame;
     QList<SummaryFile *> m_files;
     int m_writesUntilFailure = 0;

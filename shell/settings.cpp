@@ -28,6 +28,8 @@ void fillDefaults()
                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
                      QStringLiteral("/Zuvuzizov/"));
     table.insert(QStringLiteral("cptCondition"), QStringLiteral("AudioVisual"));
+    table.insert(QStringLiteral("writeReports"), false);
+    table.insert(QStringLiteral("writeTrialTables"), false);
 }
 
 } // namespace
@@ -92,6 +94,22 @@ QString Settings::cptCondition()
 void Settings::setCptCondition(const QString &value)
 {
     setValue(QStringLiteral("cptCondition"), value);
+}
+bool Settings::writeReports()
+{
+    return getValue(QStringLiteral("writeReports")).toBool();
+}
+void Settings::setWriteReports(bool value)
+{
+    setValue(QStringLiteral("writeReports"), value);
+}
+bool Settings::writeTrialTables()
+{
+    return getValue(QStringLiteral("writeTrialTables")).toBool();
+}
+void Settings::setWriteTrialTables(bool value)
+{
+    setValue(QStringLiteral("writeTrialTables"), value);
 }
 
 QVariant Settings::getValue(const QString &key)

@@ -19,6 +19,10 @@ class Settings : public QSettings
     Q_PROPERTY(QString dataFolder READ dataFolder WRITE setDataFolder NOTIFY dataFolderChanged)
     Q_PROPERTY(
         QString cptCondition READ cptCondition WRITE setCptCondition NOTIFY cptConditionChanged)
+    // The optional outputs of Process Data, as last chosen on its screen.
+    Q_PROPERTY(bool writeReports READ writeReports WRITE setWriteReports NOTIFY writeReportsChanged)
+    Q_PROPERTY(bool writeTrialTables READ writeTrialTables WRITE setWriteTrialTables NOTIFY
+                   writeTrialTablesChanged)
 
 public:
     enum StimulusLocation {
@@ -46,6 +50,10 @@ public:
     void setDataFolder(const QString &value);
     QString cptCondition();
     void setCptCondition(const QString &value);
+    bool writeReports();
+    void setWriteReports(bool value);
+    bool writeTrialTables();
+    void setWriteTrialTables(bool value);
 
     QVariant getValue(const QString &key);
     void setValue(const QString &key, const QVariant &value);
@@ -59,6 +67,8 @@ signals:
     void buildChanged();
     void fullscreenGamesChanged();
     void compatibilityModeChanged();
+    void writeReportsChanged();
+    void writeTrialTablesChanged();
 
 private:
     void notifyProperty(const QString &key);

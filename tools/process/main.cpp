@@ -1,7 +1,11 @@
 #include "processing/processcommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
+
+#include <cstring>
+#include <memory>
 
 #include <cstdio>
 #ifdef Q_OS_WIN
@@ -14,7 +18,16 @@
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Reports are drawn with fonts, which take a GUI application; it never shows a
+    // window, so without a platform named it needs no display either.
+    bool reports = false;
+    for (int i = 1; i < argc; ++i)
+        reports = reports || std::strcmp(argv[i], "--reports") == 0;
+    if (reports && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = reports
+                                                ? std::make_unique<QGuiApplication>(argc, argv)
+                                                : std::make_unique<QCoreApplication>(argc, argv);
     // The same identity as the application, so both read the same settings.
     QCoreApplication::setOrganizationName(QStringLiteral("Vuzizudiv"));
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));

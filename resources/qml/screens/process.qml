@@ -59,6 +59,8 @@ Screen {
 
     function process() {
         var files = chosenFiles.filePaths()
+        processDataController.writeReports = reportsCheck.checked
+        processDataController.writeTrialTables = trialsCheck.checked
         showingResults = false
         progressDialog.show = true
         processDataController.processFiles(files, outputFolderField.text)
@@ -319,14 +321,37 @@ Screen {
             }
         }
 
-        Button {
-            objectName: "processButton"
+        // The optional outputs beside the button, remembered for the next visit.
+        RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: visuals.buttonHeight
-            Layout.preferredWidth: visuals.buttonWidth
-            text: qsTr("Process")
-            enabled: screen.chosenCount > 0
-            onClicked: screen.process()
+            spacing: visuals.smallSpace * 2
+
+            CheckBox {
+                id: reportsCheck
+
+                objectName: "reportsCheck"
+                text: qsTr("Write participant reports")
+                Component.onCompleted: checked = settings.writeReports
+                onCheckedChanged: settings.writeReports = checked
+            }
+
+            CheckBox {
+                id: trialsCheck
+
+                objectName: "trialsCheck"
+                text: qsTr("Write per-trial tables")
+                Component.onCompleted: checked = settings.writeTrialTables
+                onCheckedChanged: settings.writeTrialTables = checked
+            }
+
+            Button {
+                objectName: "processButton"
+                Layout.preferredHeight: visuals.buttonHeight
+                Layout.preferredWidth: visuals.buttonWidth
+                text: qsTr("Process")
+                enabled: screen.chosenCount > 0
+                onClicked: screen.process()
+            }
         }
     }
 
@@ -403,7 +428,8 @@ Screen {
             ScrollView {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                visible: outcome.controller !== null && outcome.controller.failedCount > 0
+                // Also a report or table that could not be written, which is no failed file.
+                visible: outcome.controller !== null && outcome.controller.processLog !== ""
 
                 Text {
                     objectName: "outcomeLog"
@@ -420,9 +446,11 @@ Screen {
 
             Label {
                 objectName: "outcomeFolderLabel"
-                text: outcome.controller && outcome.controller.summaryFiles.length > 0
-                      ? qsTr("Summary files in the folder:")
-                      : qsTr("No summary file was written. Output folder:")
+                text: !outcome.controller || outcome.controller.summaryFiles.length === 0
+                      ? qsTr("No summary file was written. Output folder:")
+                      : outcome.controller.extraFiles.length > 0
+                        ? qsTr("Summary files, reports and tables in the folder:")
+                        : qsTr("Summary files in the folder:")
                 font.pointSize: visuals.mediumFontSize
             }
 
@@ -439,7 +467,9 @@ Screen {
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: {
-                    var files = outcome.controller ? outcome.controller.summaryFiles : []
+                    var files = outcome.controller
+                            ? outcome.controller.summaryFiles.concat(outcome.controller.extraFiles)
+                            : []
                     var names = []
                     for (var i = 0; i < files.length; ++i)
                         names.push(files[i].substring(files[i].lastIndexOf("/") + 1))

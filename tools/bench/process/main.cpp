@@ -2,11 +2,11 @@
 // (default 1000 and 10000):
 //   zuvuzizov-bench-process [N...]
 //   zuvuzizov-bench-process --generate FOLDER N   (only writes the files)
-// For each N it times `cat` reading the same files, the command-line processor and
-// ProcessDataController on an offscreen application, each the best of three runs of a
-// fresh process from start to exit, as wall and CPU time; the ratios to cat; and,
-// where strace is installed, the system calls per file of cat and of the processor.
-// Then it times "add all" of the Process Data screen on 10,000 listed files: the C++
+// For each N it times `cat` reading the same files, the command-line processor (plain,
+// and with --reports --trials: "cli+extras") and ProcessDataController on an offscreen application,
+// each the best of three runs of a fresh process from start to exit, as wall and CPU time; the
+// ratios to cat; and, where strace is installed, the system calls per file of cat and of the
+// processor. Then it times "add all" of the Process Data screen on 10,000 listed files: the C++
 // list of chosen files alone, and with a list view of DataFileDelegate rows on it.
 #include "datagenerator.h"
 
@@ -123,11 +123,14 @@ long systemCalls(const QStringList &arguments, const QString &scratch)
     return -1;
 }
 
-QByteArray summaries(const QString &outputDir)
+// The run's files (those whose names begin with `prefix`, when given) and their content.
+QByteArray summaries(const QString &outputDir, const QString &prefix = QString())
 {
     QByteArray all;
     const QString folder = ProcessDataController::outputFolderFor(outputDir, QDate::currentDate());
     for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        if (!name.startsWith(prefix))
+            continue;
         QFile file(folder + QLatin1Char('/') + name);
         file.open(QIODevice::ReadOnly);
         // The run's time stamp is in the name, not the content.
@@ -171,24 +174,36 @@ void benchProcessing(int count)
         return QStringList{QStringLiteral(ZUVUZIZOV_PROCESS_EXE), QStringLiteral("--output"),
                            dir.filePath(QStringLiteral("cli-%1").arg(run)), data};
     });
+    // The same with a PDF report per participant and a per-trial table per game.
+    const Measure extras = bestOfThree([&](int run) {
+        return QStringList{QStringLiteral(ZUVUZIZOV_PROCESS_EXE),
+                           QStringLiteral("--reports"),
+                           QStringLiteral("--trials"),
+                           QStringLiteral("--output"),
+                           dir.filePath(QStringLiteral("extras-%1").arg(run)),
+                           data};
+    });
     const Measure controller = bestOfThree([&](int run) {
         return QStringList{self, QStringLiteral("--controller-run"),
                            dir.filePath(QStringLiteral("screen-%1").arg(run)), data};
     });
     if (summaries(dir.filePath(QStringLiteral("cli-0"))) !=
-        summaries(dir.filePath(QStringLiteral("screen-0")))) {
+            summaries(dir.filePath(QStringLiteral("screen-0"))) ||
+        summaries(dir.filePath(QStringLiteral("cli-0"))) !=
+            summaries(dir.filePath(QStringLiteral("extras-0")), QStringLiteral("summary "))) {
         std::fprintf(stderr, "the two runners wrote different summaries\n");
         std::exit(1);
     }
 
     auto print = [count, &catRead](const char *runner, const Measure &measure) {
-        std::printf("%8d  %-10s %10.0f %9.3f %9.3f %8.2f %8.2f %9.1f MiB\n", count, runner,
+        std::printf("%8d  %-11s %10.0f %9.3f %9.3f %8.2f %8.2f %9.1f MiB\n", count, runner,
                     count / measure.seconds, measure.seconds, measure.cpuSeconds,
                     measure.seconds / catRead.seconds, measure.cpuSeconds / catRead.cpuSeconds,
                     measure.peakKiB / 1024.0);
     };
     print("cat", catRead);
     print("cli", cli);
+    print("cli+extras", extras);
     print("controller", controller);
 
     const long catCalls = systemCalls(QStringList{cat} + files, dir.path());
@@ -276,7 +291,7 @@ int main(int argc, char **argv)
     if (counts.isEmpty())
         counts = {1000, 10000};
 
-    std::printf("%8s  %-10s %10s %9s %9s %8s %8s %13s\n", "N", "runner", "files/s", "wall s",
+    std::printf("%8s  %-11s %10s %9s %9s %8s %8s %13s\n", "N", "runner", "files/s", "wall s",
                 "CPU s", "wall/cat", "CPU/cat", "peak memory");
     for (int count : counts)
         benchProcessing(count);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "processing/datafileheader.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+// One record line of a game data file and the section it stands in (empty for the
+// games without sections).
+struct GameRunRecord
+{
+    QString section;
+    QString line;
+};
+
+// Everything a processed game data file holds, for the participant reports and the
+// per-trial tables: its header and every record line, read with the same rules as the
+// summaries read them (the same lines count as records).
+struct GameRun
+{
+    enum class Ending {
+        Completed,   // "Game Complete" then "true"
+        Interrupted, // a "Game Complete" line without "true"
+        CutOff       // no "Game Complete" line at all
+    };
+
+    QString fileName;
+    QString gameId;
+    DataFileHeader header;
+    QString testTime;  // as the header has it, "h:mm AP"
+    QString condition; // the Farm Animals condition; empty for the other games
+    QList<GameRunRecord> records;
+    Ending ending = Ending::CutOff;
+
+    // Reads the file at `path` as a file of game `gameId`; throws Errors::ErrorCode as
+    // the processors do.
+    static GameRun read(const QString &path, const QString &gameId);
+
+    // The time of day of the test, from the header's test time; invalid when unreadable.
+    QTime testTimeOfDay() const;
+    // The start written in the file name ("<game> yyyy-MM-dd h-mm-ss-AP UID-<id>.csv");
+    // invalid for a file named otherwise.
+    QDateTime nameTime() const;
+
+    // The games whose records are split into sections by "Section" lines.
+    static bool hasSections(const QString &gameId);
+    // The record columns of a game's data files, as its loggers write them; empty for
+    // an unknown game.
+    static QStringList recordColumns(const QString &gameId);
+    // The name a person knows the game by, e.g. "Farm Animals".
+    static QString displayName(const QString &gameId);
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "processing/gamerun.h"
+#include "processing/reportmodel.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class TrialTables;
+
+// What a processing run may write besides its summary files: a PDF report per
+// participant and a per-trial table per game. Only files that gave their summary rows
+// are added, so a file that failed is in neither.
+class RunExtras
+{
+public:
+    struct Options
+    {
+        bool reports = false;
+        bool trialTables = false;
+    };
+
+    // Something the run could not write: a file left out, or a report.
+    struct Failure
+    {
+        QString fileName;
+        QString message;
+    };
+
+    RunExtras(const Options &options, const QString &outputFolder, const QDateTime &processTime);
+    ~RunExtras();
+
+    // Adds a file that gave its summary rows; false with `failure` filled when it could
+    // not be read again or its per-trial rows could not be written.
+    bool add(const QString &path, const QString &gameId, Failure *failure);
+
+    // Writes the participant reports, one after another, and closes the tables.
+    // `between` runs after each report; when it returns false the rest is left
+    // unwritten and nothing more is touched.
+    QList<Failure> finish(const std::function<bool()> &between = {});
+
+    // The reports and tables written, reports first.
+    QStringList files() const { return m_files; }
+
+    // "report UID-<id> <yyyy-MM-dd hh-mm-ss>.pdf"
+    static QString reportFileName(int userId, const QDateTime &processTime);
+
+private:
+    Options m_options;
+    QString m_outputFolder;
+    QDateTime m_processTime;
+    std::unique_ptr<TrialTables> m_tables;
+    // Per participant, each file's section with the file's header (records dropped).
+    QMap<int, QList<QPair<GameRun, ReportSection>>> m_sections;
+    QStringList m_files;
+};

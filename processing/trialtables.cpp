@@ -1,0 +1,83 @@
+#include "processing/trialtables.h"
+
+#include "processing/gamerun.h"
+
+#include <QLocale>
+
+namespace {
+
+// The column between the participant and the record, where the game has one.
+QString contextColumn(const QString &gameId)
+{
+    if (gameId == QLatin1String("cpt"))
+        return QStringLiteral("Condition");
+    if (GameRun::hasSections(gameId))
+        return QStringLiteral("Section");
+    return QString();
+}
+
+} // namespace
+
+TrialTables::TrialTables(const QString &outputFolder, const QDateTime &processTime)
+    : m_files(outputFolder, processTime, QStringLiteral("trials"))
+{
+}
+
+QString TrialTables::csvField(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r')) {
+            QString quoted = text;
+            quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            return QLatin1Char('"') + quoted + QLatin1Char('"');
+        }
+    }
+    return text;
+}
+
+QString TrialTables::columnLine(const QString &gameId)
+{
+    QStringList columns{QStringLiteral("File"),      QStringLiteral("Participant"),
+                        QStringLiteral("Flags"),     QStringLiteral("Date of Birth"),
+                        QStringLiteral("Gender"),    QStringLiteral("Handedness"),
+                        QStringLiteral("Test Date"), QStringLiteral("Test Time")};
+    const QString context = contextColumn(gameId);
+    if (!context.isEmpty())
+        columns.append(context);
+    return (columns + GameRun::recordColumns(gameId)).join(QLatin1Char(','));
+}
+
+QString TrialTables::rows(const GameRun &run)
+{
+    const QLocale c = QLocale::c();
+    const QString date = QStringLiteral("yyyy-MM-dd");
+    const UserInfo &user = run.header.user;
+    const QChar comma(QLatin1Char(','));
+    const QString common = csvField(run.fileName) + comma + QString::number(user.userId) + comma +
+                           csvField(user.flags) + comma + c.toString(user.birthDate, date) + comma +
+                           csvField(user.gender) + comma + csvField(user.handedness) + comma +
+                           c.toString(run.header.testDate, date) + comma + csvField(run.testTime);
+    const bool condition = run.gameId == QLatin1String("cpt");
+    const bool sections = GameRun::hasSections(run.gameId);
+    QString text;
+    for (const GameRunRecord &record : run.records) {
+        text += common;
+        if (condition)
+            text += comma + csvField(run.condition);
+        else if (sections)
+            text += comma + csvField(record.section);
+        // The processors accepted the line, so it has the game's fields; each is
+        // quoted on its own where it needs it.
+        for (const QStringRef &field : record.line.splitRef(comma))
+            text += comma + csvField(field.toString());
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+bool TrialTables::append(const GameRun &run)
+{
+    SummaryFile *file = m_files.open(run.gameId, columnLine(run.gameId));
+    return file && (run.records.isEmpty() || file->appendRows(rows(run)));
+}
