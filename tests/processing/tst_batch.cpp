@@ -72,12 +72,8 @@ private slots:
     {
         const QString folder =
             ProcessDataController::outputFolderFor(QStringLiteral("/data"), QDate(2026, 12, 5));
-        QCOMPARE(folder,
-                 QStringLiteral("/data/Processed ") +
-                     QLocale::system().toString(QDate(2026, 12, 5), QStringLiteral("MMM d, yyyy")));
-        if (QLocale::system().language() == QLocale::English ||
-            QLocale::system().language() == QLocale::C)
-            QCOMPARE(folder, QStringLiteral("/data/Processed Dec 5, 2026"));
+        // In English whatever the system's language, as every date the program writes.
+        QCOMPARE(folder, QStringLiteral("/data/Processed Dec 5, 2026"));
     }
 
     // The second of three files has no game processor: the run goes on, two rows, one
