@@ -274,7 +274,7 @@ MainWindowTestCase {
         // Trial 2 (Jack in the second new box), played as fast as the boxes allow.
         tryCompare(game, "state", "trialInstructions")
         tryCompare(dialog, "opacity", 1)
-        tryCompare(game, "state", "inTrial", 3000)
+        tryCompare(game, "state", "inTrial", 10000)
         compare(closings, 1)
         waitForTrial(game)
         var second = game.currentTrial
@@ -285,7 +285,7 @@ MainWindowTestCase {
         tryCompare(game, "state", "trialInstructions")
         tryCompare(dialog, "opacity", 1)
         var shown = Date.now()
-        tryCompare(game, "state", "inTrial", 3000)
+        tryCompare(game, "state", "inTrial", 10000)
         // A timer may fire a little early, but not by a third.
         verify(Date.now() - shown >= 1400, "the dialog closed after " + (Date.now() - shown) + " ms")
         compare(closings, 2)

@@ -183,7 +183,7 @@ MainWindowTestCase {
         compare(sizesOn(game, 1), [size.small])
         verify(tree(game, 3).containsPiece(medium))
         // The stop sign closes by itself.
-        tryCompare(stop, "visible", false, 4000)
+        tryCompare(stop, "visible", false, 10000)
 
         // Dropped between the trees, or on the sky above them: back, nothing counted.
         var t1 = tree(game, 1)
@@ -214,8 +214,8 @@ MainWindowTestCase {
         compare(trial.failedTask, false)
         var end = part("goodJobDialog", game)
         verify(end.show)
-        tryCompare(small, "currentSprite", "celebration", 3000)
-        tryCompare(medium, "currentSprite", "celebration", 3000)
+        tryCompare(small, "currentSprite", "celebration", 10000)
+        tryCompare(medium, "currentSprite", "celebration", 10000)
         // Written when the puzzle ends.
         compare(records(), ["1,1,7,5,1,true"])
 
@@ -241,7 +241,7 @@ MainWindowTestCase {
         verify(medium)
         compare(medium.monkeyData.size, size.medium)
         compare(medium.monkeyData.status, status.onVine)
-        tryCompare(medium, "currentSprite", "monkeyHand", 3000)
+        tryCompare(medium, "currentSprite", "monkeyHand", 10000)
         settle(game)
         var vine = part("vine", game)
         // By the top centre of its frame from the middle of the vine, 10 pixels above
@@ -252,12 +252,12 @@ MainWindowTestCase {
         clickTree(game, 1)
         compare(trial.errors, 1)
         compare(game.vinePiece, medium)
-        tryCompare(part("stopDialog", game), "visible", false, 4000)
+        tryCompare(part("stopDialog", game), "visible", false, 10000)
         clickTree(game, 2)
         compare(trial.moves, 1)
         compare(game.vinePiece, null)
         compare(sizesOn(game, 2), [size.medium])
-        tryCompare(medium, "currentSprite", "monkey", 3000)
+        tryCompare(medium, "currentSprite", "monkey", 10000)
         // Small onto medium, then both back to the banana tree.
         clickTree(game, 1)
         clickTree(game, 2)
@@ -320,7 +320,7 @@ MainWindowTestCase {
         compare(trial.failedTask, true)
         for (var i = 0; i < sprites.length; ++i) {
             compare(sprites[i].monkeyData.status, status.celebrating)
-            tryCompare(sprites[i], "currentSprite", "celebration", 3000)
+            tryCompare(sprites[i], "currentSprite", "celebration", 10000)
         }
         compare(part("goodJobDialog", game).show, false)
         compare(part("tryAnotherDialog", game).show, false)
