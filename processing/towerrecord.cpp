@@ -28,7 +28,7 @@ QString towerColumns(TowerRecord::Layout layout)
                                                "Solved_L%1")
                               : QStringLiteral(",Moves_L%1,Errors_L%1,Time_L%1,Solved_L%1");
     QString columns;
-    for (int puzzle = 0; puzzle < 14; ++puzzle)
+    for (int puzzle = 0; puzzle < puzzleCount; ++puzzle)
         columns += group.arg(puzzle);
     return columns + QStringLiteral(",ValidEnd");
 }
@@ -43,5 +43,10 @@ QString towerValues(const QList<TowerRecord> &records, TowerRecord::Layout layou
             values += comma + QString::number(record.firstMoveTime);
         values += comma + QString::number(record.time) + comma + boolToString(record.solved);
     }
+    // A game stopped early has fewer puzzles: their groups stay empty, so that every value,
+    // ValidEnd included, stands under its own column.
+    const int groupSize = layout == TowerRecord::Layout::WithFirstMoveTime ? 5 : 4;
+    for (int puzzle = records.size(); puzzle < puzzleCount; ++puzzle)
+        values += QString(groupSize, comma);
     return values + comma + boolToString(validEnd);
 }

@@ -24,9 +24,13 @@ struct TowerRecord
 // Throws Errors::DataError for a wrong field count or a non-numeric count or time.
 TowerRecord parseTowerRecord(const QString &line, TowerRecord::Layout layout);
 
+// Puzzles of a tower game, and so column groups of its summary row.
+constexpr int puzzleCount = 14;
+
 // The fourteen per-puzzle column groups (numbered 0 to 13) and ValidEnd; a game has
 // fourteen puzzles whatever a file holds.
 QString towerColumns(TowerRecord::Layout layout);
 
-// One group of values per record in file order, then the valid end, each after a ",".
+// One group of values per record in file order, empty groups up to the fourteenth for a
+// game stopped early, then the valid end, each after a ",".
 QString towerValues(const QList<TowerRecord> &records, TowerRecord::Layout layout, bool validEnd);

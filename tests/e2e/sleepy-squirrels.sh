@@ -99,7 +99,10 @@ mapfile -t summaries < <(find "$output" -name 'summary londontowers *.csv')
 mapfile -t rows <"${summaries[0]}"
 [ "${#rows[@]}" -eq 2 ] || e2e_fail "expected one row: ${rows[*]}"
 IFS=, read -r -a row <<<"${rows[1]}"
-[ "${#row[@]}" -eq 12 ] || e2e_fail "row of ${#row[@]} fields: ${rows[1]}"
-[ "${row[6]},${row[7]},${row[8]},${row[9]},${row[10]},${row[11]}" = \
+# The row lines up with the column line: the puzzles never reached have empty groups.
+[ "${#row[@]}" -eq 77 ] || e2e_fail "row of ${#row[@]} fields: ${rows[1]}"
+[ "${row[6]},${row[7]},${row[8]},${row[9]},${row[10]},${row[76]}" = \
     "1,0,$first_move,$time,true,false" ] || e2e_fail "summary row: ${rows[1]}"
+empty=$(printf '%s' "${row[@]:11:65}")
+[ -z "$empty" ] || e2e_fail "values in the groups of unplayed puzzles: ${rows[1]}"
 echo "PASS"

@@ -44,6 +44,12 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QVERIFY2(DataFile::write(path, bytes), qPrintable(path));
 }
 
+// The empty groups of the puzzles a stopped tower game never reached, in its summary row.
+QString emptyGroups(int puzzles, int groupSize)
+{
+    return QString(puzzles * groupSize, QLatin1Char(','));
+}
+
 QString rows(const QString &prefix, const QStringList &values)
 {
     QStringList lines;
@@ -276,11 +282,13 @@ private slots:
         QTest::newRow("londontowers interrupted")
             << "londontowers"
             << "londontowers/interrupted.csv" << true << ""
-            << c + "1,0,1200,2000,false,2,1,1210,3000,true,4,0,1220,4000,true,false";
+            << c + "1,0,1200,2000,false,2,1,1210,3000,true,4,0,1220,4000,true" +
+                   emptyGroups(11, 5) + ",false";
         QTest::newRow("londontowers cut off keeps its last record")
             << "londontowers"
             << "londontowers/cut-off.csv" << true << ""
-            << c + "1,0,1200,2000,false,2,1,1210,3000,true,4,0,1220,4000,true,false";
+            << c + "1,0,1200,2000,false,2,1,1210,3000,true,4,0,1220,4000,true" +
+                   emptyGroups(11, 5) + ",false";
         QTest::newRow("londontowers no records")
             << "londontowers"
             << "londontowers/no-records.csv" << false << "No data in file"
@@ -303,9 +311,10 @@ private slots:
         QTest::newRow("monkeytowers CR LF line ends")
             << "monkeytowers"
             << "monkeytowers/complete-crlf.csv" << true << "" << mtComplete;
-        QTest::newRow("monkeytowers interrupted") << "monkeytowers"
-                                                  << "monkeytowers/interrupted.csv" << true << ""
-                                                  << c + "1,0,3000,false,2,1,3500,true,false";
+        QTest::newRow("monkeytowers interrupted")
+            << "monkeytowers"
+            << "monkeytowers/interrupted.csv" << true << ""
+            << c + "1,0,3000,false,2,1,3500,true" + emptyGroups(12, 4) + ",false";
         QTest::newRow("monkeytowers no records")
             << "monkeytowers"
             << "monkeytowers/no-records.csv" << false << "No data in file"
@@ -337,16 +346,18 @@ private slots:
         QTest::newRow("header binary junk")
             << "gonogo"
             << "header/binary-junk.csv" << false << headerError << "";
-        QTest::newRow("header unreadable values") << "monkeytowers"
-                                                  << "header/unreadable-values.csv" << true << ""
-                                                  << "0,none,,F,R,2014-03-07,1,0,2000,true,true";
+        QTest::newRow("header unreadable values")
+            << "monkeytowers"
+            << "header/unreadable-values.csv" << true << ""
+            << "0,none,,F,R,2014-03-07,1,0,2000,true" + emptyGroups(13, 4) + ",true";
         QTest::newRow("header later duplicate wins")
             << "monkeytowers"
             << "header/duplicate-key.csv" << true << ""
-            << "18,none,2010-04-02,F,R,2014-03-07,1,0,2000,true,true";
-        QTest::newRow("header empty values") << "monkeytowers"
-                                             << "header/empty-values.csv" << true << ""
-                                             << "0,,,,,2014-03-07,1,0,2000,true,true";
+            << "18,none,2010-04-02,F,R,2014-03-07,1,0,2000,true" + emptyGroups(13, 4) + ",true";
+        QTest::newRow("header empty values")
+            << "monkeytowers"
+            << "header/empty-values.csv" << true << ""
+            << "0,,,,,2014-03-07,1,0,2000,true" + emptyGroups(13, 4) + ",true";
         QTest::newRow("missing file") << "boxes"
                                       << "no such file.csv" << false << inputError << "";
         QTest::newRow("folder given as a file") << "stroop"
@@ -431,6 +442,8 @@ private slots:
         QVERIFY(columns.startsWith(QLatin1String("Participant,Flags,Date of Birth,Gender,")));
     }
 
+    // A tower row lines up with its column line whether the game ended or was stopped, so
+    // ValidEnd is always read from its own column.
     void rowFieldCounts_data()
     {
         QTest::addColumn<QString>("game");
@@ -444,13 +457,13 @@ private slots:
             << "londontowers/complete.csv" << 77 << 77 << "true";
         QTest::newRow("londontowers 3 records")
             << "londontowers"
-            << "londontowers/interrupted.csv" << 22 << 77 << "false";
+            << "londontowers/interrupted.csv" << 77 << 77 << "false";
         QTest::newRow("monkeytowers 14 records")
             << "monkeytowers"
             << "monkeytowers/complete.csv" << 63 << 63 << "true";
         QTest::newRow("monkeytowers 2 records")
             << "monkeytowers"
-            << "monkeytowers/interrupted.csv" << 15 << 63 << "false";
+            << "monkeytowers/interrupted.csv" << 63 << 63 << "false";
     }
 
     void rowFieldCounts()

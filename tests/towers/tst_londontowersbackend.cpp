@@ -718,7 +718,10 @@ private slots:
             DataFile::lines(output.filePath("summary londontowers 2026-12-05 14-00-00.csv"));
         QCOMPARE(summary.size(), 2);
         const QStringList row = fields(summary.at(1));
-        QCOMPARE(row.size(), 6 + groups * 5 + 1);
+        // Every puzzle has its column group; those never reached stay empty.
+        QCOMPARE(row.size(), 6 + 14 * 5 + 1);
+        for (int g = groups; g < 14; ++g)
+            QCOMPARE(row.mid(6 + g * 5, 5).join(QString()), QString());
         QCOMPARE(row.first(), QStringLiteral("23"));
         QCOMPARE(row.last(), completed ? QStringLiteral("true") : QStringLiteral("false"));
         for (int g = 0; g < groups; ++g) {

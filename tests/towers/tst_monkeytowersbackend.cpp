@@ -829,7 +829,10 @@ private slots:
         QCOMPARE(summary.size(), 2);
         QCOMPARE(fields(summary.at(0)).size(), 6 + 14 * 4 + 1);
         const QStringList row = fields(summary.at(1));
-        QCOMPARE(row.size(), 6 + groups * 4 + 1);
+        // Every puzzle has its column group; those never reached stay empty.
+        QCOMPARE(row.size(), 6 + 14 * 4 + 1);
+        for (int g = groups; g < 14; ++g)
+            QCOMPARE(row.mid(6 + g * 4, 4).join(QString()), QString());
         QCOMPARE(row.first(), QStringLiteral("31"));
         QCOMPARE(row.last(), completed ? QStringLiteral("true") : QStringLiteral("false"));
         for (int g = 0; g < groups; ++g) {
