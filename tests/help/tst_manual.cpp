@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -50,6 +52,106 @@ QString collapsed(const QString &text)
     return QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
+const QString runningHead = QStringLiteral("Zuvuzizov researcher's manual");
+
+// pdftotext's output for `pdf`, plain or (with "-bbox") as XHTML with every word's box.
+QString pdfText(const QString &pdf, const QStringList &options = {})
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                          QStringLiteral("-")});
+    if (!pdftotext.waitForStarted()) {
+        qWarning("pdftotext (Debian package poppler-utils, installed by scripts/setup) is missing");
+        return QString();
+    }
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+struct Word
+{
+    QString text;
+    qreal top;
+    qreal bottom;
+};
+
+// The words of each page, from pdftotext's box output.
+QVector<QVector<Word>> wordsByPage(const QString &xhtml)
+{
+    QVector<QVector<Word>> pages;
+    QXmlStreamReader reader(xhtml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("page")) {
+            pages.append(QVector<Word>());
+        } else if (reader.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const QXmlStreamAttributes box = reader.attributes();
+            const qreal top = box.value(QLatin1String("yMin")).toDouble();
+            const qreal bottom = box.value(QLatin1String("yMax")).toDouble();
+            pages.last().append({reader.readElementText(), top, bottom});
+        }
+    }
+    return pages;
+}
+
+// Words a page holds outside its body: reaching above the running head's bottom or into
+// the page number's line. Text there is nowhere to be seen, so it is text drawn for a
+// neighbouring page and cut off by the page's edge.
+QStringList strayWords(const QVector<Word> &words, int pageNumber)
+{
+    const QStringList headWords = runningHead.split(QLatin1Char(' '));
+    const auto isHead = [&](int i) {
+        for (int k = 0; k < headWords.size(); ++k) {
+            const Word &word = words.value(i + k);
+            if (word.text != headWords.at(k) || word.top != words.at(i).top)
+                return false;
+        }
+        return true;
+    };
+    const Word *head = nullptr;
+    for (int i = 0; i < words.size() && !head; ++i) {
+        if (isHead(i))
+            head = &words.at(i);
+    }
+    const Word *number = nullptr;
+    for (const Word &word : words) {
+        if (word.text == QString::number(pageNumber) && (!number || word.top > number->top))
+            number = &word;
+    }
+    if (!head || !number)
+        return {QStringLiteral("(no running head or page number)")};
+    QStringList stray;
+    for (const Word &word : words) {
+        if (&word == number || word.top == head->top)
+            continue;
+        if (word.top < head->bottom || word.bottom > number->top)
+            stray.append(word.text);
+    }
+    return stray;
+}
+
+// Runs the manual tool on a Markdown text; returns the PDF's path ("" when it failed).
+QString buildManual(const QTemporaryDir &dir, const QString &markdown)
+{
+    QFile source(dir.filePath(QStringLiteral("manual.md")));
+    if (!source.open(QIODevice::WriteOnly) || source.write(markdown.toUtf8()) < 0)
+        return QString();
+    source.close();
+    const QString pdf = dir.filePath(QStringLiteral("manual.pdf"));
+    QProcess tool;
+    tool.start(QStringLiteral(ZUVUZIZOV_MANUAL_TOOL),
+               {QStringLiteral("--font-dir"), QStringLiteral(ZUVUZIZOV_MANUAL_FONTS),
+                QStringLiteral("--output"), pdf, source.fileName()});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
+        qWarning("%s", tool.readAllStandardError().constData());
+        return QString();
+    }
+    return pdf;
+}
+
 } // namespace
 
 // The researcher's manual as built: one chapter per game, and every column of every
@@ -64,6 +166,9 @@ private slots:
     void gameChapterExplainsItsColumns_data();
     void gameChapterExplainsItsColumns();
     void commonSummaryColumnsAreExplained();
+    void bodyPagesHoldOnlyTheirOwnText();
+    void blockAcrossPagesIsSetOnce_data();
+    void blockAcrossPagesIsSetOnce();
 
 private:
     // The text of the pages whose running head names `chapter`.
@@ -76,14 +181,9 @@ void ManualTest::initTestCase()
 {
     const QString manual = QStringLiteral(ZUVUZIZOV_MANUAL_PDF);
     QVERIFY2(QFileInfo(manual).size() > 0, qPrintable(manual + QStringLiteral(" was not built")));
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), manual, QStringLiteral("-")});
-    QVERIFY2(pdftotext.waitForStarted(),
-             "pdftotext (Debian package poppler-utils, installed by scripts/setup) is missing");
-    QVERIFY(pdftotext.waitForFinished(60000));
-    QCOMPARE(pdftotext.exitCode(), 0);
-    m_pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    const QString text = pdfText(manual);
+    QVERIFY(!text.isEmpty());
+    m_pages = text.split(QLatin1Char('\f'));
     QVERIFY2(m_pages.size() > 20, qPrintable(QString::number(m_pages.size())));
 }
 
@@ -91,12 +191,10 @@ QString ManualTest::chapterText(const QString &chapter) const
 {
     QString text;
     for (const QString &page : m_pages) {
-        // The running head: the manual's title, then the chapter's (a line cut by the
-        // page's edge may come before it in the extracted text).
+        // The running head: the manual's title, then the chapter's; nothing comes before it.
         QStringList lines = page.split(QLatin1Char('\n'));
         lines.removeAll(QString());
-        const int head = lines.indexOf(QStringLiteral("Zuvuzizov researcher's manual"));
-        if (head >= 0 && lines.value(head + 1) == chapter)
+        if (lines.value(0) == runningHead && lines.value(1) == chapter)
             text += page;
     }
     return collapsed(text);
@@ -158,6 +256,67 @@ void ManualTest::commonSummaryColumnsAreExplained()
     QVERIFY2(!text.isEmpty(), "no Process Data chapter");
     for (const QString &name : columnNames(GameDataProcessor::commonColumns()))
         QVERIFY2(text.contains(name), qPrintable(name));
+}
+
+// Every word of a body page is where the reader sees it: search and copy find each line
+// of the manual once.
+void ManualTest::bodyPagesHoldOnlyTheirOwnText()
+{
+    const QVector<QVector<Word>> pages =
+        wordsByPage(pdfText(QStringLiteral(ZUVUZIZOV_MANUAL_PDF), {QStringLiteral("-bbox")}));
+    QCOMPARE(pages.size(), m_pages.size() - 1);
+    int bodyPages = 0;
+    for (int i = 0; i < pages.size(); ++i) {
+        QStringList lines = m_pages.at(i).split(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        if (!lines.contains(runningHead))
+            continue;
+        ++bodyPages;
+        const QStringList stray = strayWords(pages.at(i), bodyPages);
+        QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("page %1 (body page %2): %3")
+                                                 .arg(i + 1)
+                                                 .arg(bodyPages)
+                                                 .arg(stray.join(QLatin1Char(' ')))));
+    }
+    QVERIFY2(bodyPages > 15, qPrintable(QString::number(bodyPages)));
+}
+
+void ManualTest::blockAcrossPagesIsSetOnce_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("paragraph") << QString() << QString();
+    QTest::newRow("list item") << QStringLiteral("1. ") << QString();
+    QTest::newRow("table cell") << QStringLiteral("| Column | Meaning |\n|---|---|\n| Long | ")
+                                << QStringLiteral(" |\n");
+}
+
+// A block several pages long, each word numbered: every word is in the PDF once, in order.
+void ManualTest::blockAcrossPagesIsSetOnce()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    QStringList words;
+    for (int i = 1; i <= 2000; ++i)
+        words.append(QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0')));
+    const QString markdown = QStringLiteral("# Chapter\n\nAn opening line.\n\n") + before +
+                             words.join(QLatin1Char(' ')) + after +
+                             QStringLiteral("\n\nA closing line.\n");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = buildManual(dir, markdown);
+    QVERIFY(!pdf.isEmpty());
+    const QString text = pdfText(pdf);
+    QVERIFY(text.count(QLatin1Char('\f')) >= 5); // two front pages and three or more of body
+
+    QStringList found;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("\\bw\\d{4}\\b")).globalMatch(text);
+    while (it.hasNext())
+        found.append(it.next().captured());
+    QCOMPARE(found, words);
 }
 
 ZUVUZIZOV_TEST_MAIN(ManualTest)

@@ -23,7 +23,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
+#include <QVector>
 
 #include <cstdio>
 
@@ -153,6 +155,13 @@ bool placeImages(QTextDocument &doc, const QDir &sourceDir, qreal textWidth, QSt
     return true;
 }
 
+// The page (from 0) that a layout position falls on. Layout positions are rounded to
+// 1/64 px: a page's first line may sit a hair above the page's top.
+int pageAt(qreal top, qreal pageHeight)
+{
+    return int((top + 1) / pageHeight);
+}
+
 QList<Heading> headings(QTextDocument &doc, qreal pageHeight)
 {
     QList<Heading> list;
@@ -162,8 +171,7 @@ QList<Heading> headings(QTextDocument &doc, qreal pageHeight)
         if (level == 0 || level > 2)
             continue;
         const qreal top = layout->blockBoundingRect(block).top();
-        // Layout positions are rounded to 1/64 px: a page's first block may sit a hair above it.
-        list.append({level, block.text().trimmed(), int((top + 1) / pageHeight) + 1});
+        list.append({level, block.text().trimmed(), pageAt(top, pageHeight) + 1});
     }
     return list;
 }
@@ -178,20 +186,87 @@ QString chapterAt(const QList<Heading> &list, int page)
     return title;
 }
 
+// A block whose lines run on over a page break, with the pages of its first and last line.
+struct BrokenBlock
+{
+    QTextBlock block;
+    int firstPage;
+    int lastPage;
+};
+
+QVector<BrokenBlock> brokenBlocks(QTextDocument &doc, qreal pageHeight)
+{
+    QVector<BrokenBlock> list;
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *text = block.layout();
+        if (text->lineCount() < 2)
+            continue;
+        const qreal top = layout->blockBoundingRect(block).top();
+        const int first = pageAt(top + text->lineAt(0).y(), pageHeight);
+        const int last = pageAt(top + text->lineAt(text->lineCount() - 1).y(), pageHeight);
+        if (first != last)
+            list.append({block, first, last});
+    }
+    return list;
+}
+
+// Draws one page of the document. Qt's layout, asked to draw a page, also draws the line
+// just above it and the one starting at its bottom edge: clipped, so unseen, yet written
+// into the PDF as text that search and copy find twice. So the layout is asked for a view
+// a pixel inside the page's edges, and a paragraph carried over from an earlier page is
+// left to us and set line by line, only the lines that belong to this page.
+void drawPage(QPainter &painter, QTextDocument &doc, const QVector<BrokenBlock> &broken, int page,
+              qreal width)
+{
+    const qreal pageHeight = doc.pageSize().height();
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    QAbstractTextDocumentLayout::PaintContext context;
+    painter.setClipRect(QRectF(0, page * pageHeight, width, pageHeight));
+    context.clip = QRectF(0, page * pageHeight + 1, width, pageHeight - 2);
+
+    QVector<QTextBlock> carried;
+    for (const BrokenBlock &entry : broken) {
+        if (entry.firstPage < page && page <= entry.lastPage)
+            carried.append(entry.block);
+    }
+    // Hidden only while the layout draws; it is not laid out again, so nothing moves.
+    for (QTextBlock block : carried)
+        block.setVisible(false);
+    layout->draw(&painter, context);
+    for (QTextBlock block : carried)
+        block.setVisible(true);
+
+    for (const QTextBlock &block : carried) {
+        const QPointF origin = layout->blockBoundingRect(block).topLeft();
+        const QTextLayout *text = block.layout();
+        const QBrush background = block.blockFormat().background();
+        painter.setPen(context.palette.color(QPalette::Text));
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            if (pageAt(origin.y() + line.y(), pageHeight) != page)
+                continue;
+            if (background.style() != Qt::NoBrush)
+                painter.fillRect(QRectF(origin.x(), origin.y() + line.y(),
+                                        text->boundingRect().width(), line.height()),
+                                 background);
+            line.draw(&painter, origin);
+        }
+    }
+}
+
 void drawPages(QPdfWriter &writer, QPainter &painter, QTextDocument &doc, const QRectF &body,
                bool firstPageDone, const QList<Heading> *running, const QFont &font)
 {
     const qreal pageHeight = doc.pageSize().height();
     const int pages = doc.pageCount();
+    const QVector<BrokenBlock> broken = brokenBlocks(doc, pageHeight);
     for (int page = 0; page < pages; ++page) {
         if (page > 0 || firstPageDone)
             writer.newPage();
         painter.save();
         painter.translate(body.left(), body.top() - page * pageHeight);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, page * pageHeight, body.width(), pageHeight);
-        painter.setClipRect(context.clip);
-        doc.documentLayout()->draw(&painter, context);
+        drawPage(painter, doc, broken, page, body.width());
         painter.restore();
         if (!running)
             continue;
