@@ -778,7 +778,8 @@ private slots:
     }
 
     // Files the game writes are the files Process Data reads: one group of Moves,
-    // Errors, Time and Solved per record, then whether the game reached its end.
+    // Errors, Time and Solved per puzzle (empty for puzzles never reached), then whether
+    // the game reached its end.
     void processDataReadsTheFile_data()
     {
         QTest::addColumn<QString>("outcomes");
