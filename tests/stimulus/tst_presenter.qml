@@ -1,5 +1,6 @@
 import QtQuick 2.1
 import QtTest 1.0
+import QtMultimedia 5.0
 import EBComponents 1.0
 import Stimulus 1.0
 import "qrc:/qml/components"
@@ -50,6 +51,20 @@ Item {
 
         PreciseTimer {
             id: clock
+        }
+
+        // Every test builds and drops a presenter with five sounds. Qt's sample cache
+        // waits for its loading thread whenever a sound's last user goes, and that wait
+        // can hang for good (seen a few times in a hundred runs); holding each sound for
+        // the whole file means its last user never goes while the tests run.
+        Repeater {
+            model: ["sheep", "cat", "dog", "horse", "cow"]
+
+            Item {
+                SoundEffect {
+                    source: "qrc:/cpt/sounds/" + modelData + ".wav"
+                }
+            }
         }
 
         function makePresenter(presInterval, isLow, isHigh) {
