@@ -18,10 +18,6 @@
 
 #include <memory>
 
-namespace {
-
-} // namespace
-
 class TestCPTBackend : public QObject
 {
     Q_OBJECT

@@ -83,9 +83,8 @@ sleep 1
 click_at $((width / 2)) $((height / 2))
 sleep 1
 
-mapfile -t files < <(find "$E2E_DATA_FOLDER" -name 'stroop *.csv')
-[ "${#files[@]}" -eq 1 ] || e2e_fail "expected one Boys and Girls data file, found ${#files[@]}"
-read_records "${files[0]}" stroop "GameTime,Item,Stimulus,Response,ResponseType,ResponseTime"
+file=$(e2e_only_data_file stroop "Boys and Girls")
+read_records "$file" stroop "GameTime,Item,Stimulus,Response,ResponseType,ResponseTime"
 [ "${#records[@]}" -eq 22 ] || e2e_fail "${#records[@]} lines after the column line"
 [ "${records[0]}" = "Section,normal" ] || e2e_fail "section line: ${records[0]}"
 [ "${records[21]}" = "Game Complete,true" ] || e2e_fail "last line: ${records[21]}"
@@ -138,15 +137,14 @@ done
 wait_log "User activated"
 wait_log "Present Stimulus" $((presented_before + 4))
 sleep 0.3
-xdotool mousemove --window "$window" $((width - 25)) $((height - 25)) click --repeat 2 --delay 100 1
+double_tap_at $((width - 25)) $((height - 25))
 wait_log "ShellInterface::interruptGame()"
 shown=$(($(grep -c "Present Stimulus" "$E2E_LOG") - presented_before))
 touches=$(grep -c "User activated" "$E2E_LOG")
 [ "$touches" -eq 1 ] || e2e_fail "$touches touches reached the game"
 
-mapfile -t files < <(find "$E2E_DATA_FOLDER" -name 'gonogo *.csv')
-[ "${#files[@]}" -eq 1 ] || e2e_fail "expected one Go or No Go data file, found ${#files[@]}"
-read_records "${files[0]}" gonogo "GameTime,Item,Stimulus,IsTarget,Response,ResponseType,ResponseTime"
+file=$(e2e_only_data_file gonogo "Go or No Go")
+read_records "$file" gonogo "GameTime,Item,Stimulus,IsTarget,Response,ResponseType,ResponseTime"
 last=$((${#records[@]} - 1))
 [ "${records[0]}" = "Section,baseline" ] || e2e_fail "section line: ${records[0]}"
 [ "${records[$last]}" = "Game Complete,false" ] || e2e_fail "last line: ${records[$last]}"

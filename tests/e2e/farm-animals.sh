@@ -80,15 +80,13 @@ e2e_add_and_select_participant
 
 play_farm_animals
 # Double tap on the interrupt area in the bottom-right corner.
-xdotool mousemove --window "$window" $((width - 25)) $((height - 25)) click --repeat 2 --delay 100 1
+double_tap_at $((width - 25)) $((height - 25))
 wait_log "ShellInterface::interruptGame()"
 shown=$(grep -c "Present Stimulus" "$E2E_LOG")
 e2e_close_app "$window"
 
-mapfile -t files < <(find "$E2E_DATA_FOLDER" -name 'cpt *.csv')
-[ "${#files[@]}" -eq 1 ] || e2e_fail "expected one Farm Animals data file, found ${#files[@]}"
-check_interrupted_file "${files[0]}" "$shown"
-first_file=${files[0]}
+first_file=$(e2e_only_data_file cpt "Farm Animals")
+check_interrupted_file "$first_file" "$shown"
 
 # Second run: the participant is listed; select it, play, and close the window.
 e2e_start_app
@@ -100,7 +98,6 @@ play_farm_animals
 e2e_close_app "$window"
 shown=$(grep -c "Present Stimulus" "$E2E_LOG")
 
-mapfile -t files < <(find "$E2E_DATA_FOLDER" -name 'cpt *.csv' ! -path "$first_file")
-[ "${#files[@]}" -eq 1 ] || e2e_fail "expected a second Farm Animals data file, found ${#files[@]}"
-check_interrupted_file "${files[0]}" "$shown"
+second_file=$(e2e_only_data_file cpt "second Farm Animals" ! -path "$first_file")
+check_interrupted_file "$second_file" "$shown"
 echo "PASS"

@@ -77,14 +77,12 @@ open_box 2 true
 sleep 1.5
 tap_dialog_until "Advancing to next task"
 # Double tap on the interrupt area in the bottom-right corner.
-xdotool mousemove --window "$window" $((width - 25)) $((height - 25)) click --repeat 2 --delay 100 1
+double_tap_at $((width - 25)) $((height - 25))
 wait_log "ShellInterface::interruptGame()"
 tap_dialog_until "Show normal"
 e2e_close_app "$window"
 
-mapfile -t files < <(find "$E2E_DATA_FOLDER" -name 'boxes *.csv')
-[ "${#files[@]}" -eq 1 ] || e2e_fail "expected one Jack in the Box data file, found ${#files[@]}"
-file=${files[0]}
+file=$(e2e_only_data_file boxes "Jack in the Box")
 mapfile -t lines <"$file"
 [ "${lines[0]}" = "Game Name,boxes" ] || e2e_fail "first line: ${lines[0]}"
 [ "${lines[9]}" = "***DATA***" ] || e2e_fail "data marker: ${lines[9]}"

@@ -124,6 +124,22 @@ click_at() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
+# Double-clicks at ($1, $2) in $window, as a researcher's double tap.
+double_tap_at() {
+    xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 100 1
+}
+
+# Prints the one game data file of game $1 in the data folder (further find tests may
+# follow, e.g. ! -path FILE); fails the scenario, naming the game as $2, when there are
+# none or several. Use as file=$(e2e_only_data_file cpt "Farm Animals").
+e2e_only_data_file() {
+    local game=$1 name=$2 files
+    shift 2
+    mapfile -t files < <(find "$E2E_DATA_FOLDER" -name "$game *.csv" "$@")
+    [ "${#files[@]}" -eq 1 ] || e2e_fail "expected one $name data file, found ${#files[@]}"
+    echo "${files[0]}"
+}
+
 # True once the log holds at least $2 lines matching $1 (default 1), within $3 seconds
 # (default 20); false when the time runs out. Fails the scenario if the application ends.
 log_shows() {

@@ -7,10 +7,6 @@
 # "Game Complete,false".
 source "$(dirname "$0")/lib.sh"
 
-double_tap_at() {
-    xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 100 1
-}
-
 e2e_start_xvfb
 e2e_start_app
 window=$(e2e_wait_window)

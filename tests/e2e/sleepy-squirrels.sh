@@ -70,16 +70,14 @@ wait_log "First move time set to"
 sleep 1.5
 click_at $((width / 2)) $((height / 2))
 sleep 1
-xdotool mousemove --window "$window" $((width - 25)) $((height - 25)) click --repeat 2 --delay 100 1
+double_tap_at $((width - 25)) $((height - 25))
 wait_log "ShellInterface::interruptGame()"
 sleep 1.5
 click_at $((width / 2)) $((height / 2))
 wait_log "Show normal" 2
 e2e_close_app "$window"
 
-mapfile -t files < <(find "$E2E_DATA_FOLDER" -name 'londontowers *.csv')
-[ "${#files[@]}" -eq 1 ] || e2e_fail "expected one Sleepy Squirrels data file, found ${#files[@]}"
-file=${files[0]}
+file=$(e2e_only_data_file londontowers "Sleepy Squirrels")
 mapfile -t lines <"$file"
 [ "${lines[0]}" = "Game Name,londontowers" ] || e2e_fail "first line: ${lines[0]}"
 [ "${lines[9]}" = "***DATA***" ] || e2e_fail "data marker: ${lines[9]}"

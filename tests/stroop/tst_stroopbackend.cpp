@@ -17,10 +17,6 @@
 
 #include <memory>
 
-namespace {
-
-} // namespace
-
 class TestStroopBackend : public QObject
 {
     Q_OBJECT
