@@ -6,7 +6,15 @@ set(staged ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${staged})
 
 install(FILES ${ZUVUZIZOV_MANUAL} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licences of the program and of every bundled picture, sound and font, in Debian's
+# machine-readable form; the release history; the manual registered with doc-base.
+install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The doc-base entry names the manual by its installed path, which is known only when
+# installing (CPack installs into /usr whatever the configured prefix).
+install(CODE "
+    set(ZUVUZIZOV_INSTALLED_MANUAL \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}/Zuvuzizov.pdf\")
+    configure_file(\"${packaging}/zuvuzizov.doc-base\"
+                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/doc-base/zuvuzizov\" @ONLY)")
 
 install(FILES ${packaging}/${ZUVUZIZOV_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -38,8 +46,35 @@ foreach(page zuvuzizov.1 zuvuzizov-process.1)
         list(APPEND man_pages ${staged}/${page})
     endif()
 endforeach()
-add_custom_target(man-pages ALL DEPENDS ${man_pages})
+if(GZIP_EXECUTABLE)
+    add_custom_command(
+        OUTPUT ${staged}/changelog.gz
+        COMMAND ${GZIP_EXECUTABLE} -9 -n -c ${packaging}/changelog > ${staged}/changelog.gz
+        DEPENDS ${packaging}/changelog
+        VERBATIM)
+    set(changelog ${staged}/changelog.gz)
+else()
+    set(changelog ${packaging}/changelog)
+endif()
+add_custom_target(man-pages ALL DEPENDS ${man_pages} ${changelog})
+install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Installed programs carry no symbols or debug information unless asked to
+# (-DZUVUZIZOV_INSTALL_STRIP=OFF keeps them, for a debugger on the installed program).
+option(ZUVUZIZOV_INSTALL_STRIP "Strip the installed programs" ON)
+if(ZUVUZIZOV_INSTALL_STRIP AND CMAKE_STRIP)
+    install(CODE "
+        foreach(program zuvuzizov zuvuzizov-process)
+            set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                                    --remove-section=.note --strip-unneeded \"\${file}\"
+                            RESULT_VARIABLE result)
+            if(result)
+                message(FATAL_ERROR \"Could not strip \${file}\")
+            endif()
+        endforeach()")
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zuvuzizov)
@@ -48,14 +83,17 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Vuzizudiv <zuvuzizov@vuzizudiv.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "games that assess young children's attention, inhibition and planning")
+# Debian wants description lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Zuvuzizov runs six short games with which researchers and clinicians assess young
-children's attention, inhibition, working memory and planning: Farm Animals, Go or No Go,
-Boys and Girls, Jack in the Box, Sleepy Squirrels and Monkey Towers. It keeps a list of
-participants, writes one data file per game run and turns many such files into per-game
-summary files. A researcher's manual is included.")
+    "Zuvuzizov runs six short games with which researchers and clinicians
+assess young children's attention, inhibition, working memory and planning:
+Farm Animals, Go or No Go, Boys and Girls, Jack in the Box, Sleepy Squirrels
+and Monkey Towers. It keeps a list of participants, writes one data file per
+game run and turns many such files into per-game summary files. A
+researcher's manual is included.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The programs are stripped by the install step itself (see below).
+set(CPACK_STRIP_FILES OFF)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -6,6 +6,7 @@ source "$(dirname "$0")/lib.sh"
 build=$1
 need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
+need readelf binutils
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -16,12 +17,18 @@ for file in "${installed_files[@]}"; do
 done
 [ -x "$prefix/bin/zuvuzizov" ] && [ -x "$prefix/bin/zuvuzizov-process" ] ||
     fail "the programs are not executable"
+# Installed programs are stripped by default: no symbol table, no debug information.
+for program in zuvuzizov zuvuzizov-process; do
+    sections=$(readelf -S -W "$prefix/bin/$program")
+    ! grep -qE '\.(debug_info|symtab|comment) ' <<<"$sections" ||
+        fail "the installed $program keeps symbols or debug information"
+done
 
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
     fail "the desktop entry does not validate"
 grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" ||
     fail "the desktop entry names another icon"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
     fail "the AppStream metainfo does not validate"
 
 # The scalable icon states its size; the fixed one is 256 by 256 pixels.

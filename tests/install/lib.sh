@@ -11,7 +11,7 @@ need() {
     command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2; scripts/setup installs it)"
 }
 
-app_id=org.vuzizudiv.Zuvuzizov
+app_id=org.vuzizudiv.zuvuzizov
 installed_files=(
     bin/zuvuzizov
     bin/zuvuzizov-process

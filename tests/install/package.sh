@@ -5,6 +5,7 @@ source "$(dirname "$0")/lib.sh"
 build=$1
 need dpkg-deb dpkg
 need dpkg-shlibdeps dpkg-dev
+need lintian lintian
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -22,4 +23,28 @@ depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt5core5a' <<<"$depends" || fail "no computed Qt dependency: $depends"
 grep -q 'libc6' <<<"$depends" || fail "no computed C library dependency: $depends"
 grep -q 'qml-module-qtquick-controls' <<<"$depends" || fail "no QML module dependency: $depends"
+for file in doc/zuvuzizov/copyright doc/zuvuzizov/changelog.gz share/doc-base/zuvuzizov; do
+    path=share/${file#share/}
+    grep -qx "\./usr/$path" <<<"$contents" || fail "the package lacks /usr/$path"
+done
+
+# Debian's own checker: no error and no warning. Informational and pedantic tags fail
+# too unless they are allowed here with the reason they stay.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+report=$(lintian --display-info --pedantic "$deb" 2>&1) || [ -n "$report" ] || fail "lintian did not run"
+unexpected=$(sed -n 's/^\([EWIPX]\): [^ ]*: \([^ ]*\) *\([^ []*\).*/\1 \2 \3/p' <<<"$report" |
+    sort -u | while read -r level tag word; do
+        case "$level:$tag" in
+        E:* | W:*) echo "$level:$tag" ;;
+        # Lintian reads every run of letters in the executable, including those inside
+        # the compressed pictures and sounds of the resource tree; a word that stands in
+        # no source text is such noise, one that does is a real typo.
+        I:spelling-error-in-binary)
+            ! grep -rqIw --exclude-dir=build --exclude-dir=.git -- "$word" "$source_dir" ||
+                echo "$level:$tag $word" ;;
+        *) echo "$level:$tag" ;;
+        esac
+    done)
+[ -z "$unexpected" ] || { echo "$report" >&2; fail "lintian: $(echo $unexpected)"; }
+echo "lintian: no error, warning or unexplained informational tag"
 echo "$(basename "$deb"): $(du -k "$deb" | cut -f1) KiB"

@@ -55,7 +55,7 @@ GameScreen {
                 wrapMode: Text.WordWrap
                 textFormat: Text.RichText
                 font.pointSize: visuals.mediumFontSize
-                text: qsTr("By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.<br/>By calibrating the response time, you can change this time to accomodate slower reaction times.<br/><b>NOTE:</b>  Presentation time is reset every time you start a new session.")
+                text: qsTr("By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.<br/>By calibrating the response time, you can change this time to accommodate slower reaction times.<br/><b>NOTE:</b>  Presentation time is reset every time you start a new session.")
             }
 
             Text {
