@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QWindow>
 
+#include <cstdlib>
 #include <memory>
 
 #ifdef Q_OS_WIN
@@ -37,10 +38,17 @@ int main(int argc, char *argv[])
 
     SingleInstance instance(dataFolder);
     if (!instance.acquire()) {
-        qDebug() << "Zuvuzizov is already running; asking it to come forward";
-        instance.notifyRunningCopy();
-        QQmlApplicationEngine notice(QUrl(QStringLiteral("qrc:/qml/AlreadyRunning.qml")));
-        return app.exec();
+        QQmlApplicationEngine notice;
+        if (instance.folderProblem().isEmpty()) {
+            qDebug() << "Zuvuzizov is already running; asking it to come forward";
+            instance.notifyRunningCopy();
+        } else {
+            qDebug().noquote() << instance.folderProblem();
+            notice.setInitialProperties({{QStringLiteral("problem"), instance.folderProblem()}});
+        }
+        notice.load(QUrl(QStringLiteral("qrc:/qml/AlreadyRunning.qml")));
+        const int result = app.exec();
+        return instance.folderProblem().isEmpty() ? result : EXIT_FAILURE;
     }
 
     auto engine = std::make_unique<QQmlApplicationEngine>();

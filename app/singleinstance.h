@@ -20,7 +20,13 @@ public:
     ~SingleInstance() override;
 
     // True when this is the only running copy; it then holds the lock until it ends.
+    // False when another copy holds it, or when the lock cannot be made at all
+    // (`folderProblem` then says why).
     bool acquire();
+    // Why the data folder cannot hold the lock (read-only, full, not a folder), in
+    // words for the researcher with the folder and the system's reason; empty when the
+    // lock was taken or another copy holds it.
+    QString folderProblem() const { return m_folderProblem; }
     // Asks the copy holding the lock to bring its window forward; false when it
     // could not be reached.
     bool notifyRunningCopy() const;
@@ -31,8 +37,12 @@ signals:
 
 private:
     QString serverName() const;
+    // Empty when a file can be made and written in the data folder; otherwise the
+    // system's reason.
+    QString writeProblem() const;
 
     QString m_dataFolder;
     QLockFile m_lock;
     QLocalServer *m_server = nullptr;
+    QString m_folderProblem;
 };

@@ -1,5 +1,6 @@
 #include "logging/gamelogger.h"
 
+#include "shell/headervalue.h"
 #include "shell/session.h"
 #include "shell/settings.h"
 
@@ -57,15 +58,50 @@ bool GameLogger::writeCommonHeader()
     // Two runs begun within one second would share a name; a data file is never
     // overwritten, so the run takes the next free second instead.
     QDateTime stamp = m_clock();
-    QString name = folder + QLatin1Char('/') + fileName(m_gameName, stamp, user.userId);
+    const QDir folderDir(folder);
+    QString name = QDir::cleanPath(folderDir.filePath(fileName(m_gameName, stamp, user.userId)));
     while (QFileInfo::exists(name)) {
         stamp = stamp.addSecs(1);
-        name = folder + QLatin1Char('/') + fileName(m_gameName, stamp, user.userId);
+        name = QDir::cleanPath(folderDir.filePath(fileName(m_gameName, stamp, user.userId)));
     }
 
     m_completeWritten = false;
     m_writeFailed = false;
     m_filePath.clear();
+    m_problem.clear();
+
+    Settings settings;
+    const QDateTime now = m_clock();
+    const QStringList header = {
+        QStringLiteral("Game Name,") + m_gameName,
+        QStringLiteral("Version,2.0 b") + QString::number(settings.build()),
+        QStringLiteral("Participant,") + QString::number(user.userId),
+        QStringLiteral("Flags,") + user.flags,
+        QStringLiteral("Date of Birth,") +
+            (user.birthDate.isValid()
+                 ? QLocale::c().toString(user.birthDate, QStringLiteral("yyyy-MM-dd"))
+                 : QString()),
+        QStringLiteral("Gender,") + user.gender,
+        QStringLiteral("Handedness,") + user.handedness,
+        QStringLiteral("Test Date,") +
+            QLocale::c().toString(now.date(), QStringLiteral("yyyy-MM-dd")),
+        QStringLiteral("Test Time,") +
+            QLocale::c().toString(now.time(), QStringLiteral("h:mm AP"))};
+    // The participant's record is checked when the session starts; this is the last
+    // guard, for every header value whatever its source: a line break or comma in a
+    // value would forge or break the lines a reader files the run by.
+    for (const QString &line : header + extraHeaderLines()) {
+        const int comma = line.indexOf(QLatin1Char(','));
+        const QString value = line.mid(comma + 1);
+        if (comma < 0 || !HeaderValue::isSafe(value)) {
+            m_problem = tr("the header value \"%1\" holds a comma, a line break or a control "
+                           "character")
+                            .arg(HeaderValue::escaped(value.left(60)));
+            qDebug() << "GameLogger: no file made:" << m_problem;
+            return false;
+        }
+    }
+
     // The folder may have gone since the session began (another copy of the program
     // removed it as empty, or the researcher tidied up).
     QDir().mkpath(folder);
@@ -74,26 +110,12 @@ bool GameLogger::writeCommonHeader()
     m_file->setParent(this);
     if (!m_file->isOpen()) {
         qDebug() << "GameLogger: cannot create" << name << m_file->errorString();
+        m_problem = m_file->errorString();
         return false;
     }
     m_filePath = name;
-
-    Settings settings;
-    const QDateTime now = m_clock();
-    writeLine(QStringLiteral("Game Name,") + m_gameName);
-    writeLine(QStringLiteral("Version,2.0 b") + QString::number(settings.build()));
-    writeLine(QStringLiteral("Participant,") + QString::number(user.userId));
-    writeLine(QStringLiteral("Flags,") + user.flags);
-    writeLine(QStringLiteral("Date of Birth,") +
-              (user.birthDate.isValid()
-                   ? QLocale::c().toString(user.birthDate, QStringLiteral("yyyy-MM-dd"))
-                   : QString()));
-    writeLine(QStringLiteral("Gender,") + user.gender);
-    writeLine(QStringLiteral("Handedness,") + user.handedness);
-    writeLine(QStringLiteral("Test Date,") +
-              QLocale::c().toString(now.date(), QStringLiteral("yyyy-MM-dd")));
-    writeLine(QStringLiteral("Test Time,") +
-              QLocale::c().toString(now.time(), QStringLiteral("h:mm AP")));
+    for (const QString &line : header)
+        writeLine(line);
     return true;
 }
 
@@ -138,6 +160,13 @@ void GameLogger::close()
     m_opened = false;
     delete m_file;
     m_file = nullptr;
+    // On a full disk the file is made but nothing reaches it: an empty file would pass
+    // for a run that was recorded, so it goes, and the run counts as having none.
+    if (m_writeFailed && !m_filePath.isEmpty() && QFileInfo(m_filePath).size() == 0 &&
+        QFile::remove(m_filePath)) {
+        qDebug() << "GameLogger: removed the empty file" << m_filePath;
+        m_filePath.clear();
+    }
 }
 
 void GameLogger::writeLine(const QString &line)
@@ -150,8 +179,10 @@ void GameLogger::writeLine(const QString &line)
     bool written = m_file->write(bytes) == bytes.size();
     if (auto *file = qobject_cast<QFileDevice *>(m_file))
         written = file->flush() && written;
-    if (!written)
+    if (!written && !m_writeFailed) {
         m_writeFailed = true;
+        m_problem = m_file->errorString();
+    }
 }
 
 void GameLogger::writeGameComplete(bool completed)

@@ -54,6 +54,9 @@ public:
     QString filePath() const { return m_filePath; }
     // True once a line of the current (or last) run could not be written whole.
     bool writeFailed() const { return m_writeFailed; }
+    // Why the current (or last) run's file could not be made or written, as the system
+    // or the header check put it; empty when nothing went wrong.
+    QString problem() const { return m_problem; }
 
     // The data file name for a run started at `time`: "<game> <yyyy-MM-dd h-mm-ss-AP>
     // UID-<id>.csv", always with the C locale's digits and AM/PM.
@@ -79,6 +82,7 @@ private:
     const Session *m_session = nullptr;
     QIODevice *m_file = nullptr;
     QString m_filePath;
+    QString m_problem;
     std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
     DeviceFactory m_deviceFactory = &GameLogger::newDataFile;
 };

@@ -1,5 +1,7 @@
 #include "participants/userdatabase.h"
 
+#include "shell/headervalue.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QRegularExpression>
@@ -51,11 +53,16 @@ QString savingFailed(const QString &reason)
     return QStringLiteral("The participant list could not be saved: %1").arg(reason);
 }
 
-bool isLineBreakOrControl(QChar c)
-{
-    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-           c == QChar::ParagraphSeparator;
-}
+// What the researcher calls each column that can hold a problem, in table order.
+const QList<QPair<QString, const char *>> CheckedColumns = {
+    {QStringLiteral("userid"), QT_TRANSLATE_NOOP("UserDatabase", "User ID")},
+    {QStringLiteral("flags"), QT_TRANSLATE_NOOP("UserDatabase", "Flags")},
+    {QStringLiteral("birthdate"), QT_TRANSLATE_NOOP("UserDatabase", "Birth Date")},
+    {QStringLiteral("gender"), QT_TRANSLATE_NOOP("UserDatabase", "Gender")},
+    {QStringLiteral("handedness"), QT_TRANSLATE_NOOP("UserDatabase", "Handedness")}};
+
+// The smallest and largest user ID: it is written and read back as a 32-bit integer.
+const qlonglong MaxUserId = std::numeric_limits<int>::max();
 } // namespace
 
 UserDatabase::UserDatabase(const QString &path, QObject *parent)
@@ -254,8 +261,8 @@ QString UserDatabase::valueProblem(const QString &column, const QVariant &value)
             isNumber = isNumber && real == static_cast<double>(static_cast<qlonglong>(real));
             number = static_cast<qlonglong>(real);
         }
-        if (!isNumber || number < 1 || number > std::numeric_limits<int>::max())
-            return tr("The User ID must be a whole number of 1 or more.");
+        if (!isNumber || number < 1 || number > MaxUserId)
+            return tr("The User ID must be a whole number from 1 to %1.").arg(MaxUserId);
         return QString();
     }
     if (column == QLatin1String("birthdate")) {
@@ -285,12 +292,17 @@ QString UserDatabase::valueProblem(const QString &column, const QVariant &value)
     if (column == QLatin1String("flags")) {
         // The flags go unquoted into a comma-separated line of every game data file.
         const QString text = value.toString();
-        for (const QChar c : text) {
-            if (c == QLatin1Char(',') || isLineBreakOrControl(c))
-                return tr("Commas, line breaks and control characters cannot be used in Flags: "
-                          "they would make this participant's game data files unreadable when "
-                          "they are processed.");
-        }
+        if (!HeaderValue::isSafe(text))
+            return tr("Commas, line breaks and control characters cannot be used in Flags: "
+                      "they would make this participant's game data files unreadable when "
+                      "they are processed.");
+        // The summaries copy the flags into files researchers open in a spreadsheet,
+        // which would run such a value as a formula. A leading "-" stays allowed: old
+        // values such as "-" and "-1" are in use.
+        if (text.startsWith(QLatin1Char('=')) || text.startsWith(QLatin1Char('+')) ||
+            text.startsWith(QLatin1Char('@')))
+            return tr("Flags cannot begin with =, + or @: a spreadsheet opening the summary "
+                      "files would run the value as a formula.");
         return QString();
     }
     if (column == QLatin1String("id"))
@@ -445,23 +457,36 @@ bool UserDatabase::addUser()
         return false;
     }
     QSqlQuery query(QSqlDatabase::database());
-    bool result = query.exec(QStringLiteral("SELECT MAX(userid) FROM users"));
+    // Only user IDs a session can use count: a stored text sorts above every number in
+    // SQLite, and one beyond 32 bits would wrap into somebody else's number.
+    bool result = query.exec(QStringLiteral("SELECT MAX(userid) FROM users WHERE "
+                                            "typeof(userid)='integer' AND userid BETWEEN 1 AND %1")
+                                 .arg(MaxUserId));
+    QString failure;
     if (result) {
         query.next();
-        const int maxUserId = query.value(0).toInt();
+        const qlonglong maxUserId = query.value(0).toLongLong();
         qDebug() << "Max user id" << maxUserId;
-        result = query.prepare(QStringLiteral("INSERT INTO users (userid) VALUES(:userid)"));
-        if (result) {
-            query.bindValue(QStringLiteral(":userid"), maxUserId + 1);
-            result = query.exec() && query.numRowsAffected() == 1;
-            if (result)
-                m_lastAddedKey = query.lastInsertId().toInt();
+        if (maxUserId >= MaxUserId) {
+            result = false;
+            failure = tr("The new participant could not be added: the next User ID would be "
+                         "larger than %1. Give a participant a smaller User ID first.")
+                          .arg(MaxUserId);
+        } else {
+            result = query.prepare(QStringLiteral("INSERT INTO users (userid) VALUES(:userid)"));
+            if (result) {
+                query.bindValue(QStringLiteral(":userid"), maxUserId + 1);
+                result = query.exec() && query.numRowsAffected() == 1;
+                if (result)
+                    m_lastAddedKey = query.lastInsertId().toInt();
+            }
         }
     }
     qDebug() << "addUser" << result << query.lastError();
-    setFailure(result ? QString()
-                      : QStringLiteral("The new participant could not be added: %1")
-                            .arg(reasonFor(query.lastError())));
+    if (!result && failure.isEmpty())
+        failure = QStringLiteral("The new participant could not be added: %1")
+                      .arg(reasonFor(query.lastError()));
+    setFailure(failure);
     return result;
 }
 
@@ -512,23 +537,62 @@ bool UserDatabase::readUserInfo(int id, UserInfo &info)
                                   "have been deleted in another copy of the program)."));
         return false;
     }
-    const QString birthText = query.value(QStringLiteral("birthdate")).toString();
+    const QSqlRecord record = query.record();
+    const QString birthText = record.value(QStringLiteral("birthdate")).toString();
     const QDate birthDate = QDate::fromString(birthText, QStringLiteral("yyyy-MM-dd"));
     qDebug() << "Fetched user info" << id << birthText << birthDate;
-    const QVariant userId = query.value(QStringLiteral("userid"));
-    info.userId = userId.toInt();
+    info.userId = record.value(QStringLiteral("userid")).toInt();
     info.birthDate = birthDate;
-    info.gender = query.value(QStringLiteral("gender")).toString();
-    info.handedness = query.value(QStringLiteral("handedness")).toString();
-    info.flags = query.value(QStringLiteral("flags")).toString();
-    // Without a user ID every file of this child would be filed under participant 0.
-    if (!valueProblem(QStringLiteral("userid"), userId).isEmpty()) {
-        setFailure(tr("This participant has no User ID: choose Edit, select the participant and "
-                      "enter one before a game is played."));
+    info.gender = record.value(QStringLiteral("gender")).toString();
+    info.handedness = record.value(QStringLiteral("handedness")).toString();
+    info.flags = record.value(QStringLiteral("flags")).toString();
+    // A record written by another program or an older version goes through the same
+    // rules as one typed in: a line break in Flags would forge header lines, a user ID
+    // beyond 32 bits would file the run under another participant.
+    const QString problem = recordProblem(record);
+    if (!problem.isEmpty()) {
+        setFailure(problem + tr(" Choose Edit, select the participant and correct it before a "
+                                "game is played."));
         return false;
     }
     setFailure(QString());
     return true;
+}
+
+QString UserDatabase::recordProblem(const QSqlRecord &record) const
+{
+    const QVariant userId = record.value(QStringLiteral("userid"));
+    if (userId.isNull() || userId.toString().isEmpty())
+        return tr("This participant has no User ID.");
+    for (const auto &column : CheckedColumns) {
+        const QVariant value = record.value(column.first);
+        const QString problem = valueProblem(column.first, value);
+        if (problem.isEmpty())
+            continue;
+        QString shown = HeaderValue::escaped(value.toString());
+        if (shown.size() > 40)
+            shown = shown.left(40) + QStringLiteral("...");
+        return tr("This participant's %1 \"%2\" cannot be used: %3")
+            .arg(tr(column.second), shown, problem);
+    }
+    return QString();
+}
+
+bool UserDatabase::isRefusedCharacter(const QString &column, const QString &character) const
+{
+    return column == QLatin1String("flags") && character.size() == 1 &&
+           HeaderValue::isRefusedCharacter(character.at(0));
+}
+
+QString UserDatabase::rowProblem(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return QString();
+    // The model's own record(row) reads through data(), which answers named roles only.
+    QSqlRecord values = record();
+    for (int column = 0; column < values.count(); ++column)
+        values.setValue(column, QSqlQueryModel::data(index(row, column), Qt::DisplayRole));
+    return recordProblem(values);
 }
 
 UserInfo UserDatabase::getUserInfo(int id)

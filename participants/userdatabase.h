@@ -6,6 +6,8 @@
 #include <QSqlQueryModel>
 #include <QVariantMap>
 
+class QSqlRecord;
+
 // The participant table, newest first, with one named role per column so that
 // delegates read model.userid and the editor assigns to it.
 //
@@ -55,6 +57,12 @@ public:
     // Why `value` cannot be stored in `column`, in words for the researcher; empty when
     // it can. The editor shows the same words as its hints.
     Q_INVOKABLE QString valueProblem(const QString &column, const QVariant &value) const;
+    // Why the participant shown in `row` cannot start a session as stored (a value
+    // another program wrote, or one from before a rule existed); empty when it can.
+    Q_INVOKABLE QString rowProblem(int row) const;
+    // True for a character that `column` never holds, wherever it stands (the editor
+    // removes such characters as they are typed).
+    Q_INVOKABLE bool isRefusedCharacter(const QString &column, const QString &character) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
@@ -67,6 +75,7 @@ signals:
 
 private:
     bool checkLayout();
+    QString recordProblem(const QSqlRecord &record) const;
     bool beginEdit();
     bool updateColumn(int id, const QString &column, const QVariant &value);
     void setFailure(const QString &failure);

@@ -28,7 +28,10 @@ Session::~Session()
 QString Session::folderPathFor(const QString &dataFolder, const UserInfo &user,
                                const QDateTime &startTime)
 {
-    return dataFolder + QLatin1Char('/') +
-           QLocale::c().toString(startTime, QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
-           QStringLiteral(" UID-") + QString::number(user.userId) + QLatin1Char('/');
+    // Cleaned, so that the path shown to the researcher and every file path joined to
+    // it hold single separators whatever the data folder ends in.
+    return QDir::cleanPath(dataFolder + QLatin1Char('/') +
+                           QLocale::c().toString(startTime, QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
+                           QStringLiteral(" UID-") + QString::number(user.userId)) +
+           QLatin1Char('/');
 }

@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QHash>
 #include <QMetaProperty>
 #include <QStandardPaths>
@@ -24,12 +25,21 @@ void fillDefaults()
     table.insert(QStringLiteral("build"), 243);
     table.insert(QStringLiteral("fullscreenGames"), true);
     table.insert(QStringLiteral("compatibilityMode"), false);
-    table.insert(QStringLiteral("dataFolder"),
-                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                     QStringLiteral("/Zuvuzizov/"));
+    // Without a trailing separator, so that every path joined to it and every path
+    // shown from it has single separators.
+    table.insert(
+        QStringLiteral("dataFolder"),
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                        QStringLiteral("/Zuvuzizov")));
     table.insert(QStringLiteral("cptCondition"), QStringLiteral("AudioVisual"));
     table.insert(QStringLiteral("writeReports"), false);
     table.insert(QStringLiteral("writeTrialTables"), false);
+}
+
+// An empty text stays empty: cleaning would make it ".", the working folder.
+QString cleanFolder(const QString &folder)
+{
+    return folder.isEmpty() ? folder : QDir::cleanPath(folder);
 }
 
 } // namespace
@@ -79,13 +89,14 @@ void Settings::setCompatibilityMode(bool value)
 {
     setValue(QStringLiteral("compatibilityMode"), value);
 }
+// A folder stored by an earlier version may end in a separator or hold doubled ones.
 QString Settings::dataFolder()
 {
-    return getValue(QStringLiteral("dataFolder")).toString();
+    return cleanFolder(getValue(QStringLiteral("dataFolder")).toString());
 }
 void Settings::setDataFolder(const QString &value)
 {
-    setValue(QStringLiteral("dataFolder"), value);
+    setValue(QStringLiteral("dataFolder"), cleanFolder(value));
 }
 QString Settings::cptCondition()
 {

@@ -303,8 +303,12 @@ QString ShellInterface::dataFileOutcome() const
 {
     if (!m_activeLogger || !m_runHadSession)
         return QString();
-    if (m_activeLogger->filePath().isEmpty())
-        return tr("No data file was written for this run.");
+    if (m_activeLogger->filePath().isEmpty()) {
+        const QString reason = m_activeLogger->problem();
+        if (reason.isEmpty())
+            return tr("No data file was written for this run.");
+        return tr("No data file was written for this run (%1).").arg(reason);
+    }
     if (m_activeLogger->writeFailed())
         return tr("The data file %1 is incomplete: writing to the disk failed during the game.")
             .arg(QFileInfo(m_activeLogger->filePath()).fileName());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A second start of the program while it runs says so and exits, leaving the first
 # copy running; after the first copy is killed (as in a crash) the program starts
-# again normally, its lock being stale.
+# again normally, its lock being stale. A read-only data folder is not taken for a
+# running copy: the program names the folder and the reason, and exits.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_xvfb
@@ -45,4 +46,37 @@ E2E_APP_PID=
 e2e_start_app
 window=$(e2e_wait_window)
 e2e_close_app "$window"
+
+# The read-only folder is a bind mount in a mount namespace of the program's own, so
+# nothing outside sees it; chmod would not stop a test run as root.
+if ! unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,ro,bind "$1"' sh "$E2E_APPDATA" 2>/dev/null; then
+    echo "SKIP read-only data folder: no mount namespace with a read-only bind mount here"
+    echo "PASS"
+    exit 0
+fi
+readonly_log="$E2E_ROOT/readonly.log"
+unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,ro,bind "$1" && exec "$2"' \
+    sh "$E2E_APPDATA" "$E2E_APP" >"$readonly_log" 2>&1 &
+readonly_pid=$!
+notice=
+for _ in $(seq 1 150); do
+    notice=$(xdotool search --onlyvisible --name '^Zuvuzizov cannot start$' 2>/dev/null | head -n 1 || true)
+    [ -n "$notice" ] && break
+    kill -0 "$readonly_pid" 2>/dev/null || { cat "$readonly_log" >&2; e2e_fail "the program exited without a notice on a read-only data folder"; }
+    sleep 0.2
+done
+[ -n "$notice" ] || { cat "$readonly_log" >&2; e2e_fail "no notice on a read-only data folder"; }
+grep -qF "Zuvuzizov cannot start: its data folder $E2E_APPDATA cannot be written (Read-only file system)" "$readonly_log" ||
+    { cat "$readonly_log" >&2; e2e_fail "the notice did not name the folder and the reason"; }
+grep -q "already running" "$readonly_log" && e2e_fail "a read-only folder was reported as a running copy"
+grep -q "ShellInterface::" "$readonly_log" && e2e_fail "the program went on to open the participant database"
+"$E2E_CLOSEWINDOW" "$notice"
+for _ in $(seq 1 100); do
+    kill -0 "$readonly_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$readonly_pid" 2>/dev/null && e2e_fail "the program did not exit after the notice"
+status=0
+wait "$readonly_pid" || status=$?
+[ "$status" -ne 0 ] || e2e_fail "the program exited with status 0 although it could not start"
 echo "PASS"

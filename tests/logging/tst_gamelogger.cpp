@@ -30,6 +30,26 @@ private:
     int m_capacity;
 };
 
+// The real data file on a disk that fills up: the first `capacity` writes reach it.
+class FillingFile : public QFile
+{
+public:
+    FillingFile(const QString &path, int capacity) : QFile(path), m_capacity(capacity) {}
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_capacity-- <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        return QFile::writeData(data, size);
+    }
+
+private:
+    int m_capacity;
+};
+
 UserInfo participant()
 {
     UserInfo user;
@@ -185,6 +205,99 @@ private slots:
         QVERIFY(!logger.writeFailed());
     }
 
+    // A full disk lets the file be made but takes none of its lines: an empty file is
+    // removed and the run has none; a file that got part of the run stays, marked failed.
+    void aFileThatReceivedNothingIsRemoved_data()
+    {
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("nothing written") << 0 << false;
+        QTest::newRow("part of the header written") << 4 << true;
+    }
+
+    void aFileThatReceivedNothingIsRemoved()
+    {
+        QFETCH(int, capacity);
+        QFETCH(bool, kept);
+        Session session(participant(), QDateTime::currentDateTime());
+        RecordingLogger logger("boxes");
+        logger.setDeviceFactory([capacity](const QString &path) {
+            auto *file = new FillingFile(path, capacity);
+            file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+            return file;
+        });
+        QVERIFY(logger.initialize(&session));
+        logger.writeHeader();
+        logger.logResponse(5, -1);
+        logger.logGameComplete(true);
+        const QString path = logger.filePath();
+        QVERIFY(QFileInfo::exists(path));
+        logger.close();
+
+        QVERIFY(logger.writeFailed());
+        QCOMPARE(logger.problem(), QString("No space left on device"));
+        QCOMPARE(QFileInfo::exists(path), kept);
+        QCOMPARE(logger.filePath(), kept ? path : QString());
+        if (kept)
+            QCOMPARE(DataFile::lines(path), (QStringList{"Game Name,boxes", "Version,2.0 b243",
+                                                         "Participant,7", "Flags,group B"}));
+        else
+            QVERIFY(QDir(session.folderPath()).entryList(QDir::Files).isEmpty());
+    }
+
+    // Whatever a header value holds (a record from another program, a setting), a comma,
+    // line break or control character never reaches the file: no file is made.
+    void headerValuesThatWouldBreakTheFrameMakeNoFile_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("forged participant line") << "flags"
+                                                 << "CG\nParticipant,999"
+                                                 << "CG<U+000A>Participant,999";
+        QTest::newRow("comma") << "flags"
+                               << "A,B"
+                               << "A,B";
+        QTest::newRow("NUL") << "flags" << QString("A") + QChar(0) + "B"
+                             << "A<U+0000>B";
+        QTest::newRow("carriage return in gender") << "gender"
+                                                   << "f\r"
+                                                   << "f<U+000D>";
+        QTest::newRow("right-to-left override") << "handedness" << QString(QChar(0x202E)) + "l"
+                                                << "<U+202E>l";
+    }
+
+    void headerValuesThatWouldBreakTheFrameMakeNoFile()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        UserInfo user = participant();
+        if (field == "flags")
+            user.flags = value;
+        else if (field == "gender")
+            user.gender = value;
+        else
+            user.handedness = value;
+        Session session(user, QDateTime::currentDateTime());
+        RecordingLogger logger("boxes");
+        QVERIFY(!logger.initialize(&session));
+        logger.writeHeader();
+        logger.logResponse(5, -1);
+        logger.logGameComplete(true);
+        logger.close();
+        QVERIFY(logger.filePath().isEmpty());
+        QVERIFY(QDir(session.folderPath()).entryList(QDir::Files).isEmpty());
+        QVERIFY2(logger.problem().contains(QString("\"%1\" holds a comma").arg(shown)),
+                 qPrintable(logger.problem()));
+
+        // The next participant's run on the same logger is written as usual.
+        Session next(participant(), QDateTime::currentDateTime().addSecs(1));
+        QVERIFY(logger.initialize(&next));
+        QVERIFY(logger.problem().isEmpty());
+        logger.close();
+    }
+
     void theSessionFolderIsMadeAgainIfItWentAway()
     {
         Session session(participant(), QDateTime::currentDateTime());
@@ -284,17 +397,6 @@ private slots:
         QVERIFY(logger.initialize(&usable));
         logger.close();
         QVERIFY(QFile::exists(logger.filePath()));
-    }
-
-    void flagsWithACommaAreWrittenUnchanged()
-    {
-        UserInfo user = participant();
-        user.flags = "a,b";
-        Session session(user, QDateTime::currentDateTime());
-        RecordingLogger logger("boxes");
-        QVERIFY(logger.initialize(&session));
-        logger.close();
-        QCOMPARE(DataFile::lines(logger.filePath()).value(3), QString("Flags,a,b"));
     }
 
 private:

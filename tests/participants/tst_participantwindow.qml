@@ -184,7 +184,11 @@ MainWindowTestCase {
         return [
             { tag: "locked", fault: "lock", reason: "The participant could not be read: the database is locked by another program" },
             { tag: "deleted by another copy", fault: "delete", reason: "This participant is no longer in the participant list" },
-            { tag: "no user id", fault: "noUserId", reason: "This participant has no User ID" }
+            { tag: "no user id", fault: "noUserId", reason: "This participant has no User ID" },
+            { tag: "line break, comma and NUL in flags", fault: "flags",
+              reason: "This participant's Flags \"CG<U+000A>Participant,999<U+0000>\" cannot be used: Commas, line breaks and control characters cannot be used in Flags" },
+            { tag: "user id beyond 32 bits", fault: "bigUserId",
+              reason: "This participant's User ID \"99999999999\" cannot be used: The User ID must be a whole number from 1 to 2147483647." }
         ]
     }
 
@@ -200,6 +204,10 @@ MainWindowTestCase {
             verify(databaseFaults.lock())
         else if (data.fault === "delete")
             verify(databaseFaults.execute("DELETE FROM users WHERE id=" + keyOfRow(0)))
+        else if (data.fault === "flags")
+            verify(databaseFaults.execute("UPDATE users SET flags='CG' || char(10) || 'Participant,999' || char(0) WHERE id=" + keyOfRow(0)))
+        else if (data.fault === "bigUserId")
+            verify(databaseFaults.execute("UPDATE users SET userid=99999999999 WHERE id=" + keyOfRow(0)))
         else
             verify(databaseFaults.execute("UPDATE users SET userid=NULL WHERE id=" + keyOfRow(0)))
         sessionSpy.clear()
@@ -253,6 +261,45 @@ MainWindowTestCase {
         retype(field, "A B")
         mouseClick(part("saveButton", editor))
         compare(storedRows(), ["4||||A B"])
+    }
+
+    // A Flags value another program stored with a line break, a comma and a NUL: the
+    // row is listed as stored with its problem on one line of its own, the editor says
+    // what is wrong, and a session starts once the editor has corrected it.
+    function test_storedLineBreakIsShownAndMustBeMended() {
+        verify(databaseFaults.execute("INSERT INTO users (userid, flags) VALUES (4, 'CG' || char(10) || 'Participant,999' || char(0))"))
+        verify(databaseFaults.execute("INSERT INTO users (userid, flags) VALUES (5, 'fine')"))
+        userModel.refresh()
+        openWindow()
+        var problem = "This participant's Flags \"CG<U+000A>Participant,999<U+0000>\" cannot be used: Commas, line breaks and control characters cannot be used in Flags"
+        var shown = part("participantProblem", row(1))
+        verify(shown.visible)
+        verify(shown.text.indexOf(problem) === 0, shown.text)
+        compare(part("participantTitle", row(1)).lineCount, 1)
+        verify(!part("participantProblem", row(0)).visible)
+
+        var editor = openEditorOn(1)
+        var stored = part("storedProblem", editor)
+        verify(stored.visible)
+        verify(stored.text.indexOf(problem) === 0, stored.text)
+        var field = part("flagsField", editor)
+        compare(field.text, "CG\nParticipant,999\u0000")
+        mouseClick(part("saveButton", editor))
+        compare(rightPaneItem(), editor)
+        compare(storedRows()[1], "4||||CG\nParticipant,999\u0000")
+
+        // Any edit takes the refused characters out, visibly; what stays is saved.
+        mouseClick(field)
+        keyClick(Qt.Key_End)
+        typeText("x")
+        compare(field.text, "CGParticipant999x")
+        retype(field, "CG")
+        mouseClick(part("saveButton", editor))
+        compare(storedRows()[1], "4||||CG")
+        mouseClick(part("doneButton"))
+        verify(!part("participantProblem", row(1)).visible)
+        mouseClick(part("rowArea", row(1)))
+        compare(shellInterface.activeUserID, 4)
     }
 
     function test_fileOfAnotherLayoutIsNamedAndNeverWritten_data() {

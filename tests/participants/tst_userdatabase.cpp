@@ -271,15 +271,24 @@ private slots:
             << "birthdate" << QVariant("2003-1-8") << "as yyyy-mm-dd";
         QTest::newRow("no user id") << "userid" << QVariant() << "Enter a User ID";
         QTest::newRow("empty user id") << "userid" << QVariant("") << "Enter a User ID";
-        QTest::newRow("user id 0") << "userid" << QVariant(0) << "whole number of 1 or more";
-        QTest::newRow("negative user id")
-            << "userid" << QVariant(-3) << "whole number of 1 or more";
-        QTest::newRow("user id in words")
-            << "userid" << QVariant("seven") << "whole number of 1 or more";
-        QTest::newRow("fractional user id")
-            << "userid" << QVariant(2.5) << "whole number of 1 or more";
-        QTest::newRow("user id beyond int")
-            << "userid" << QVariant("4294967297") << "whole number of 1 or more";
+        const QString userIdRule = "whole number from 1 to 2147483647";
+        QTest::newRow("user id 0") << "userid" << QVariant(0) << userIdRule;
+        QTest::newRow("negative user id") << "userid" << QVariant(-3) << userIdRule;
+        QTest::newRow("user id in words") << "userid" << QVariant("seven") << userIdRule;
+        QTest::newRow("fractional user id") << "userid" << QVariant(2.5) << userIdRule;
+        QTest::newRow("user id beyond int") << "userid" << QVariant("4294967297") << userIdRule;
+        QTest::newRow("user id one beyond int")
+            << "userid" << QVariant(Q_INT64_C(2147483648)) << userIdRule;
+        QTest::newRow("user id beyond int, typed")
+            << "userid" << QVariant(99999999999.0) << userIdRule;
+        const QString formulaRule = "Flags cannot begin with =, + or @";
+        QTest::newRow("formula in flags") << "flags" << QVariant("=1+2") << formulaRule;
+        QTest::newRow("sum in flags") << "flags" << QVariant("+SUM(A1:A9)") << formulaRule;
+        QTest::newRow("at in flags") << "flags" << QVariant("@SUM(A1)") << formulaRule;
+        QTest::newRow("command in flags")
+            << "flags" << QVariant("=cmd|' /C calc'!A0") << formulaRule;
+        QTest::newRow("right-to-left override in flags")
+            << "flags" << QVariant(QString("evil") + QChar(0x202E)) << flagsRule;
         QTest::newRow("unknown gender") << "gender" << QVariant("x") << "not a stored code";
         QTest::newRow("unknown handedness")
             << "handedness" << QVariant("both") << "not a stored code";
@@ -332,6 +341,11 @@ private slots:
         QTest::addColumn<QString>("stored");
 
         QTest::newRow("punctuation in flags") << "flags" << QVariant("G1; x-y/z") << "G1; x-y/z";
+        // Old values in use: a leading minus, and formula characters further in.
+        QTest::newRow("minus flags") << "flags" << QVariant("-") << "-";
+        QTest::newRow("minus one flags") << "flags" << QVariant("-1") << "-1";
+        QTest::newRow("equals inside flags") << "flags" << QVariant("a=b+c@d") << "a=b+c@d";
+        QTest::newRow("largest user id") << "userid" << QVariant(2147483647) << "2147483647";
         QTest::newRow("letters beyond ASCII") << "flags" << QVariant("Gruppe Ä ß") << "Gruppe Ä ß";
         QTest::newRow("empty flags") << "flags" << QVariant("") << "";
         QTest::newRow("empty birth date") << "birthdate" << QVariant("") << "";
@@ -606,6 +620,109 @@ private slots:
         const UserInfo record = m_model->getUserInfo(key);
         QCOMPARE(record.userId, 0);
         QCOMPARE(record.birthDate, QDate(2010, 6, 30));
+    }
+
+    // A record written by another program or version goes through the rules a typed one
+    // does: it is listed as stored, with its problem, and cannot start a session.
+    void storedValuesAreCheckedBeforeAnyUse_data()
+    {
+        QTest::addColumn<QString>("assignment");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("line break, comma and NUL in flags")
+            << "flags='CG' || char(10) || 'Participant,999' || char(0) || 'x'"
+            << "This participant's Flags \"CG<U+000A>Participant,999<U+0000>x\" cannot be "
+               "used: Commas, line breaks and control characters cannot be used in Flags";
+        QTest::newRow("formula in flags")
+            << "flags='=HYPERLINK(\"x\")'"
+            << "This participant's Flags \"=HYPERLINK(\"x\")\" cannot be used: Flags "
+               "cannot begin with =, + or @";
+        QTest::newRow("user id beyond 32 bits")
+            << "userid=99999999999"
+            << "This participant's User ID \"99999999999\" cannot be used: The User ID must "
+               "be a whole number from 1 to 2147483647.";
+        QTest::newRow("text user id") << "userid='7b'"
+                                      << "This participant's User ID \"7b\" cannot be used";
+        QTest::newRow("carriage return in gender")
+            << "gender='f' || char(13)"
+            << "This participant's Gender \"f<U+000D>\" cannot be used";
+        QTest::newRow("birth date of another format")
+            << "birthdate='08/01/2003'"
+            << "This participant's Birth Date \"08/01/2003\" cannot be used";
+    }
+
+    void storedValuesAreCheckedBeforeAnyUse()
+    {
+        QFETCH(QString, assignment);
+        QFETCH(QString, problem);
+        QVERIFY(m_model->addUser());
+        QVERIFY(m_model->addUser());
+        m_model->refresh();
+        const int key = m_model->data(m_model->index(0, 0), Id).toInt();
+        {
+            OtherConnection other(m_dir->filePath("userdb.sqlite"));
+            QVERIFY(
+                other.exec(QString("UPDATE users SET %1 WHERE id=%2").arg(assignment).arg(key)));
+        }
+        m_model->refresh();
+        const QStringList stored = rowsOf(*m_model);
+
+        UserInfo info;
+        QVERIFY(!m_model->readUserInfo(key, info));
+        QVERIFY2(m_model->failure().startsWith(problem), qPrintable(m_model->failure()));
+        QVERIFY(m_model->failure().endsWith("Choose Edit, select the participant and correct it "
+                                            "before a game is played."));
+        QVERIFY2(m_model->rowProblem(0).startsWith(problem), qPrintable(m_model->rowProblem(0)));
+        QCOMPARE(m_model->rowProblem(1), QString());
+        QCOMPARE(m_model->rowProblem(2), QString());
+
+        // Nothing is altered: the row is listed as stored until the editor changes it.
+        m_model->refresh();
+        QCOMPARE(rowsOf(*m_model), stored);
+
+        // The other participant is still read, and the first once its value is corrected.
+        QVERIFY(m_model->readUserInfo(m_model->data(m_model->index(1, 0), Id).toInt(), info));
+        QVERIFY(m_model->updateUser(
+            key, {{"userid", 5}, {"flags", "CG"}, {"gender", "f"}, {"birthdate", "2003-01-08"}}));
+        QVERIFY(m_model->readUserInfo(key, info));
+        QCOMPARE(info.flags, QString("CG"));
+        m_model->refresh();
+        QCOMPARE(m_model->rowProblem(0), QString());
+    }
+
+    // Add never wraps: IDs beyond 32 bits and texts (which sort above numbers) are not
+    // counted, and no ID is made beyond the largest one.
+    void addUserNeverWraps_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("next");
+        QTest::newRow("beyond 32 bits") << "99999999999" << 13;
+        QTest::newRow("text") << "'abc'" << 13;
+        QTest::newRow("negative") << "-5" << 13;
+        QTest::newRow("the largest") << "2147483647" << -1;
+    }
+
+    void addUserNeverWraps()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, next);
+        {
+            OtherConnection other(m_dir->filePath("userdb.sqlite"));
+            QVERIFY(other.exec("INSERT INTO users (userid) VALUES (3)"));
+            QVERIFY(other.exec("INSERT INTO users (userid) VALUES (12)"));
+            QVERIFY(other.exec(QString("INSERT INTO users (userid) VALUES (%1)").arg(stored)));
+        }
+        m_model->refresh();
+        const QStringList before = rowsOf(*m_model);
+        QCOMPARE(m_model->addUser(), next > 0);
+        m_model->refresh();
+        if (next > 0) {
+            QCOMPARE(m_model->data(m_model->index(0, 0), UserId).toInt(), next);
+        } else {
+            QVERIFY2(m_model->failure().contains("the next User ID would be larger than "
+                                                 "2147483647"),
+                     qPrintable(m_model->failure()));
+            QCOMPARE(rowsOf(*m_model), before);
+        }
     }
 
 private:

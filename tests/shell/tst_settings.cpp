@@ -29,7 +29,7 @@ private slots:
         QTest::newRow("dataFolder")
             << "dataFolder"
             << QVariant(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                        "/Zuvuzizov/");
+                        "/Zuvuzizov");
         QTest::newRow("cptCondition") << "cptCondition" << QVariant("AudioVisual");
     }
 
@@ -84,6 +84,35 @@ private slots:
         writer.setDataFolder("/data/study");
         QCOMPARE(reader.dataFolder(), QString("/data/study"));
         QCOMPARE(readerSpy.count(), 0);
+    }
+
+    // Paths are shown and joined with single separators, whatever an earlier version
+    // stored; an empty folder stays empty rather than becoming the working folder.
+    void dataFolderIsReadAndStoredClean_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("final separator") << "/data/study/"
+                                         << "/data/study";
+        QTest::newRow("doubled separators") << "/data//study//"
+                                            << "/data/study";
+        QTest::newRow("dot segments") << "/data/./other/../study"
+                                      << "/data/study";
+        QTest::newRow("clean") << "/data/study"
+                               << "/data/study";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void dataFolderIsReadAndStoredClean()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        QSettings().setValue("dataFolder", stored);
+        Settings settings;
+        QCOMPARE(settings.dataFolder(), read);
+        settings.setDataFolder(stored + (stored.isEmpty() ? "" : "/"));
+        QCOMPARE(QSettings().value("dataFolder").toString(), read);
     }
 
     void valuesPersistAcrossObjects_data()

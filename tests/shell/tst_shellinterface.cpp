@@ -1,5 +1,6 @@
 #include "datafile.h"
 #include "participants/userdatabase.h"
+#include "privatemount.h"
 #include "recordinglogger.h"
 #include "shell/rootcontext.h"
 #include "shell/screencontroller.h"
@@ -14,6 +15,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -76,9 +79,12 @@ private slots:
         const QDateTime start(QDate(2014, 3, 7), QTime(9, 41, 5));
         QCOMPARE(Session::folderPathFor("/data", user, start),
                  QString("/data/2014-03-07 09-41-05 UID-17/"));
-        // The default data folder ends in a separator: the doubled one is kept as text.
+        // A data folder stored with a final or doubled separator gives single ones, in
+        // the path shown and in every path joined to it.
         QCOMPARE(Session::folderPathFor("/home/a/Documents/Zuvuzizov/", user, start),
-                 QString("/home/a/Documents/Zuvuzizov//2014-03-07 09-41-05 UID-17/"));
+                 QString("/home/a/Documents/Zuvuzizov/2014-03-07 09-41-05 UID-17/"));
+        QCOMPARE(Session::folderPathFor("/home/a//Documents/Zuvuzizov//", user, start),
+                 QString("/home/a/Documents/Zuvuzizov/2014-03-07 09-41-05 UID-17/"));
     }
 
     void sessionFolderIsRemovedOnlyWhenEmpty()
@@ -158,6 +164,81 @@ private slots:
         QCOMPARE(spy.count(), 1); // the previous participant's session ended
         QVERIFY(QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(shell.userModel()->failure().contains("no longer in the participant list"));
+    }
+
+    // A Flags value with a line break, written by another program, would forge a
+    // "Participant" header line: no session, no folder, no file, and the reason.
+    void noSessionForAStoredValueThatWouldBreakTheFile()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+        QVERIFY(shell.userModel()->addUser());
+        const int key = shell.userModel()->lastAddedKey();
+        // Another program writes the row; the row goes again at the end, since the
+        // participant table outlives this test.
+        auto execute = [&shell](const QString &statement) {
+            bool done = false;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+                db.setDatabaseName(shell.userModel()->path());
+                done = db.open() && QSqlQuery(db).exec(statement);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("other");
+            return done;
+        };
+        QVERIFY(execute(QString("UPDATE users SET flags='CG' || char(10) || 'Participant,999' || "
+                                "char(0) WHERE id=%1")
+                            .arg(key)));
+        shell.userModel()->refresh();
+
+        shell.startSession(key);
+        const bool started = shell.session();
+        const QString failure = shell.userModel()->failure();
+        shell.initScreen("games/boxes.qml");
+        shell.startGame();
+        shell.stopGame();
+        QVERIFY(execute(QString("DELETE FROM users WHERE id=%1").arg(key)));
+
+        QVERIFY(!started);
+        QCOMPARE(shell.activeUserID(), 0);
+        QVERIFY(!QDir(m_data).exists() ||
+                QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY2(
+            failure.startsWith("This participant's Flags \"CG<U+000A>Participant,999<U+0000>\" "
+                               "cannot be used"),
+            qPrintable(failure));
+        QVERIFY(recorder(shell)->filePath().isEmpty());
+    }
+
+    // "Play anyway" on a full disk: the file could be made but took nothing; it is
+    // removed, and the researcher reads that no file was written, not that it is
+    // incomplete.
+    void aFullDiskLeavesNoEmptyFile()
+    {
+        const QString unavailable = PrivateMount::unavailableReason();
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable("needs a file system of its own, and " + unavailable));
+        QVERIFY(QDir().mkpath(m_data));
+        QString error;
+        QVERIFY2(PrivateMount::mountTmpfs(m_data, 64, &error), qPrintable(error));
+        ShellInterface shell(testTypes(), nullptr);
+        QVERIFY(shell.userModel()->addUser());
+        shell.startSession(1);
+        QVERIFY(shell.session());
+        const QString folder = shell.session()->folderPath();
+        QVERIFY(PrivateMount::fill(m_data));
+        shell.initScreen("games/boxes.qml");
+        QVERIFY2(shell.dataFileProblem().endsWith("the disk is full."),
+                 qPrintable(shell.dataFileProblem()));
+
+        shell.startGame();
+        shell.logResearcherActivated(Qt::Key_B);
+        shell.stopGame();
+        const QString outcome = shell.dataFileOutcome();
+        PrivateMount::unmount(m_data);
+        QCOMPARE(outcome, QString("No data file was written for this run (No space left on "
+                                  "device)."));
+        QVERIFY(recorder(shell)->filePath().isEmpty());
     }
 
     void sessionStartClearsStimulusTiming()
@@ -287,7 +368,7 @@ private slots:
                                   << "";
         QTest::newRow("data folder under a regular file")
             << true << false << "The data file cannot be written in"
-            << "No data file was written for this run.";
+            << "No data file was written for this run (";
         QTest::newRow("disk fills during the game") << false << true << ""
                                                     << "is incomplete: writing to the disk failed";
     }

@@ -309,7 +309,8 @@ MainWindowTestCase {
         leaveEndDialog(scene)
         var outcome = part("dataFileOutcome", scene)
         verify(outcome.visible)
-        compare(outcome.text, "No data file was written for this run.")
+        // With the system's reason, here that the folder's place is taken by a file.
+        verify(outcome.text.indexOf("No data file was written for this run (") === 0, outcome.text)
 
         // The choice holds for that run only; with the folder back, the next run is
         // written and the warning goes.

@@ -193,7 +193,7 @@ MainWindowTestCase {
 
     function test_emptyUserIdSaveRefuses_data() {
         return [ { tag: "empty", typed: "", reason: "Enter a User ID" },
-                 { tag: "zero", typed: "0", reason: "whole number of 1 or more" } ]
+                 { tag: "zero", typed: "0", reason: "whole number from 1 to 2147483647" } ]
     }
 
     function test_emptyUserIdSaveRefuses(data) {
@@ -363,6 +363,43 @@ MainWindowTestCase {
 
         mouseClick(part("saveButton", editor))
         compare(rowTitle(0), "1 G1; x-y/z")
+    }
+
+    // A spreadsheet would run such Flags as a formula: the editor refuses them with
+    // the reason, and keeps old values with a leading minus and these characters inside.
+    function test_flagsRefuseFormulas_data() {
+        return [
+            { tag: "equals", flags: "=1+2", refused: true },
+            { tag: "plus", flags: "+SUM(A1:A9)", refused: true },
+            { tag: "at", flags: "@SUM(A1)", refused: true },
+            { tag: "minus", flags: "-", refused: false },
+            { tag: "minus one", flags: "-1", refused: false },
+            { tag: "inside", flags: "a=b+c@d", refused: false }
+        ]
+    }
+
+    function test_flagsRefuseFormulas(data) {
+        var editor = addParticipant()
+        var field = part("flagsField", editor)
+        var hint = part("hint", part("flagsBand", editor))
+        retype(field, data.flags)
+        compare(field.text, data.flags)
+        var reason = "Flags cannot begin with =, + or @: a spreadsheet opening the summary files would run the value as a formula."
+        compare(hint.text === reason, data.refused)
+        mouseClick(part("saveButton", editor))
+        if (data.refused) {
+            compare(rightPaneItem(), editor)
+            compare(part("saveMessage", editor).text, "Not saved: " + reason)
+            verify(field.activeFocus)
+            compare(storedRows(), ["1||||"])
+            // Taking the first character away is enough.
+            keyClick(Qt.Key_Home)
+            keyClick(Qt.Key_Delete)
+            mouseClick(part("saveButton", editor))
+            compare(storedRows(), ["1||||" + data.flags.substring(1)])
+        } else {
+            compare(storedRows(), ["1||||" + data.flags])
+        }
     }
 
     // The rule holds where values are stored, whoever stores them.

@@ -20,6 +20,9 @@ Item {
     property bool loading: false
     // Why the last Save stored nothing; shown beside the button.
     property string saveMessage: ""
+    // Why the row as stored cannot start a session (written by another program or an
+    // earlier version); shown above the fields until the row is saved.
+    property string storedProblem: ""
     readonly property color problemColor: "#B00000"
     readonly property string userIdHint: qsTr("User ID must be numeric.  Enter additional information into the Flags field.")
     readonly property string flagsHint: qsTr("Enter text to differentiate this user further.  For example to indicate a control group you could use 'CG'")
@@ -28,6 +31,8 @@ Item {
     readonly property string flagsProblem: userModel.valueProblem("flags", flagsField.text)
     readonly property string birthDateProblem: userModel.valueProblem("birthdate", birthDateField.text)
     readonly property bool flagsRefusing: flagsRefused || flagsProblem !== ""
+    readonly property string flagsCharactersProblem: userModel.valueProblem("flags", ",")
+    readonly property string flagsFormulaProblem: userModel.valueProblem("flags", "=")
 
     signal saveClicked
 
@@ -65,12 +70,22 @@ Item {
         return /^[0-9]+$/.test(text) ? parseInt(text, 10) : text
     }
 
+    // The model's words for the stored row with primary key `key`, or "".
+    function problemOfKey(key) {
+        for (var row = 0; row < userModel.rowCount(); ++row) {
+            if (Number(userModel.data(userModel.index(row, 0), 257)) === key)
+                return userModel.rowProblem(row)
+        }
+        return ""
+    }
+
     function load() {
         loading = true
         flagsRefused = false
         saveMessage = ""
         if (modelData) {
             participantKey = Number(modelData.id)
+            storedProblem = problemOfKey(participantKey)
             userIdField.text = textOf(modelData.userid)
             birthDateField.text = textOf(modelData.birthdate)
             genderGroup.current = modelData.gender === "m" ? maleButton
@@ -81,6 +96,7 @@ Item {
             userIdField.forceActiveFocus()
         } else {
             participantKey = -1
+            storedProblem = ""
             userIdField.text = ""
             birthDateField.text = ""
             flagsField.text = ""
@@ -91,18 +107,22 @@ Item {
     }
 
     // Typing, pasting or dropping a character that Flags refuses removes it again and
-    // says why; a value loaded from the table is left as it is, and flagged.
+    // says why; a value loaded from the table is left as it is, and flagged. A formula's
+    // first character is not removed but refused at Save: it is allowed further in.
     function filterFlags() {
         if (loading)
             return
         var text = flagsField.text
-        if (userModel.valueProblem("flags", text) === "")
+        var refused = false
+        for (var c = 0; c < text.length && !refused; ++c)
+            refused = userModel.isRefusedCharacter("flags", text.charAt(c))
+        if (!refused)
             return
         var cursor = flagsField.cursorPosition
         var kept = ""
         var keptBeforeCursor = 0
         for (var i = 0; i < text.length; ++i) {
-            if (userModel.valueProblem("flags", text.charAt(i)) !== "")
+            if (userModel.isRefusedCharacter("flags", text.charAt(i)))
                 continue
             kept += text.charAt(i)
             if (i < cursor)
@@ -300,6 +320,17 @@ Item {
             width: flickable.width - 2 * visuals.smallSpace
             spacing: visuals.smallSpace / 2
 
+            Text {
+                objectName: "storedProblem"
+                x: visuals.smallSpace
+                width: parent.width - 2 * visuals.smallSpace
+                visible: text !== ""
+                text: editor.storedProblem
+                color: editor.problemColor
+                font.pointSize: 11
+                wrapMode: Text.Wrap
+            }
+
             FieldBand {
                 id: userIdBand
 
@@ -333,8 +364,10 @@ Item {
                 label: qsTr("Flags")
                 labelWidth: fields.labelWidth
                 highlightColor: editor.highlightColor
-                hint: editor.flagsRefusing ? userModel.valueProblem("flags", ",") : editor.flagsHint
-                possibleHints: [editor.flagsHint, userModel.valueProblem("flags", ",")]
+                hint: editor.flagsRefused ? editor.flagsCharactersProblem
+                    : editor.flagsProblem !== "" ? editor.flagsProblem : editor.flagsHint
+                possibleHints: [editor.flagsHint, editor.flagsCharactersProblem,
+                                editor.flagsFormulaProblem]
                 hintColor: editor.flagsRefusing ? editor.problemColor : "#444444"
 
                 TextField {

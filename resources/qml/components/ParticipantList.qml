@@ -203,6 +203,9 @@ Item {
                 readonly property string birthText: model.birthdate ? String(model.birthdate) : ""
                 readonly property string useridText: model.userid !== null && model.userid !== undefined
                                                      ? String(model.userid) : ""
+                // Why this row cannot start a session as stored; the row is shown as it
+                // is, with the reason, until the editor corrects it.
+                readonly property string problem: userModel.rowProblem(index)
 
                 objectName: "participantRow_" + index
                 width: ListView.view.width
@@ -268,6 +271,9 @@ Item {
                         objectName: "participantTitle"
                         width: parent.width
                         text: row.useridText + " " + row.flagsText
+                        textFormat: Text.PlainText
+                        // A line break stored in a value must not look like a second row.
+                        maximumLineCount: 1
                         font.pointSize: visuals.mediumFontSize
                         elide: Text.ElideRight
                         renderType: visuals.textRenderType
@@ -281,6 +287,18 @@ Item {
                         font.pointSize: visuals.smallFontSize - 2
                         color: "#444444"
                         elide: Text.ElideRight
+                        renderType: visuals.textRenderType
+                    }
+
+                    Text {
+                        objectName: "participantProblem"
+                        width: parent.width
+                        visible: row.problem !== ""
+                        text: row.problem
+                        textFormat: Text.PlainText
+                        font.pointSize: visuals.smallFontSize - 2
+                        color: "#B00000"
+                        wrapMode: Text.Wrap
                         renderType: visuals.textRenderType
                     }
                 }
