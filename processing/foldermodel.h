@@ -15,6 +15,9 @@ class FolderModel : public QAbstractListModel
                    rootFolderPathChanged)
     Q_PROPERTY(
         QStringList nameFilters READ nameFilters WRITE setNameFilters NOTIFY nameFiltersChanged)
+    // Matching files left out of the list because their names are not valid text.
+    Q_PROPERTY(int unusableCount READ unusableCount NOTIFY unusableChanged)
+    Q_PROPERTY(QString unusableText READ unusableText NOTIFY unusableChanged)
 
 public:
     explicit FolderModel(QObject *parent = nullptr);
@@ -26,6 +29,9 @@ public:
     void setNameFilters(const QStringList &filters);
 
     Q_INVOKABLE int count() const { return m_items.size(); }
+    int unusableCount() const { return m_unusable.size(); }
+    // The escaped names, one a line.
+    QString unusableText() const { return m_unusable.join(QLatin1Char('\n')); }
     // The roles of one row by name, for a screen that copies rows elsewhere; empty
     // outside the list.
     Q_INVOKABLE QVariantMap get(int row) const;
@@ -42,14 +48,27 @@ public:
     // walk finds them. Paths only: a folder of many thousand files stays light. With
     // Readability::Any the walk skips the readability check of each file (one system
     // call per file): a batch that reports every file it cannot open wants them all.
+    // Files whose names are not valid text cannot be opened by their paths: each goes,
+    // escaped (printableNativeName), to `unusable` when given.
     static QStringList findDataFiles(const QString &rootFolderPath, const QStringList &nameFilters,
-                                     Readability readability = Readability::ReadableOnly);
+                                     Readability readability = Readability::ReadableOnly,
+                                     QStringList *unusable = nullptr);
+    // The same below a folder named in the system's bytes (a name that may not be text).
+    static QStringList findDataFilesNative(const QByteArray &rootFolderPath,
+                                           const QStringList &nameFilters, Readability readability,
+                                           QStringList *unusable);
+    // Why a file of `unusable` was not processed.
+    static QString unusableReason();
+    // The matching files of the last refresh that cannot be processed for their names,
+    // escaped.
+    QStringList unusableFiles() const { return m_unusable; }
     // The name filters of the six games.
     static QStringList allGameFilters();
 
 signals:
     void rootFolderPathChanged();
     void nameFiltersChanged();
+    void unusableChanged();
 
 private:
     void refresh();
@@ -57,4 +76,5 @@ private:
     QString m_rootFolderPath;
     QStringList m_nameFilters;
     QList<FileItem *> m_items;
+    QStringList m_unusable;
 };

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+
 namespace {
 
 const QString cptGood = QStringLiteral("cpt/hit-times-400-600.csv");
@@ -172,11 +174,11 @@ private slots:
         QCOMPARE(controller.failures().size(), 5);
         QCOMPARE(controller.failures().at(3).fileName,
                  QStringLiteral("gonogo 2014-03-07 2-12-00-PM UID-<b>.csv"));
-        // The stroop summary file exists with only its column line and is not counted
-        // as a summary of the run; Monkey Towers has its one row.
+        // The stroop summary file got no row and is not left behind; Monkey Towers has
+        // its one row.
         QCOMPARE(controller.summaryFiles().size(), 1);
         QVERIFY(controller.summaryFiles().first().contains(QLatin1String("summary monkeytowers ")));
-        QVERIFY(QFileInfo::exists(
+        QVERIFY(!QFileInfo::exists(
             todaysFolder() + QStringLiteral("/summary stroop ") +
             controller.processTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
             QStringLiteral(".csv")));
@@ -197,9 +199,11 @@ private slots:
         // Write 1 is the column line, 3 the second file's row.
         controller.injectWriteFault(3, 30);
         QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        // The message every researcher knows, then the folder and the system's reason.
         QCOMPARE(controller.processLog(),
                  QStringLiteral("cpt 2014-03-07 2-07-10-PM UID-17.csv: Error opening output file.  "
-                                "Is the folder writeable?<br/>"));
+                                "Is the folder writeable? %1: %2<br/>")
+                     .arg(todaysFolder(), qt_error_string(ENOSPC)));
         QCOMPARE(controller.doneCount(), 2);
         QCOMPARE(controller.failedCount(), 1);
         QCOMPARE(controller.summaryFiles().size(), 1);
@@ -280,7 +284,9 @@ private slots:
         QVERIFY(!controller.processFiles({file}, blocked));
         QCOMPARE(controller.processLog(),
                  QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv: Error opening output file.  "
-                                "Is the folder writeable?<br/>"));
+                                "Is the folder writeable? %1: %2<br/>")
+                     .arg(ProcessDataController::outputFolderFor(blocked, QDate::currentDate()),
+                          qt_error_string(ENOTDIR)));
     }
 
     void processorForFile_data()

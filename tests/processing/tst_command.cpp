@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 #include <unistd.h>
 
 namespace {
@@ -219,12 +221,12 @@ private slots:
                          "file data.",
                          "x.csv\\ncpt 2014-03-07 2-06-10-PM UID-17.csv: Cannot find game "
                          "processor"}));
-        // The one summary file made (Boys and Girls, only its column line) got no row and
-        // is not listed.
+        // The one summary file begun (Boys and Girls) got no row: it is neither listed
+        // nor left behind.
         QCOMPARE(run.out, QString());
-        QVERIFY(!summaryOf(todaysFolder(m_dir->filePath(QStringLiteral("out"))),
-                           QStringLiteral("stroop"))
-                     .isEmpty());
+        QVERIFY(summaryOf(todaysFolder(m_dir->filePath(QStringLiteral("out"))),
+                          QStringLiteral("stroop"))
+                    .isEmpty());
     }
 
     // A file reached twice, through a symbolic link or a second hard link, gives one row.
@@ -284,8 +286,11 @@ private slots:
 
         QSet<int> failed;
         for (const QString &line : errors) {
-            QVERIFY2(line.endsWith(QLatin1String(
-                         ".csv: Error opening output file.  Is the folder writeable?")),
+            // The folder and the system's reason follow the message.
+            QVERIFY2(line.contains(QLatin1String(
+                         ".csv: Error opening output file.  Is the folder writeable? ")) &&
+                         line.endsWith(todaysFolder(out) + QStringLiteral(": ") +
+                                       qt_error_string(EFBIG)),
                      qPrintable(line));
             failed.insert(
                 line.section(QLatin1String("UID-"), 1).section(QLatin1Char('.'), 0, 0).toInt());

@@ -123,10 +123,10 @@ MainWindowTestCase {
         compare(part("outcomeFolderLabel", panel).text, "Summary files in the folder:")
         compare(part("outcomeFolder", panel).text, processedFolder)
 
-        // Three files on disk (the broken Boys and Girls file left its summary file with
-        // only the column line); the two with rows are named.
+        // Only the two files with rows are on disk (the broken Boys and Girls file's
+        // summary got no row and is not left behind), and both are named.
         var written = testSupport.filesBelow(processedFolder)
-        compare(written.length, 3, written.join("\n"))
+        compare(written.length, 2, written.join("\n"))
         var named = part("outcomeFiles", panel).text.split("\n")
         compare(named.length, 2, named.join(", "))
         for (var i = 0; i < named.length; ++i) {

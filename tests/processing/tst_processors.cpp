@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -378,15 +380,9 @@ private slots:
 
         const QByteArray summary = DataFile::bytes(summaryPath(game));
         if (expectedRows.isEmpty()) {
-            // A failed first file leaves at most the column line: in the two games that
-            // open their summary file first, and in Jack in the Box once the data was read.
-            const bool columnLineOnly = (opensSummaryFirst(game) && error != outputError) ||
-                                        (game == QLatin1String("boxes") &&
-                                         error == QLatin1String("No complete task in file"));
-            if (columnLineOnly)
-                QCOMPARE(summary, (columnLineOf(game) + QLatin1Char('\n')).toUtf8());
-            else
-                QVERIFY(!QFile::exists(summaryPath(game)));
+            // A summary file that got no row is not left behind, not even with its
+            // column line.
+            QVERIFY(!QFile::exists(summaryPath(game)));
         } else {
             QCOMPARE(QString::fromUtf8(summary),
                      columnLineOf(game) + QLatin1Char('\n') + expectedRows + QLatin1Char('\n'));
@@ -581,7 +577,9 @@ private slots:
         else
             processor = std::make_unique<MTDataProcessor>(notAFolder, m_processTime);
         QVERIFY(!processor->processFile(fixture(file), false));
-        QCOMPARE(processor->errorString(), outputError);
+        // The folder and the system's reason follow the message.
+        QCOMPARE(processor->errorString(),
+                 outputError + QStringLiteral(" %1: %2").arg(notAFolder, qt_error_string(ENOTDIR)));
         QCOMPARE(DataFile::bytes(notAFolder), QByteArray("x"));
     }
 
@@ -990,7 +988,10 @@ private slots:
             MTDataProcessor processor(m_output->path(), m_processTime);
             processor.setSummaryFiles(&files);
             QCOMPARE(processor.processFile(fixture(inputs.at(i)), false), results.at(i));
-            QCOMPARE(processor.errorString(), results.at(i) ? QString() : outputError);
+            QCOMPARE(processor.errorString(),
+                     results.at(i) ? QString()
+                                   : outputError + QStringLiteral(" %1: %2").arg(
+                                                       m_output->path(), qt_error_string(ENOSPC)));
             // Each row as the processor alone writes it.
             MTDataProcessor alone(m_output->filePath(QStringLiteral("alone")), m_processTime);
             QDir().mkpath(m_output->filePath(QStringLiteral("alone")));
@@ -1005,6 +1006,9 @@ private slots:
             if (results.at(i))
                 expected.append(aloneLines.last());
         }
+        // The rows take the summary's final name when the run ends.
+        QVERIFY(!QFile::exists(summaryPath(QStringLiteral("monkeytowers"))));
+        QVERIFY(files.close().isEmpty());
         QCOMPARE(QString::fromUtf8(DataFile::bytes(summaryPath(QStringLiteral("monkeytowers")))),
                  expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         QCOMPARE(files.filesWithRows(),
@@ -1021,12 +1025,14 @@ private slots:
         MTDataProcessor first(m_output->path(), m_processTime);
         first.setSummaryFiles(&files);
         QVERIFY(!first.processFile(fixture(QStringLiteral("monkeytowers/interrupted.csv")), false));
-        QCOMPARE(first.errorString(), outputError);
+        QCOMPARE(first.errorString(), outputError + QStringLiteral(" %1: %2").arg(
+                                                        m_output->path(), qt_error_string(ENOSPC)));
         QVERIFY(!QFile::exists(summaryPath(QStringLiteral("monkeytowers"))));
 
         MTDataProcessor second(m_output->path(), m_processTime);
         second.setSummaryFiles(&files);
         QVERIFY(second.processFile(fixture(QStringLiteral("monkeytowers/interrupted.csv")), false));
+        QVERIFY(files.close().isEmpty());
         const QStringList lines =
             QString::fromUtf8(DataFile::bytes(summaryPath(QStringLiteral("monkeytowers"))))
                 .split(QLatin1Char('\n'));
@@ -1047,8 +1053,11 @@ private slots:
             processor.setSummaryFiles(&files);
             QVERIFY(!processor.processFile(fixture(QStringLiteral("cpt/hit-times-400-600.csv")),
                                            false));
-            QCOMPARE(processor.errorString(), outputError);
+            QVERIFY2(processor.errorString().startsWith(outputError + QLatin1Char(' ') +
+                                                        m_output->path() + QStringLiteral(": ")),
+                     qPrintable(processor.errorString()));
         }
+        files.close();
         QVERIFY(files.filesWithRows().isEmpty());
     }
 
