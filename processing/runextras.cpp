@@ -38,17 +38,17 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
         failure->message = Errors::errorMessages().value(code);
         return false;
     }
-    if (m_tables && !m_tables->append(run)) {
+    const bool tableWritten = !m_tables || m_tables->append(run);
+    if (!tableWritten)
         failure->message =
             QCoreApplication::translate("RunExtras", "Error writing per-trial table: %1")
                 .arg(m_tables->errorString());
-        return false;
-    }
+    // The report does not depend on the table: it still has the file's section.
     if (m_options.reports) {
         run.records.clear(); // the section holds what the report needs
         m_sections[run.header.user.userId].append({run, section});
     }
-    return true;
+    return tableWritten;
 }
 
 QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &between)

@@ -21,6 +21,12 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString cptGood = QStringLiteral("cpt/hit-times-400-600.csv");
@@ -586,6 +592,228 @@ private slots:
                      .absoluteFilePath());
         QVERIFY(model.get(1).isEmpty());
         QVERIFY(model.get(-1).isEmpty());
+    }
+
+    // A run cut short between files (killed, or the machine stops) leaves no file
+    // under a final name in the output folder: only temporary ".part" files, which a
+    // stopped run takes away again. The hook looks at the folder after every file.
+    void runCutShortLeavesNoFinalName_data()
+    {
+        QTest::addColumn<bool>("extras");
+        QTest::addColumn<int>("stopAfter");
+
+        QTest::newRow("summaries, stopped after the second file") << false << 2;
+        QTest::newRow("with reports and tables, stopped after the third file") << true << 3;
+    }
+
+    void runCutShortLeavesNoFinalName()
+    {
+        QFETCH(bool, extras);
+        QFETCH(int, stopAfter);
+
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        QStringList files;
+        for (int i = 0; i < 4; ++i)
+            files << place(in, QStringLiteral("cpt 2014-03-07 2-0%1-10-PM UID-1%1.csv").arg(i),
+                           cptGood)
+                  << place(in, QStringLiteral("boxes 2014-03-07 2-1%1-10-PM UID-1%1.csv").arg(i),
+                           QStringLiteral("boxes/complete.csv"));
+        ProcessDataController controller;
+        controller.setWriteReports(extras);
+        controller.setWriteTrialTables(extras);
+        QStringList finalNamesSeen;
+        int partsSeen = 0;
+        controller.setBetweenFiles([&](int done) {
+            for (const QString &name : QDir(todaysFolder()).entryList(QDir::Files)) {
+                if (name.endsWith(QLatin1String(".part")))
+                    ++partsSeen;
+                else
+                    finalNamesSeen.append(name);
+            }
+            if (done == stopAfter)
+                controller.stop();
+        });
+        QSignalSpy stoppedSpy(&controller, &ProcessDataController::stoppedChanged);
+        QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QVERIFY2(finalNamesSeen.isEmpty(), qPrintable(finalNamesSeen.join(QLatin1Char('\n'))));
+        QVERIFY(partsSeen > 0);
+        QVERIFY(controller.stopped());
+        QCOMPARE(stoppedSpy.count(), 1);
+        QVERIFY(!controller.processing());
+        // A stopped run writes nothing at all and says so.
+        QCOMPARE(QDir(todaysFolder()).entryList(QDir::Files), QStringList());
+        QVERIFY(controller.summaryFiles().isEmpty());
+        QVERIFY(controller.extraFiles().isEmpty());
+        QVERIFY(controller.processLog().contains(QLatin1String("Stopped before the end")));
+
+        // The next run goes through whole and is no longer "stopped".
+        controller.setBetweenFiles({});
+        QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QVERIFY(!controller.stopped());
+        QCOMPARE(controller.summaryFiles().size(), 2);
+        for (const QString &name : QDir(todaysFolder()).entryList(QDir::Files))
+            QVERIFY2(!name.endsWith(QLatin1String(".part")), qPrintable(name));
+    }
+
+    // A write of any output that fails part way (a disk filling up): that output is
+    // named with the folder and the reason, has no final name when it cannot be whole,
+    // and the run says it failed. Reports and tables as well as summaries.
+    void failedOutputWrite_data()
+    {
+        QTest::addColumn<int>("failingWrite");
+        QTest::addColumn<QString>("failedName");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("written");
+
+        // With one Farm Animals file: write 1 is the summary's column line, 2 its row,
+        // 3 the table's column line, 4 the table's rows, 5 the report.
+        const QString reason = qt_error_string(ENOSPC);
+        QTest::newRow("report") << 5 << QStringLiteral("report UID-17 *.pdf")
+                                << QStringLiteral("Error writing participant report: ") + reason
+                                << QStringList{QStringLiteral("summary cpt *.csv"),
+                                               QStringLiteral("trials cpt *.csv")};
+        QTest::newRow("per-trial table")
+            << 4 << QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv")
+            << QStringLiteral("Error writing per-trial table: %1: ") + reason
+            << QStringList{QStringLiteral("report UID-17 *.pdf"),
+                           QStringLiteral("summary cpt *.csv")};
+        QTest::newRow("summary row")
+            << 2 << QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv")
+            << QStringLiteral("Error opening output file.  Is the folder writeable? %1: ") + reason
+            << QStringList();
+    }
+
+    void failedOutputWrite()
+    {
+        QFETCH(int, failingWrite);
+        QFETCH(QString, failedName);
+        QFETCH(QString, message);
+        QFETCH(QStringList, written);
+
+        const QString file = place(m_dir->filePath(QStringLiteral("in")),
+                                   QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
+        ProcessDataController controller;
+        controller.setWriteReports(true);
+        controller.setWriteTrialTables(true);
+        controller.injectWriteFault(failingWrite, 100);
+        QVERIFY(!controller.processFiles({file}, m_dir->filePath(QStringLiteral("out"))));
+        const QString expected =
+            message.contains(QLatin1String("%1")) ? message.arg(todaysFolder()) : message;
+        const QList<ProcessDataController::Failure> failures =
+            controller.failures() + controller.extraFailures();
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(QRegExp(failedName, Qt::CaseSensitive, QRegExp::Wildcard)
+                     .exactMatch(failures.first().fileName),
+                 qPrintable(failures.first().fileName));
+        QCOMPARE(failures.first().message, expected);
+        QVERIFY(controller.processLog().contains(expected.toHtmlEscaped()));
+
+        // On disk exactly the outputs reported written, each whole.
+        QStringList onDisk = QDir(todaysFolder()).entryList(QDir::Files);
+        QStringList reported;
+        for (const QString &path : controller.summaryFiles() + controller.extraFiles())
+            reported.append(QFileInfo(path).fileName());
+        onDisk.sort();
+        reported.sort();
+        QCOMPARE(onDisk, reported);
+        QCOMPARE(onDisk.size(), written.size());
+        for (const QString &pattern : written) {
+            const QStringList match =
+                onDisk.filter(QRegExp(pattern, Qt::CaseSensitive, QRegExp::Wildcard));
+            QCOMPARE(match.size(), 1);
+            const QByteArray bytes = DataFile::bytes(todaysFolder() + '/' + match.first());
+            if (pattern.endsWith(QLatin1String(".pdf")))
+                QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+            else
+                QVERIFY(bytes.endsWith('\n') && bytes.count('\n') >= 2);
+        }
+    }
+
+    // With reports the files take the first half of the progress and the reports the
+    // rest: 100 percent only once the last report is written.
+    void progressCoversReports()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        const QStringList files{
+            place(in, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood),
+            place(in, QStringLiteral("cpt 2014-03-07 2-07-10-PM UID-18.csv"), cptGood)};
+        // Two participants only in name: the reports follow the header's participant.
+        QByteArray bytes = DataFile::bytes(files.last());
+        bytes.replace("Participant,17\n", "Participant,18\n");
+        QVERIFY(DataFile::write(files.last(), bytes));
+        ProcessDataController controller;
+        controller.setWriteReports(true);
+        QList<int> percents;
+        QList<int> reportsOnDisk;
+        connect(&controller, &ProcessDataController::percentCompleteChanged, this, [&] {
+            percents.append(controller.percentComplete());
+            reportsOnDisk.append(
+                QDir(todaysFolder()).entryList({QStringLiteral("report *.pdf")}).size());
+        });
+        QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(percents, (QList<int>{25, 50, 75, 100}));
+        QCOMPARE(reportsOnDisk, (QList<int>{0, 0, 1, 2}));
+    }
+
+    // Names that are not valid UTF-8 (made with raw bytes): a folder of them and a file
+    // among good ones. The good file is listed and processed; every other one is named,
+    // escaped, with its reason in the run's outcome, and the run says it failed.
+    void namesNotValidText()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("names are text on this system");
+#else
+        const QByteArray root = QFile::encodeName(m_dir->path());
+        const QByteArray content =
+            DataFile::bytes(DataFile::fixture(QStringLiteral("processing/") + cptGood));
+        auto writeRaw = [&](const QByteArray &path) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, content.constData(), size_t(content.size())),
+                     ssize_t(content.size()));
+            ::close(fd);
+        };
+        QCOMPARE(::mkdir((root + "/Donn\xe9"
+                                 "es")
+                             .constData(),
+                         0755),
+                 0);
+        QCOMPARE(::mkdir((root + "/Donn\xe9"
+                                 "es/s1")
+                             .constData(),
+                         0755),
+                 0);
+        writeRaw(root + "/Donn\xe9"
+                        "es/s1/cpt 2014-03-07 2-06-10-PM UID-17.csv");
+        writeRaw(root + "/cpt 2014-03-07 2-07-10-PM UID-7\xff.csv");
+        writeRaw(root + "/cpt 2014-03-07 2-08-10-PM UID-8.csv");
+
+        FolderModel model;
+        QSignalSpy unusableSpy(&model, &FolderModel::unusableChanged);
+        model.setRootFolderPath(m_dir->path());
+        QCOMPARE(namesIn(model), QStringList{"cpt 2014-03-07 2-08-10-PM UID-8.csv"});
+        QCOMPARE(unusableSpy.count(), 1);
+        QStringList unusable = model.unusableFiles();
+        unusable.sort();
+        const QString shownRoot = m_dir->path();
+        QCOMPARE(unusable,
+                 (QStringList{shownRoot + "/Donn\\xe9es/s1/cpt 2014-03-07 2-06-10-PM UID-17.csv",
+                              shownRoot + "/cpt 2014-03-07 2-07-10-PM UID-7\\xff.csv"}));
+        QCOMPARE(model.unusableCount(), 2);
+
+        ProcessDataController controller;
+        controller.chosenFiles()->addAll(&model);
+        QVERIFY(!controller.processChosenFiles(m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(controller.doneCount(), 1);
+        QCOMPARE(controller.failedCount(), 2);
+        for (const QString &name : unusable) {
+            QVERIFY(controller.processLog().contains(
+                (name + QStringLiteral(": ") + FolderModel::unusableReason()).toHtmlEscaped()));
+        }
+        // Emptying the chosen list forgets them too.
+        controller.chosenFiles()->clear();
+        QVERIFY(controller.chosenFiles()->unusableFiles().isEmpty());
+#endif
     }
 };
 
