@@ -393,6 +393,86 @@ private slots:
         QVERIFY(written.size() <= 1);
     }
 
+    // Header values in the summary row: a value a spreadsheet would run as a formula
+    // is marked as text with a single quote; plain numbers and other values stay as
+    // they are; a carriage return or a value past the length bound refuses the file
+    // with its own message. The rule holds for every header value, not only Flags.
+    void headerValuesInSummary_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("cells");
+
+        const QString crError =
+            QStringLiteral("Error reading file header: a value holds a carriage return.");
+        const QString longError =
+            QStringLiteral("Error reading file header: a value is longer than 1000 characters.");
+        QTest::newRow("ordinary") << QByteArray("Flags,none") << ""
+                                  << "none,2010-04-02,F,R";
+        QTest::newRow("equals") << QByteArray("Flags,=1+2") << ""
+                                << "'=1+2,2010-04-02,F,R";
+        QTest::newRow("plus") << QByteArray("Flags,+SUM(A1:A9)") << ""
+                              << "'+SUM(A1:A9),2010-04-02,F,R";
+        QTest::newRow("minus") << QByteArray("Flags,-2+3") << ""
+                               << "'-2+3,2010-04-02,F,R";
+        QTest::newRow("at") << QByteArray("Flags,@SUM(A1)") << ""
+                            << "'@SUM(A1),2010-04-02,F,R";
+        QTest::newRow("hyperlink") << QByteArray("Flags,=HYPERLINK(\"http://x.example\")") << ""
+                                   << "'=HYPERLINK(\"http://x.example\"),2010-04-02,F,R";
+        QTest::newRow("command") << QByteArray("Flags,=cmd|' /C calc'!A0") << ""
+                                 << "'=cmd|' /C calc'!A0,2010-04-02,F,R";
+        QTest::newRow("tab first") << QByteArray("Flags,\t=1+2") << ""
+                                   << "'\t=1+2,2010-04-02,F,R";
+        QTest::newRow("a lone minus") << QByteArray("Flags,-") << ""
+                                      << "-,2010-04-02,F,R";
+        QTest::newRow("minus one") << QByteArray("Flags,-1") << ""
+                                   << "-1,2010-04-02,F,R";
+        QTest::newRow("signed decimal") << QByteArray("Flags,+2.5") << ""
+                                        << "+2.5,2010-04-02,F,R";
+        QTest::newRow("formula in gender") << QByteArray("Gender,=1+2") << ""
+                                           << "none,2010-04-02,'=1+2,R";
+        QTest::newRow("formula in handedness") << QByteArray("Handedness,@x") << ""
+                                               << "none,2010-04-02,F,'@x";
+        QTest::newRow("carriage return in flags") << QByteArray("Flags,x\ry") << crError << "";
+        QTest::newRow("carriage return in condition")
+            << QByteArray("Condition,Audio\rVisual") << crError << "";
+        QTest::newRow("1000 characters") << "Flags," + QByteArray(1000, 'a') << ""
+                                         << QString(1000, QLatin1Char('a')) + ",2010-04-02,F,R";
+        QTest::newRow("1001 characters") << "Flags," + QByteArray(1001, 'a') << longError << "";
+        QTest::newRow("a long condition")
+            << "Condition," + QByteArray(100000, 'a') << longError << "";
+    }
+
+    void headerValuesInSummary()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, error);
+        QFETCH(QString, cells);
+
+        QByteArray bytes = DataFile::bytes(fixture(QStringLiteral("cpt/hit-times-400-600.csv")));
+        const QByteArray key = line.left(line.indexOf(',') + 1);
+        const int from = bytes.indexOf('\n' + key) + 1;
+        QVERIFY(from > 0);
+        bytes.replace(from, bytes.indexOf('\n', from) - from, line);
+        const QString path =
+            m_output->filePath(QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"));
+        writeFile(path, bytes);
+
+        CPTDataProcessor processor(m_output->path(), m_processTime);
+        QCOMPARE(processor.processFile(path, false), error.isEmpty());
+        QCOMPARE(processor.errorString(), error);
+        if (!error.isEmpty()) {
+            QVERIFY(!QFile::exists(summaryPath(QStringLiteral("cpt"))));
+            return;
+        }
+        const QByteArray summary = DataFile::bytes(summaryPath(QStringLiteral("cpt")));
+        QCOMPARE(QString::fromUtf8(summary),
+                 columnLineOf(QStringLiteral("cpt")) + QStringLiteral("\n17,") + cells +
+                     QStringLiteral(",2014-03-07,4,2,0,0,500,100,6.18046,0,true\n"));
+        // No carriage return at all reaches the summary.
+        QVERIFY(!summary.contains('\r'));
+    }
+
     void columnLines_data()
     {
         QTest::addColumn<QString>("game");
