@@ -73,7 +73,7 @@ MainWindowTestCase {
         mouseClick(part("processButton", screen))
 
         var panel = part("outcomePanel", screen)
-        verify(panel.visible)
+        tryVerify(function () { return panel.visible })
         compare(part("outcomeDone", panel).text, "Files that gave summary rows: 2")
         compare(part("outcomeFailed", panel).text, "Files that failed: 1")
         compare(part("outcomeFolderLabel", panel).text,

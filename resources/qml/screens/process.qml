@@ -66,6 +66,15 @@ Screen {
         showingResults = false
         closeWhenDone = false
         progressDialog.show = true
+        // Started once the click that asked for it has been handled: the run lets
+        // events through, and a click then (on the stop question) must not be taken
+        // for part of this one.
+        Qt.callLater(runChosenFiles)
+    }
+
+    function runChosenFiles() {
+        if (!processDataController)
+            return
         processDataController.processChosenFiles(outputFolderField.text)
         // The screen may have gone while the run let events through.
         if (!processDataController)
@@ -560,6 +569,7 @@ Screen {
             Column {
                 id: stopColumn
 
+                objectName: "stopColumn"
                 anchors.centerIn: parent
                 spacing: visuals.smallSpace
 
@@ -569,6 +579,7 @@ Screen {
                 }
 
                 Row {
+                    objectName: "stopButtons"
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: visuals.smallSpace
 
