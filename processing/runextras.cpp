@@ -66,8 +66,10 @@ QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &betw
             failures.append({name, QCoreApplication::translate(
                                        "RunExtras", "Error writing participant report: %1")
                                        .arg(error)});
-        if (between && !between(++written))
+        if (between && !between(++written)) {
+            m_files = reports;
             return failures;
+        }
     }
     m_sections.clear();
     m_files = reports;

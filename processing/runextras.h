@@ -53,7 +53,8 @@ public:
     // Removes the tables of a run that is stopped: none takes its final name.
     void discard();
 
-    // The reports and tables written, reports first.
+    // The reports and tables written, reports first (after a finish() cut short, the
+    // reports written until then).
     QStringList files() const { return m_files; }
 
     // "report UID-<id> <yyyy-MM-dd hh-mm-ss>.pdf"

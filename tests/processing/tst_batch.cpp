@@ -655,6 +655,36 @@ private slots:
             QVERIFY2(!name.endsWith(QLatin1String(".part")), qPrintable(name));
     }
 
+    // Stopped while the reports are written: the reports already written go again, and
+    // neither the summaries nor the tables take their final names.
+    void runStoppedDuringReports()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        QStringList files;
+        for (int i = 0; i < 3; ++i) {
+            files << place(in, QStringLiteral("cpt 2014-03-07 2-0%1-10-PM UID-1%1.csv").arg(i),
+                           cptGood);
+            QByteArray bytes = DataFile::bytes(files.last());
+            bytes.replace("Participant,17\n", "Participant,1" + QByteArray::number(i) + '\n');
+            QVERIFY(DataFile::write(files.last(), bytes));
+        }
+        ProcessDataController controller;
+        controller.setWriteReports(true);
+        controller.setWriteTrialTables(true);
+        int reportsSeen = 0;
+        connect(&controller, &ProcessDataController::percentCompleteChanged, this, [&] {
+            if (controller.percentComplete() <= 50)
+                return;
+            reportsSeen = QDir(todaysFolder()).entryList({QStringLiteral("report *.pdf")}).size();
+            controller.stop();
+        });
+        QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(reportsSeen, 1);
+        QVERIFY(controller.stopped());
+        QCOMPARE(QDir(todaysFolder()).entryList(QDir::Files), QStringList());
+        QVERIFY(controller.extraFiles().isEmpty());
+    }
+
     // A write of any output that fails part way (a disk filling up): that output is
     // named with the folder and the reason, has no final name when it cannot be whole,
     // and the run says it failed. Reports and tables as well as summaries.
