@@ -8,7 +8,9 @@
 #include <QDebug>
 #include <QDirIterator>
 #include <QFile>
+#include <QMutexLocker>
 #include <QRegularExpression>
+#include <QThread>
 #include <QVector>
 
 #include <algorithm>
@@ -23,6 +25,7 @@ FolderModel::FolderModel(QObject *parent) : QAbstractListModel(parent) {}
 
 FolderModel::~FolderModel()
 {
+    stopScan();
     qDebug() << "deleting foldermodel";
     qDeleteAll(m_items);
 }
@@ -83,12 +86,15 @@ namespace {
 // unseen. Hidden files and folders are left out; symbolic links to folders are not
 // followed, so a link loop cannot trap the walk.
 void walk(const QByteArray &folder, const QVector<QRegularExpression> &filters, bool readableOnly,
-          QStringList *files, QStringList *unusable)
+          const std::function<void(const QString &)> &found, QStringList *unusable,
+          const std::atomic<bool> *cancel)
 {
     DIR *dir = ::opendir(folder.constData());
     if (!dir)
         return;
     while (const dirent *entry = ::readdir(dir)) {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            break;
         const QByteArray name(entry->d_name);
         if (name.startsWith('.'))
             continue;
@@ -99,7 +105,7 @@ void walk(const QByteArray &folder, const QVector<QRegularExpression> &filters, 
         if (S_ISDIR(status.st_mode)) {
             struct stat linkStatus;
             if (::lstat(path.constData(), &linkStatus) == 0 && !S_ISLNK(linkStatus.st_mode))
-                walk(path, filters, readableOnly, files, unusable);
+                walk(path, filters, readableOnly, found, unusable, cancel);
             continue;
         }
         if (!S_ISREG(status.st_mode))
@@ -120,7 +126,7 @@ void walk(const QByteArray &folder, const QVector<QRegularExpression> &filters, 
         }
         if (readableOnly && ::access(path.constData(), R_OK) != 0)
             continue;
-        files->append(QFile::decodeName(path));
+        found(QFile::decodeName(path));
     }
     ::closedir(dir);
 }
@@ -143,8 +149,18 @@ QStringList FolderModel::findDataFilesNative(const QByteArray &rootFolderPath,
                                              Readability readability, QStringList *unusable)
 {
     QStringList files;
+    scan(
+        rootFolderPath, nameFilters, readability, [&](const QString &path) { files.append(path); },
+        unusable, nullptr);
+    return files;
+}
+
+void FolderModel::scan(const QByteArray &rootFolderPath, const QStringList &nameFilters,
+                       Readability readability, const std::function<void(const QString &)> &found,
+                       QStringList *unusable, const std::atomic<bool> *cancel)
+{
     if (rootFolderPath.isEmpty())
-        return files;
+        return;
 #ifdef Q_OS_UNIX
     QVector<QRegularExpression> filters;
     for (const QString &filter : nameFilters)
@@ -153,8 +169,7 @@ QStringList FolderModel::findDataFilesNative(const QByteArray &rootFolderPath,
     QByteArray root = rootFolderPath;
     if (!root.startsWith('/'))
         root = QFile::encodeName(QDir::currentPath()) + '/' + root;
-    walk(root, filters, readability == Readability::ReadableOnly, &files, unusable);
-    qDebug() << "After clear" << QFile::decodeName(rootFolderPath) << !files.isEmpty();
+    walk(root, filters, readability == Readability::ReadableOnly, found, unusable, cancel);
 #else
     Q_UNUSED(unusable)
     QDir::Filters filters = QDir::Files;
@@ -162,14 +177,12 @@ QStringList FolderModel::findDataFilesNative(const QByteArray &rootFolderPath,
         filters |= QDir::Readable;
     QDirIterator it(QDir(QFile::decodeName(rootFolderPath)).absolutePath(), nameFilters, filters,
                     QDirIterator::Subdirectories);
-    qDebug() << "After clear" << QFile::decodeName(rootFolderPath) << it.hasNext();
-    while (it.hasNext()) {
+    while (it.hasNext() && !(cancel && cancel->load(std::memory_order_relaxed))) {
         const QString path = it.next();
         if (!it.fileName().startsWith(QLatin1String("summary")))
-            files.append(path);
+            found(path);
     }
 #endif
-    return files;
 }
 
 QString FolderModel::unusableReason()
@@ -187,25 +200,125 @@ QStringList FolderModel::allGameFilters()
 
 void FolderModel::refresh()
 {
+    stopScan();
     beginResetModel();
     qDeleteAll(m_items);
     m_items.clear();
     endResetModel();
-
     const bool hadUnusable = !m_unusable.isEmpty();
     m_unusable.clear();
-    if (m_rootFolderPath.isEmpty()) {
-        if (hadUnusable)
-            emit unusableChanged();
+    if (hadUnusable)
+        emit unusableChanged();
+    if (m_rootFolderPath.isEmpty())
+        return;
+
+    // The walk runs beside the window, which stays responsive on a folder of many
+    // thousand files; the list fills in batches as files are found.
+    const quint64 generation = ++m_generation;
+    const QByteArray root = QFile::encodeName(QDir(m_rootFolderPath).absolutePath());
+    const QStringList filters = m_nameFilters;
+    m_cancel.store(false);
+    setScanning(true);
+    m_thread.reset(QThread::create([this, root, filters, generation] {
+        QStringList unusable;
+        scan(
+            root, filters, Readability::ReadableOnly,
+            [&](const QString &path) {
+                QMutexLocker locker(&m_foundLock);
+                m_found.append(path);
+                if (!m_takeScheduled) {
+                    m_takeScheduled = true;
+                    QMetaObject::invokeMethod(
+                        this, [this, generation] { takeFound(generation); }, Qt::QueuedConnection);
+                }
+            },
+            &unusable, &m_cancel);
+        QMetaObject::invokeMethod(
+            this, [this, generation, unusable] { finishScan(generation, unusable); },
+            Qt::QueuedConnection);
+    }));
+    m_thread->start();
+}
+
+void FolderModel::takeFound(quint64 generation)
+{
+    if (generation != m_generation)
+        return;
+    // A slice at a time, each in its own turn of the event loop: making the rows costs
+    // more than finding the files, and the window must keep answering meanwhile.
+    QStringList paths;
+    bool more;
+    {
+        QMutexLocker locker(&m_foundLock);
+        const int slice = std::min(int(m_found.size()), RowsPerTurn);
+        paths = m_found.mid(0, slice);
+        m_found.erase(m_found.begin(), m_found.begin() + slice);
+        more = !m_found.isEmpty();
+        m_takeScheduled = more;
+    }
+    if (more)
+        QMetaObject::invokeMethod(
+            this, [this, generation] { takeFound(generation); }, Qt::QueuedConnection);
+    if (paths.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), m_items.size(), m_items.size() + paths.size() - 1);
+    for (const QString &path : qAsConst(paths))
+        m_items.append(new FileItem(QFileInfo(path), this));
+    endInsertRows();
+}
+
+void FolderModel::finishScan(quint64 generation, const QStringList &unusable)
+{
+    if (generation != m_generation)
+        return;
+    // Rows still waiting to be made come first.
+    bool waiting;
+    {
+        QMutexLocker locker(&m_foundLock);
+        waiting = m_takeScheduled;
+    }
+    if (waiting) {
+        QMetaObject::invokeMethod(
+            this, [this, generation, unusable] { finishScan(generation, unusable); },
+            Qt::QueuedConnection);
         return;
     }
-    const QStringList files =
-        findDataFiles(m_rootFolderPath, m_nameFilters, Readability::ReadableOnly, &m_unusable);
-    if (hadUnusable || !m_unusable.isEmpty())
+    qDebug() << "After clear" << m_rootFolderPath << !m_items.isEmpty();
+    m_unusable = unusable;
+    if (!m_unusable.isEmpty())
         emit unusableChanged();
-    for (const QString &path : files) {
-        beginInsertRows(QModelIndex(), m_items.size(), m_items.size());
-        m_items.append(new FileItem(QFileInfo(path), this));
-        endInsertRows();
+    setScanning(false);
+}
+
+void FolderModel::stopScan()
+{
+    if (m_thread) {
+        m_cancel.store(true);
+        m_thread->wait();
+        m_thread.reset();
     }
+    {
+        QMutexLocker locker(&m_foundLock);
+        m_found.clear();
+        m_takeScheduled = false;
+    }
+    // Calls of the walk stopped are still queued; they carry an old generation.
+    ++m_generation;
+    setScanning(false);
+}
+
+void FolderModel::setScanning(bool scanning)
+{
+    if (scanning == m_scanning)
+        return;
+    m_scanning = scanning;
+    emit scanningChanged();
+}
+
+void FolderModel::waitForScan()
+{
+    if (m_thread)
+        m_thread->wait();
+    while (m_scanning)
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }

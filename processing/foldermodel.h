@@ -2,7 +2,13 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QMutex>
 #include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
 
 class FileItem;
 
@@ -18,6 +24,8 @@ class FolderModel : public QAbstractListModel
     // Matching files left out of the list because their names are not valid text.
     Q_PROPERTY(int unusableCount READ unusableCount NOTIFY unusableChanged)
     Q_PROPERTY(QString unusableText READ unusableText NOTIFY unusableChanged)
+    // True while the folder is being searched; the rows come in as files are found.
+    Q_PROPERTY(bool scanning READ scanning NOTIFY scanningChanged)
 
 public:
     explicit FolderModel(QObject *parent = nullptr);
@@ -30,6 +38,9 @@ public:
 
     Q_INVOKABLE int count() const { return m_items.size(); }
     int unusableCount() const { return m_unusable.size(); }
+    bool scanning() const { return m_scanning; }
+    // Waits for the search at hand and takes in what it found.
+    void waitForScan();
     // The escaped names, one a line.
     QString unusableText() const { return m_unusable.join(QLatin1Char('\n')); }
     // The roles of one row by name, for a screen that copies rows elsewhere; empty
@@ -57,6 +68,11 @@ public:
     static QStringList findDataFilesNative(const QByteArray &rootFolderPath,
                                            const QStringList &nameFilters, Readability readability,
                                            QStringList *unusable);
+    // The same, handing each file to `found` as the walk finds it; stops early once
+    // `cancel` is set.
+    static void scan(const QByteArray &rootFolderPath, const QStringList &nameFilters,
+                     Readability readability, const std::function<void(const QString &)> &found,
+                     QStringList *unusable, const std::atomic<bool> *cancel);
     // Why a file of `unusable` was not processed.
     static QString unusableReason();
     // The matching files of the last refresh that cannot be processed for their names,
@@ -69,12 +85,30 @@ signals:
     void rootFolderPathChanged();
     void nameFiltersChanged();
     void unusableChanged();
+    void scanningChanged();
 
 private:
+    // Rows made in one turn of the event loop while a folder is searched: a few
+    // milliseconds' work.
+    static constexpr int RowsPerTurn = 64;
+
     void refresh();
+    void takeFound(quint64 generation);
+    void finishScan(quint64 generation, const QStringList &unusable);
+    void stopScan();
+    void setScanning(bool scanning);
 
     QString m_rootFolderPath;
     QStringList m_nameFilters;
     QList<FileItem *> m_items;
     QStringList m_unusable;
+    bool m_scanning = false;
+    std::unique_ptr<QThread> m_thread;
+    std::atomic<bool> m_cancel{false};
+    // Counts the searches, so that what one stopped still sends is not taken in.
+    quint64 m_generation = 0;
+    // Files found and not yet made into rows; whether the list is to take them in.
+    QMutex m_foundLock;
+    QStringList m_found;
+    bool m_takeScheduled = false;
 };

@@ -408,7 +408,9 @@ private slots:
         QSignalSpy filterSpy(&model, &FolderModel::nameFiltersChanged);
         QSignalSpy resetSpy(&model, &QAbstractItemModel::modelReset);
         model.setNameFilters({QStringLiteral("cpt*.csv")});
+        model.waitForScan();
         model.setRootFolderPath(root);
+        model.waitForScan();
         QCOMPARE(namesIn(model), (QStringList{"CPT 2026-12-05 2-30-00-PM UID-3.CSV",
                                               "cpt 2026-12-05 2-15-03-PM UID-3.csv",
                                               "cpt 2026-12-05 2-16-03-PM UID-3.csv", "cpt.csv"}));
@@ -419,21 +421,52 @@ private slots:
         // The same values again change nothing.
         resetSpy.clear();
         model.setNameFilters({QStringLiteral("cpt*.csv")});
+        model.waitForScan();
         model.setRootFolderPath(root);
+        model.waitForScan();
         QCOMPARE(resetSpy.count(), 0);
         QCOMPARE(filterSpy.count(), 1);
         QCOMPARE(rootSpy.count(), 1);
 
         model.setNameFilters(FolderModel::allGameFilters());
+        model.waitForScan();
         QCOMPARE(model.count(), 5);
         model.setNameFilters({QStringLiteral("DONTMATCHANYTHING")});
+        model.waitForScan();
         QCOMPARE(model.count(), 0);
         model.setNameFilters({QStringLiteral("stroop*.csv")});
+        model.waitForScan();
         QCOMPARE(namesIn(model), QStringList{"stroop 2026-12-05 2-20-00-PM UID-3.csv"});
         model.setRootFolderPath(m_dir->filePath(QStringLiteral("no such folder")));
+        model.waitForScan();
         QCOMPARE(model.count(), 0);
         model.setRootFolderPath(QString());
+        model.waitForScan();
         QCOMPARE(model.count(), 0);
+    }
+
+    // The folder is searched beside the window: the model says while it searches,
+    // and a new folder chosen meanwhile drops what the earlier search still sends.
+    void folderSearchedAside()
+    {
+        const QString first = m_dir->filePath(QStringLiteral("first"));
+        const QString second = m_dir->filePath(QStringLiteral("second"));
+        for (int i = 0; i < 200; ++i)
+            touch(first + QStringLiteral("/s%1/cpt 2026-12-05 2-15-03-PM UID-%1.csv").arg(i));
+        touch(second + QStringLiteral("/boxes 2026-12-05 2-16-03-PM UID-9.csv"));
+        FolderModel model;
+        model.setNameFilters(FolderModel::allGameFilters());
+        QSignalSpy scanningSpy(&model, &FolderModel::scanningChanged);
+        model.setRootFolderPath(first);
+        QVERIFY(model.scanning());
+        QTRY_VERIFY(!model.scanning());
+        QCOMPARE(model.count(), 200);
+        QCOMPARE(scanningSpy.count(), 2);
+
+        model.setRootFolderPath(first + QStringLiteral("/.."));
+        model.setRootFolderPath(second);
+        QTRY_VERIFY(!model.scanning());
+        QCOMPARE(namesIn(model), QStringList{"boxes 2026-12-05 2-16-03-PM UID-9.csv"});
     }
 
     void fileItemFromName_data()
@@ -507,7 +540,9 @@ private slots:
             touch(root + QLatin1Char('/') + name);
         FolderModel folder;
         folder.setNameFilters(FolderModel::allGameFilters());
+        folder.waitForScan();
         folder.setRootFolderPath(root);
+        folder.waitForScan();
         QCOMPARE(folder.count(), 3);
         const auto rowOf = [&](const QString &name) {
             for (int row = 0; row < folder.count(); ++row) {
@@ -558,6 +593,7 @@ private slots:
 
         // The chosen files stay when the folder list changes.
         folder.setNameFilters({QStringLiteral("DONTMATCHANYTHING")});
+        folder.waitForScan();
         QCOMPARE(chosen.count(), 3);
         countSpy.clear();
         chosen.clear();
@@ -581,6 +617,7 @@ private slots:
 
         touch(m_dir->filePath(QStringLiteral("boxes 2026-12-05 2-15-03-PM UID-9.csv")));
         model.setRootFolderPath(m_dir->path());
+        model.waitForScan();
         QCOMPARE(model.count(), 1);
         QCOMPARE(model.data(model.index(0), 260).toInt(), 9);
         QVERIFY(!model.data(model.index(1), 260).isValid());
@@ -821,6 +858,7 @@ private slots:
         FolderModel model;
         QSignalSpy unusableSpy(&model, &FolderModel::unusableChanged);
         model.setRootFolderPath(m_dir->path());
+        model.waitForScan();
         QCOMPARE(namesIn(model), QStringList{"cpt 2014-03-07 2-08-10-PM UID-8.csv"});
         QCOMPARE(unusableSpy.count(), 1);
         QStringList unusable = model.unusableFiles();

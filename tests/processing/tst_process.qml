@@ -114,6 +114,8 @@ MainWindowTestCase {
         mouseClick(part("processButton", screen))
         // The run starts once the click has been handled.
         tryVerify(function () { return panel.visible })
+        // The progress display fades out before anything under it takes a click.
+        tryVerify(function () { return !part("progressDialog", screen).visible })
         verify(!part("progressDialog", screen).show)
         compare(processDataController.percentComplete, 100)
         verify(!processDataController.processing)
@@ -162,6 +164,8 @@ MainWindowTestCase {
 
         var panel = part("outcomePanel", screen)
         tryVerify(function () { return panel.visible })
+        // The progress display fades out before anything under it takes a click.
+        tryVerify(function () { return !part("progressDialog", screen).visible })
         verify(!part("progressDialog", screen).show)
         compare(part("outcomeDone", panel).text, "Files that gave summary rows: 2")
         compare(part("outcomeFailed", panel).text, "Files that failed: 0")

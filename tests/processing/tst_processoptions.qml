@@ -74,6 +74,8 @@ MainWindowTestCase {
 
         var panel = part("outcomePanel", screen)
         tryVerify(function () { return panel.visible })
+        // The progress display fades out before anything under it takes a click.
+        tryVerify(function () { return !part("progressDialog", screen).visible })
         compare(part("outcomeDone", panel).text, "Files that gave summary rows: 2")
         compare(part("outcomeFailed", panel).text, "Files that failed: 1")
         compare(part("outcomeFolderLabel", panel).text,

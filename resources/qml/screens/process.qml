@@ -280,7 +280,9 @@ Screen {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
                 Layout.minimumWidth: 0
-                title: qsTr("Log files in data folder")
+                // The folder is searched beside the window; rows come in as they are found.
+                title: folderModel.scanning ? qsTr("Log files in data folder (searching...)")
+                                            : qsTr("Log files in data folder")
 
                 ScrollView {
                     anchors.fill: parent
