@@ -45,6 +45,13 @@ void ChosenFiles::addAll(FolderModel *folder)
         m_paths.insert(path);
         rows.append(rowOf(*folder, row));
     }
+    // The files of the folder that cannot be listed go with the others, to be named in
+    // the run's outcome.
+    const QStringList unusable = folder->unusableFiles();
+    for (const QString &name : unusable) {
+        if (!m_unusable.contains(name))
+            m_unusable.append(name);
+    }
     append(rows);
 }
 
@@ -61,6 +68,7 @@ void ChosenFiles::remove(int row)
 
 void ChosenFiles::clear()
 {
+    m_unusable.clear();
     if (m_rows.isEmpty())
         return;
     beginResetModel();

@@ -30,6 +30,9 @@ public:
     Q_INVOKABLE void clear();
     // The paths of the chosen files, in order: what a run processes.
     Q_INVOKABLE QStringList filePaths() const;
+    // Files of folders added whole that cannot be processed because their names are
+    // not valid text, escaped; clear() forgets them.
+    QStringList unusableFiles() const { return m_unusable; }
     // The roles of one row by name; empty outside the list.
     Q_INVOKABLE QVariantMap get(int row) const;
 
@@ -54,4 +57,5 @@ private:
 
     QVector<Row> m_rows;
     QSet<QString> m_paths;
+    QStringList m_unusable;
 };

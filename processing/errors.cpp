@@ -1,6 +1,7 @@
 #include "processing/errors.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace Errors {
 
@@ -16,6 +17,14 @@ QHash<ErrorCode, QString> errorMessages()
     messages.insert(HeaderError,
                     QCoreApplication::translate("Errors", "Error reading file header."));
     messages.insert(DataError, QCoreApplication::translate("Errors", "Error reading file data."));
+    messages.insert(HeaderCarriageReturnError,
+                    QCoreApplication::translate(
+                        "Errors", "Error reading file header: a value holds a carriage return."));
+    messages.insert(
+        HeaderValueTooLongError,
+        QCoreApplication::translate(
+            "Errors", "Error reading file header: a value is longer than %1 characters.")
+            .arg(QLocale::c().toString(MaxHeaderValueLength)));
     return messages;
 }
 

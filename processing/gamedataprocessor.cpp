@@ -1,5 +1,6 @@
 #include "processing/gamedataprocessor.h"
 
+#include "processing/cellvalue.h"
 #include "processing/summaryfiles.h"
 
 #include <QDebug>
@@ -28,11 +29,28 @@ bool GameDataProcessor::processFile(const QString &filePath, bool flag)
 bool GameDataProcessor::processFile(DataFileReader &reader, bool flag)
 {
     qDebug().noquote() << QLatin1String(metaObject()->className()) + QLatin1String("::processFile");
+    m_outputProblem.clear();
     try {
-        return process(reader, flag);
+        bool written = process(reader, flag);
+        // A processor on its own gives its summary file its final name now; in a run the
+        // run does that at its end.
+        if (m_ownSummaryFiles) {
+            const QList<SummaryFiles::Failure> failures = m_ownSummaryFiles->close();
+            if (!failures.isEmpty()) {
+                m_outputProblem =
+                    QStringLiteral("%1: %2").arg(failures.first().path, failures.first().reason);
+                throw Errors::OutputFileError;
+            }
+        }
+        return written;
     } catch (Errors::ErrorCode code) {
         m_errorString = Errors::errorMessages().value(code);
+        // Where and why the output failed, after the message every researcher knows.
+        if (code == Errors::OutputFileError && !m_outputProblem.isEmpty())
+            m_errorString += QLatin1Char(' ') + m_outputProblem;
         qDebug() << "Error" << int(code) << m_errorString;
+        if (m_ownSummaryFiles)
+            m_ownSummaryFiles->discard();
         return false;
     }
 }
@@ -68,6 +86,13 @@ DataFileHeader GameDataProcessor::readHeader(DataFileReader &reader,
         const QVector<QStringRef> parts = line.splitRef(QLatin1Char(','));
         if (parts.size() != 2)
             throw Errors::HeaderError;
+        // A carriage return would end a row of the summary early in a spreadsheet or a
+        // CSV reader; nothing the loggers write holds one.
+        if (line.contains(QLatin1Char('\r')))
+            throw Errors::HeaderCarriageReturnError;
+        if (parts.at(0).size() > Errors::MaxHeaderValueLength ||
+            parts.at(1).size() > Errors::MaxHeaderValueLength)
+            throw Errors::HeaderValueTooLongError;
         values.insert(parts.at(0).toString(), parts.at(1).toString());
         line = reader.readLine(Errors::HeaderError);
     }
@@ -121,9 +146,10 @@ QString GameDataProcessor::commonValues(const DataFileHeader &header)
 {
     const UserInfo &user = header.user;
     const QString date = QStringLiteral("yyyy-MM-dd");
-    return QString::number(user.userId) + QLatin1Char(',') + user.flags + QLatin1Char(',') +
-           user.birthDate.toString(date) + QLatin1Char(',') + user.gender + QLatin1Char(',') +
-           user.handedness + QLatin1Char(',') + header.testDate.toString(date);
+    return QString::number(user.userId) + QLatin1Char(',') + cellValue(user.flags) +
+           QLatin1Char(',') + user.birthDate.toString(date) + QLatin1Char(',') +
+           cellValue(user.gender) + QLatin1Char(',') + cellValue(user.handedness) +
+           QLatin1Char(',') + header.testDate.toString(date);
 }
 
 QString GameDataProcessor::formatDouble(double value)
@@ -153,13 +179,17 @@ SummaryFile &GameDataProcessor::openSummaryFile(const QString &gameId, const QSt
         m_summaryFiles = m_ownSummaryFiles.get();
     }
     SummaryFile *file = m_summaryFiles->open(gameId, columnLine);
-    if (!file)
+    if (!file) {
+        m_outputProblem = m_summaryFiles->openError();
         throw Errors::OutputFileError;
+    }
     return *file;
 }
 
 void GameDataProcessor::appendRows(SummaryFile &file, const QString &rows)
 {
-    if (!file.appendRows(rows))
+    if (!file.appendRows(rows)) {
+        m_outputProblem = QStringLiteral("%1: %2").arg(m_outputFolder, file.errorString());
         throw Errors::OutputFileError;
+    }
 }

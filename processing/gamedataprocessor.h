@@ -78,7 +78,7 @@ protected:
     SummaryFile &openSummaryFile(const QString &gameId, const QString &columnLine);
     // Appends finished rows in one write, or throws OutputFileError and leaves the
     // file as it was.
-    static void appendRows(SummaryFile &file, const QString &rows);
+    void appendRows(SummaryFile &file, const QString &rows);
 
     void setErrorString(const QString &message) { m_errorString = message; }
 
@@ -86,6 +86,8 @@ private:
     QString m_outputFolder;
     QDateTime m_processTime;
     QString m_errorString;
+    // The folder and the system's reason when the summary file failed.
+    QString m_outputProblem;
     SummaryFiles *m_summaryFiles = nullptr;
     std::unique_ptr<SummaryFiles> m_ownSummaryFiles;
 };

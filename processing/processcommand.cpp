@@ -7,14 +7,39 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSet>
 #include <QTextStream>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+
+bool isNativeFolder(const QByteArray &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+#else
+    return QFileInfo(QFile::decodeName(path)).isDir();
+#endif
+}
+
+bool isNativeFile(const QByteArray &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    return ::stat(path.constData(), &status) == 0;
+#else
+    return QFileInfo::exists(QFile::decodeName(path));
+#endif
+}
 
 void dropDebugMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -38,7 +63,8 @@ void ProcessCommand::silenceDebugOutput()
     previousHandler = qInstallMessageHandler(dropDebugMessages);
 }
 
-QStringList ProcessCommand::collectFiles(const QStringList &paths, QStringList *missing)
+QStringList ProcessCommand::collectFiles(const QStringList &paths, QStringList *missing,
+                                         QStringList *unusable)
 {
     QStringList files;
     QSet<QString> seen;
@@ -54,7 +80,7 @@ QStringList ProcessCommand::collectFiles(const QStringList &paths, QStringList *
         if (info.isDir()) {
             // Unreadable files too: each one is then reported, not silently left out.
             QStringList found = FolderModel::findDataFiles(path, FolderModel::allGameFilters(),
-                                                           FolderModel::Readability::Any);
+                                                           FolderModel::Readability::Any, unusable);
             for (QString &file : found)
                 file = QDir::cleanPath(file);
             found.sort();
@@ -147,13 +173,39 @@ int ProcessCommand::run(const QStringList &arguments)
     }
 
     QStringList missing;
-    const QStringList files = collectFiles(paths, &missing);
+    QStringList unusable;
+    QStringList files = collectFiles(paths, &missing, &unusable);
+    // A path that is not valid text reads as missing; found by its bytes, a file is
+    // named as unusable and a folder is searched.
+    for (int i = missing.size() - 1; i >= 0; --i) {
+        for (const QByteArray &native : qAsConst(m_native)) {
+            if (nameIsText(native) || QFile::decodeName(native) != missing.at(i))
+                continue;
+            if (isNativeFolder(native)) {
+                QStringList found =
+                    FolderModel::findDataFilesNative(native, FolderModel::allGameFilters(),
+                                                     FolderModel::Readability::Any, &unusable);
+                found.sort();
+                files += found;
+            } else if (isNativeFile(native)) {
+                unusable.append(printableNativeName(native));
+            } else {
+                continue;
+            }
+            missing.removeAt(i);
+            break;
+        }
+    }
+    unusable.sort();
+    QList<ProcessDataController::Failure> notProcessed;
+    for (const QString &name : qAsConst(unusable))
+        notProcessed.append({name, FolderModel::unusableReason(), true});
     // Names are printed with their control characters escaped: a line break in a file
     // name must not make a line of its own that reads like another file's.
     for (const QString &path : qAsConst(missing))
         m_err << printableName(path) << ": "
               << QCoreApplication::translate("ProcessCommand", "No such file or folder") << '\n';
-    if (files.isEmpty() && missing.isEmpty())
+    if (files.isEmpty() && missing.isEmpty() && unusable.isEmpty())
         m_err << QCoreApplication::translate("ProcessCommand", "No game data files found.") << '\n';
     m_err.flush();
 
@@ -166,7 +218,7 @@ int ProcessCommand::run(const QStringList &arguments)
         QObject::connect(&controller, &ProcessDataController::percentCompleteChanged, &context,
                          [&] { drawProgress(controller.percentComplete()); });
     }
-    const bool allGood = controller.processFiles(files, QDir::cleanPath(outputDir));
+    const bool allGood = controller.processFiles(files, QDir::cleanPath(outputDir), notProcessed);
     if (m_progress && !files.isEmpty())
         m_err << '\r' << QString(BarWidth + 7, QLatin1Char(' ')) << '\r';
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 class QTextStream;
@@ -24,7 +26,13 @@ public:
     // The files to process for the given paths, in order: a file as it is, a folder's
     // game data files (summary files left out) searched recursively and sorted by
     // path; each file once. Paths that do not exist go to `missing`.
-    static QStringList collectFiles(const QStringList &paths, QStringList *missing);
+    // Files found whose names are not valid text go, escaped, to `unusable`.
+    static QStringList collectFiles(const QStringList &paths, QStringList *missing,
+                                    QStringList *unusable = nullptr);
+
+    // The arguments as the system gave them, in bytes: an argument that is not valid
+    // text is then found by its bytes, not reported missing.
+    void setNativeArguments(const QList<QByteArray> &arguments) { m_native = arguments; }
 
     // Keeps the diagnostic lines of the back end off a researcher's terminal.
     static void silenceDebugOutput();
@@ -35,4 +43,5 @@ private:
     QTextStream &m_out;
     QTextStream &m_err;
     bool m_progress;
+    QList<QByteArray> m_native;
 };

@@ -2,6 +2,7 @@
 
 #include "processing/boxesdataprocessor.h"
 #include "processing/cptdataprocessor.h"
+#include "processing/foldermodel.h"
 #include "processing/gonogodataprocessor.h"
 #include "processing/ltdataprocessor.h"
 #include "processing/mtdataprocessor.h"
@@ -15,6 +16,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
@@ -109,6 +111,12 @@ std::unique_ptr<GameDataProcessor> ProcessDataController::processorForFile(const
 
 bool ProcessDataController::processFiles(const QStringList &files, const QString &outputDir)
 {
+    return processFiles(files, outputDir, {});
+}
+
+bool ProcessDataController::processFiles(const QStringList &files, const QString &outputDir,
+                                         const QList<Failure> &notProcessed)
+{
     if (m_processing) {
         // The screen cannot ask twice, but an event handled between two files could.
         qDebug() << "ProcessDataController::processFiles - already processing";
@@ -122,16 +130,25 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
     qDebug() << outputFolder;
     m_processTime = QDateTime::currentDateTime();
     startOutcome(outputFolder);
+    m_stopRequested = false;
+    m_writeFault = WriteFault{std::exchange(m_faultyWrite, 0), m_faultyWriteKeeps};
     m_summaryFiles = std::make_unique<SummaryFiles>(m_outputFolder, m_processTime);
-    if (m_faultyWrite > 0)
-        m_summaryFiles->failWrite(std::exchange(m_faultyWrite, 0), m_faultyWriteKeeps);
+    m_summaryFiles->setWriteFault(&m_writeFault);
     m_extras.reset();
     if (m_writeReports || m_writeTrialTables)
-        m_extras = std::make_unique<RunExtras>(
-            RunExtras::Options{m_writeReports, m_writeTrialTables}, m_outputFolder, m_processTime);
+        m_extras =
+            std::make_unique<RunExtras>(RunExtras::Options{m_writeReports, m_writeTrialTables},
+                                        m_outputFolder, m_processTime, &m_writeFault);
 
     setProcessing(true);
     setProcessLog(QString());
+    // Files found that could not be opened by their names: each is named with the reason.
+    for (const Failure &failure : notProcessed) {
+        m_failures.append(failure);
+        appendToLog(tr("%1: %2<br/>")
+                        .arg(printableName(failure.fileName).toHtmlEscaped(),
+                             failure.message.toHtmlEscaped()));
+    }
     // The screen may be closed while the events between files are handled; this
     // object is then gone and the run stops.
     QPointer<ProcessDataController> self(this);
@@ -139,15 +156,20 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
     if (!self)
         return false;
 
+    // With reports, the files take the first half of the progress and the reports the
+    // second; the tables grow with the files.
+    const int count = files.size();
+    const double filesShare = m_extras && m_writeReports ? 0.5 : 1.0;
     // Letting the event loop run after every file would cost more than the file; once
     // a frame keeps the progress moving and the window answering.
     QElapsedTimer sinceEvents;
     sinceEvents.start();
     QHash<QByteArray, QString> seen;
-    const int count = files.size();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !m_stopRequested; ++i) {
         processOne(files.at(i), &seen);
-        setPercentComplete(int(std::floor(double(i + 1) / count * 100 + 0.5)));
+        setPercentComplete(int(std::floor(double(i + 1) / count * filesShare * 100 + 0.5)));
+        if (m_betweenFiles)
+            m_betweenFiles(i + 1);
         if (sinceEvents.elapsed() >= EventInterval || i + 1 == count) {
             QCoreApplication::processEvents();
             if (!self)
@@ -156,29 +178,71 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
         }
     }
 
-    if (m_extras && !finishExtras())
+    if (!m_stopRequested && m_extras && !finishExtras(filesShare))
         return false;
+    if (m_stopRequested) {
+        stopOutcome();
+        setProcessing(false);
+        return false;
+    }
     finishOutcome();
     setProcessing(false);
     return m_failures.isEmpty() && m_extraFailures.isEmpty();
 }
 
-bool ProcessDataController::finishExtras()
+bool ProcessDataController::processChosenFiles(const QString &outputDir)
+{
+    QList<Failure> notProcessed;
+    const QStringList unusable = m_chosenFiles.unusableFiles();
+    for (const QString &name : unusable)
+        notProcessed.append({name, FolderModel::unusableReason(), true});
+    return processFiles(m_chosenFiles.filePaths(), outputDir, notProcessed);
+}
+
+void ProcessDataController::stop()
+{
+    if (m_processing)
+        m_stopRequested = true;
+}
+
+void ProcessDataController::askToStop()
+{
+    if (m_processing)
+        emit stopAsked();
+}
+
+void ProcessDataController::setBetweenFiles(std::function<void(int)> hook)
+{
+    m_betweenFiles = std::move(hook);
+}
+
+bool ProcessDataController::finishExtras(double filesShare)
 {
     // Held here while events run between reports: the screen may take this object away.
-    const std::unique_ptr<RunExtras> extras = std::move(m_extras);
+    std::unique_ptr<RunExtras> extras = std::move(m_extras);
     QPointer<ProcessDataController> self(this);
     QElapsedTimer sinceEvents;
     sinceEvents.start();
-    const QList<RunExtras::Failure> failures = extras->finish([&] {
+    const int reports = extras->reportCount();
+    const QList<RunExtras::Failure> failures = extras->finish([&](int written) {
+        setPercentComplete(int(
+            std::floor((filesShare + double(written) / reports * (1 - filesShare)) * 100 + 0.5)));
         if (sinceEvents.elapsed() >= EventInterval) {
             QCoreApplication::processEvents();
             sinceEvents.restart();
         }
-        return !self.isNull();
+        return !self.isNull() && !m_stopRequested;
     });
     if (!self)
         return false;
+    if (m_stopRequested) {
+        // Reports already written are whole; a stopped run keeps nothing, as its
+        // summaries are not written either.
+        for (const QString &path : extras->files())
+            QFile::remove(path);
+        extras->discard();
+        return true;
+    }
     for (const RunExtras::Failure &failure : failures) {
         m_extraFailures.append({failure.fileName, failure.message, true});
         appendToLog(tr("%1: %2<br/>")
@@ -250,6 +314,10 @@ void ProcessDataController::startOutcome(const QString &outputFolder)
     m_summaryFileList.clear();
     m_extraFailures.clear();
     m_extraFileList.clear();
+    if (m_stopped) {
+        m_stopped = false;
+        emit stoppedChanged();
+    }
     if (folderChanged)
         emit outputFolderChanged();
     if (hadDone)
@@ -264,9 +332,31 @@ void ProcessDataController::startOutcome(const QString &outputFolder)
         emit extraFilesChanged();
 }
 
+void ProcessDataController::stopOutcome()
+{
+    m_summaryFiles->discard();
+    m_extras.reset();
+    m_extraFileList.clear();
+    m_summaryFileList.clear();
+    m_stopped = true;
+    appendToLog(tr("Stopped before the end: no summary file, table or report of this run "
+                   "was written.<br/>"));
+    emit stoppedChanged();
+    finishOutcome();
+}
+
 void ProcessDataController::finishOutcome()
 {
-    m_summaryFiles->close();
+    // A summary whose rows could not all reach the disk is no summary: it is named
+    // with the reason and the run counts as failed.
+    const QList<SummaryFiles::Failure> failures = m_summaryFiles->close();
+    for (const SummaryFiles::Failure &failure : failures) {
+        const QString name = QFileInfo(failure.path).fileName();
+        const QString message = tr("Error writing summary file: %1").arg(failure.reason);
+        m_extraFailures.append({name, message, true});
+        appendToLog(
+            tr("%1: %2<br/>").arg(printableName(name).toHtmlEscaped(), message.toHtmlEscaped()));
+    }
     m_summaryFileList = m_summaryFiles->filesWithRows();
     if (m_doneCount != 0)
         emit doneCountChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "processing/chosenfiles.h"
+#include "processing/outputfile.h"
 #include "shell/screencontroller.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class GameDataProcessor;
@@ -41,6 +43,8 @@ class ProcessDataController : public ScreenController
                    writeTrialTablesChanged)
     // The reports and per-trial tables the current or last run wrote.
     Q_PROPERTY(QStringList extraFiles READ extraFiles NOTIFY extraFilesChanged)
+    // Whether the last run was stopped before its end (and so wrote nothing).
+    Q_PROPERTY(bool stopped READ stopped NOTIFY stoppedChanged)
 
 public:
     // One file of the last run that gave no row.
@@ -78,7 +82,19 @@ public:
     // file already processed in the run (a link, or the file listed twice) is left out
     // and counted among the duplicates.
     Q_INVOKABLE bool processFiles(const QStringList &files, const QString &outputDir);
+    // The same, with files that were found but cannot be processed (their names are
+    // not valid text): each is named in the outcome with its reason.
+    bool processFiles(const QStringList &files, const QString &outputDir,
+                      const QList<Failure> &notProcessed);
+    // Runs the chosen files, with those of the chosen folders that cannot be processed.
+    Q_INVOKABLE bool processChosenFiles(const QString &outputDir);
     Q_INVOKABLE void openOutputFolder();
+    // Stops the current run after the file at hand. A stopped run writes nothing:
+    // its summary files, tables and reports never take their final names.
+    Q_INVOKABLE void stop();
+    // The window wants to close during a run: the screen asks whether to stop it.
+    Q_INVOKABLE void askToStop();
+    bool stopped() const { return m_stopped; }
 
     QString outputFolder() const { return m_outputFolder; }
     QDateTime processTime() const { return m_processTime; }
@@ -100,9 +116,13 @@ public:
     // or the report's), each also in the log.
     QList<Failure> extraFailures() const { return m_extraFailures; }
 
-    // Test seam: in the next run, the summary files' `nth` write puts only `bytesKept`
-    // bytes into its file and fails, as a disk that fills up would.
+    // Test seam: in the next run, the `nth` write of its outputs (summary files, tables
+    // and reports together) puts only `bytesKept` bytes into its file and fails, as a
+    // disk that fills up would.
     void injectWriteFault(int nth, qint64 bytesKept);
+    // Test seam: runs after each file of a run with the number of files done, where a
+    // run may be stopped or killed.
+    void setBetweenFiles(std::function<void(int)> hook);
 
     // "<outputDir>/Processed <MMM d, yyyy>": the runs of one day share it.
     static QString outputFolderFor(const QString &outputDir, const QDate &date);
@@ -122,14 +142,17 @@ signals:
     void writeReportsChanged();
     void writeTrialTablesChanged();
     void extraFilesChanged();
+    void stoppedChanged();
+    void stopAsked();
 
 private:
     void appendToLog(const QString &line);
     void startOutcome(const QString &outputFolder);
     void finishOutcome();
+    void stopOutcome();
     bool processOne(const QString &path, QHash<QByteArray, QString> *seen);
     // Writes the reports; false when the controller went away meanwhile.
-    bool finishExtras();
+    bool finishExtras(double filesShare);
 
     ChosenFiles m_chosenFiles;
     bool m_processing = false;
@@ -149,4 +172,8 @@ private:
     QStringList m_extraFileList;
     int m_faultyWrite = 0;
     qint64 m_faultyWriteKeeps = 0;
+    WriteFault m_writeFault;
+    bool m_stopRequested = false;
+    bool m_stopped = false;
+    std::function<void(int)> m_betweenFiles;
 };

@@ -1,5 +1,7 @@
 #include "processing/reportmodel.h"
 
+#include "processing/printablename.h"
+
 #include "processing/boxesdataprocessor.h"
 #include "processing/cptdataprocessor.h"
 #include "processing/datarecord.h"
@@ -83,7 +85,7 @@ void cptSection(const GameRun &run, ReportSection *section)
     ReportTable &table = section->measures;
     table.columns = QStringList{tr("Measure"), tr("Value")};
     if (!run.condition.isEmpty())
-        table.rows.append({tr("Condition"), run.condition});
+        table.rows.append({tr("Condition"), printableName(run.condition)});
     table.rows.append({tr("Animals shown"), whole(m.numStimuli)});
     table.rows.append({tr("Sheep shown (targets)"), whole(m.targets)});
     table.rows.append({tr("Sheep touched (hits)"), whole(m.hits)});
@@ -349,9 +351,11 @@ ReportSection section(const GameRun &run)
 {
     ReportSection section;
     section.title = GameRun::displayName(run.gameId);
-    section.fileName = run.fileName;
+    // Values from the file are shown with their control characters escaped, as the
+    // command line shows names: a direction override must not make "evil" read "live".
+    section.fileName = printableName(run.fileName);
     section.when = (QLocale::c().toString(run.header.testDate, QStringLiteral("yyyy-MM-dd")) +
-                    QLatin1Char(' ') + run.testTime)
+                    QLatin1Char(' ') + printableName(run.testTime))
                        .trimmed();
     section.age = age(run.header.user.birthDate, run.header.testDate);
     if (run.ending == GameRun::Ending::Interrupted)
@@ -406,19 +410,20 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
     const QString latestAge = age(user.birthDate, latest.header.testDate);
     QString ageText = firstAge == latestAge ? firstAge : tr("%1 to %2").arg(firstAge, latestAge);
     const QString none = tr("(none)");
-    report.details = {{tr("Participant"), QString::number(user.userId)},
-                      {tr("Date of birth"),
-                       user.birthDate.isValid() ? c.toString(user.birthDate, date) : tr("unknown")},
-                      {tr("Age at testing"), ageText.isEmpty() ? tr("unknown") : ageText},
-                      {tr("Gender"), user.gender.isEmpty() ? none : user.gender},
-                      {tr("Handedness"), user.handedness.isEmpty() ? none : user.handedness},
-                      {tr("Flags"), user.flags.isEmpty() ? none : user.flags},
-                      {tr("Tested"), first.header.testDate == latest.header.testDate
-                                         ? c.toString(first.header.testDate, date)
-                                         : tr("%1 to %2")
-                                               .arg(c.toString(first.header.testDate, date),
-                                                    c.toString(latest.header.testDate, date))},
-                      {tr("Game runs"), QString::number(sections.size())}};
+    report.details = {
+        {tr("Participant"), QString::number(user.userId)},
+        {tr("Date of birth"),
+         user.birthDate.isValid() ? c.toString(user.birthDate, date) : tr("unknown")},
+        {tr("Age at testing"), ageText.isEmpty() ? tr("unknown") : ageText},
+        {tr("Gender"), user.gender.isEmpty() ? none : printableName(user.gender)},
+        {tr("Handedness"), user.handedness.isEmpty() ? none : printableName(user.handedness)},
+        {tr("Flags"), user.flags.isEmpty() ? none : printableName(user.flags)},
+        {tr("Tested"), first.header.testDate == latest.header.testDate
+                           ? c.toString(first.header.testDate, date)
+                           : tr("%1 to %2")
+                                 .arg(c.toString(first.header.testDate, date),
+                                      c.toString(latest.header.testDate, date))},
+        {tr("Game runs"), QString::number(sections.size())}};
 
     QStringList differing;
     for (const auto &entry : qAsConst(sections)) {

@@ -1,7 +1,9 @@
 #include "processing/reportwriter.h"
 
+#include "processing/outputfile.h"
 #include "processing/reportmodel.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -10,7 +12,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -518,26 +519,20 @@ bool draw(const ParticipantReport &report, QIODevice *device)
     return painter.end();
 }
 
-bool write(const ParticipantReport &report, const QString &path, QString *error)
+bool write(const ParticipantReport &report, const QString &path, QString *error, WriteFault *fault)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!draw(report, &file)) {
-        file.cancelWriting();
+    // Drawn whole in memory first: the PDF writer does not say when a write of the
+    // device fails, and a report is small. The file then goes out in one checked write.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    if (!draw(report, &buffer)) {
         if (error)
             *error = tr("The report could not be drawn.");
         return false;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    buffer.close();
+    return OutputFile::writeWhole(path, pdf, error, fault);
 }
 
 } // namespace ReportWriter

@@ -5,14 +5,15 @@
 #include "processing/trialtables.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 
 RunExtras::RunExtras(const Options &options, const QString &outputFolder,
-                     const QDateTime &processTime)
-    : m_options(options), m_outputFolder(outputFolder), m_processTime(processTime)
+                     const QDateTime &processTime, WriteFault *fault)
+    : m_options(options), m_outputFolder(outputFolder), m_processTime(processTime), m_fault(fault)
 {
     if (m_options.trialTables)
-        m_tables = std::make_unique<TrialTables>(outputFolder, processTime);
+        m_tables = std::make_unique<TrialTables>(outputFolder, processTime, fault);
 }
 
 RunExtras::~RunExtras() = default;
@@ -37,40 +38,56 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
         failure->message = Errors::errorMessages().value(code);
         return false;
     }
-    if (m_tables && !m_tables->append(run)) {
+    const bool tableWritten = !m_tables || m_tables->append(run);
+    if (!tableWritten)
         failure->message =
-            QCoreApplication::translate("RunExtras", "Error writing per-trial table.");
-        return false;
-    }
+            QCoreApplication::translate("RunExtras", "Error writing per-trial table: %1")
+                .arg(m_tables->errorString());
+    // The report does not depend on the table: it still has the file's section.
     if (m_options.reports) {
         run.records.clear(); // the section holds what the report needs
         m_sections[run.header.user.userId].append({run, section});
     }
-    return true;
+    return tableWritten;
 }
 
-QList<RunExtras::Failure> RunExtras::finish(const std::function<bool()> &between)
+QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &between)
 {
     QList<Failure> failures;
     QStringList reports;
+    int written = 0;
     for (auto it = m_sections.cbegin(); it != m_sections.cend(); ++it) {
         const QString name = reportFileName(it.key(), m_processTime);
         const QString path = m_outputFolder + QLatin1Char('/') + name;
         QString error;
-        if (ReportWriter::write(ReportModel::participantReport(it.value()), path, &error))
+        if (ReportWriter::write(ReportModel::participantReport(it.value()), path, &error, m_fault))
             reports.append(path);
         else
             failures.append({name, QCoreApplication::translate(
                                        "RunExtras", "Error writing participant report: %1")
                                        .arg(error)});
-        if (between && !between())
+        if (between && !between(++written)) {
+            m_files = reports;
             return failures;
+        }
     }
     m_sections.clear();
     m_files = reports;
     if (m_tables) {
-        m_tables->close();
+        const QList<SummaryFiles::Failure> tableFailures = m_tables->close();
+        for (const SummaryFiles::Failure &failure : tableFailures)
+            failures.append(
+                {QFileInfo(failure.path).fileName(),
+                 QCoreApplication::translate("RunExtras", "Error writing per-trial table: %1")
+                     .arg(failure.reason)});
         m_files += m_tables->files();
     }
     return failures;
+}
+
+void RunExtras::discard()
+{
+    m_sections.clear();
+    if (m_tables)
+        m_tables->discard();
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 class TrialTables;
+struct WriteFault;
 
 // What a processing run may write besides its summary files: a PDF report per
 // participant and a per-trial table per game. Only files that gave their summary rows
@@ -34,19 +35,26 @@ public:
         QString message;
     };
 
-    RunExtras(const Options &options, const QString &outputFolder, const QDateTime &processTime);
+    RunExtras(const Options &options, const QString &outputFolder, const QDateTime &processTime,
+              WriteFault *fault = nullptr);
     ~RunExtras();
 
     // Adds a file that gave its summary rows; false with `failure` filled when it could
     // not be read again or its per-trial rows could not be written.
     bool add(const QString &path, const QString &gameId, Failure *failure);
 
-    // Writes the participant reports, one after another, and closes the tables.
-    // `between` runs after each report; when it returns false the rest is left
-    // unwritten and nothing more is touched.
-    QList<Failure> finish(const std::function<bool()> &between = {});
+    // The reports finish() will write: one per participant added.
+    int reportCount() const { return m_sections.size(); }
 
-    // The reports and tables written, reports first.
+    // Writes the participant reports, one after another, and gives the tables their
+    // final names. `between` runs after each report with the number written so far;
+    // when it returns false the rest is left unwritten and nothing more is touched.
+    QList<Failure> finish(const std::function<bool(int)> &between = {});
+    // Removes the tables of a run that is stopped: none takes its final name.
+    void discard();
+
+    // The reports and tables written, reports first (after a finish() cut short, the
+    // reports written until then).
     QStringList files() const { return m_files; }
 
     // "report UID-<id> <yyyy-MM-dd hh-mm-ss>.pdf"
@@ -60,4 +68,5 @@ private:
     // Per participant, each file's section with the file's header (records dropped).
     QMap<int, QList<QPair<GameRun, ReportSection>>> m_sections;
     QStringList m_files;
+    WriteFault *m_fault = nullptr;
 };

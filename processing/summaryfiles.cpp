@@ -1,67 +1,34 @@
 #include "processing/summaryfiles.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QLocale>
 #include <QTextCodec>
 
-SummaryFile::SummaryFile(SummaryFiles &owner, const QString &path) : m_owner(owner), m_path(path) {}
+SummaryFile::SummaryFile(const QString &path, WriteFault *fault) : m_file(path, fault) {}
 
 SummaryFile::~SummaryFile() = default;
 
-bool SummaryFile::isOpen() const
-{
-    return m_file && m_file->isOpen() && !m_broken;
-}
-
 bool SummaryFile::open(const QString &columnLine)
 {
-    qDebug() << "Trying to create file" << m_path;
-    m_file = std::make_unique<QFile>(m_path);
-    m_broken = false;
-    // Unbuffered: each row is one write, whose result is known at once. Never
-    // truncate: a file that appears between the test and the opening (another run in
-    // the same second) is appended to like any existing one.
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    if (!m_file->exists() && m_file->open(mode | QIODevice::NewOnly)) {
-        m_size = 0;
-        if (writeWhole(QTextCodec::codecForLocale()->fromUnicode(columnLine) + '\n'))
-            return true;
-        // A file without its column line must not take rows: take it away, so that the
-        // next file of this game starts it afresh.
-        m_file->close();
-        m_file->remove();
-        m_file.reset();
+    qDebug() << "Trying to create file" << m_file.path();
+    m_rowCount = 0;
+    // A file of the same name is there already when another run of the same second
+    // finished first: this run's rows follow its rows.
+    if (!m_file.open(true))
         return false;
-    }
-    if (m_file->exists() && m_file->open(mode | QIODevice::Append)) {
-        m_size = m_file->size();
+    if (m_file.existed())
         return true;
-    }
-    m_file.reset();
-    return false;
-}
-
-bool SummaryFile::writeWhole(const QByteArray &bytes)
-{
-    if (!isOpen())
-        return false;
-    const qint64 written = m_owner.write(*m_file, bytes);
-    if (written == bytes.size()) {
-        m_size += written;
+    if (m_file.write(QTextCodec::codecForLocale()->fromUnicode(columnLine) + '\n'))
         return true;
-    }
-    if (written > 0 && !m_file->resize(m_size)) {
-        qDebug() << "SummaryFile: cannot cut back a partial row in" << m_path
-                 << m_file->errorString();
-        m_broken = true;
-    }
+    // A file without its column line must not take rows: the next file of this game
+    // starts it afresh.
+    m_file.discard();
     return false;
 }
 
 bool SummaryFile::appendRows(const QString &rows)
 {
-    if (!writeWhole(QTextCodec::codecForLocale()->fromUnicode(rows)))
+    if (!m_file.write(QTextCodec::codecForLocale()->fromUnicode(rows)))
         return false;
     m_rowCount += rows.count(QLatin1Char('\n'));
     return true;
@@ -69,7 +36,7 @@ bool SummaryFile::appendRows(const QString &rows)
 
 SummaryFiles::SummaryFiles(const QString &outputFolder, const QDateTime &processTime,
                            const QString &prefix)
-    : m_outputFolder(outputFolder), m_processTime(processTime),
+    : m_outputFolder(outputFolder),
       m_stamp(QLocale::c().toString(processTime, QStringLiteral("yyyy-MM-dd hh-mm-ss"))),
       m_prefix(prefix)
 {
@@ -85,47 +52,53 @@ SummaryFile *SummaryFiles::open(const QString &gameId, const QString &columnLine
     SummaryFile *file = m_byGame.value(gameId);
     if (!file) {
         file = new SummaryFile(
-            *this,
-            QStringLiteral("%1/%2 %3 %4.csv").arg(m_outputFolder, m_prefix, gameId, m_stamp));
+            QStringLiteral("%1/%2 %3 %4.csv").arg(m_outputFolder, m_prefix, gameId, m_stamp),
+            m_fault);
         m_byGame.insert(gameId, file);
         m_files.append(file);
     }
-    if (file->m_broken)
-        return nullptr;
-    if (file->isOpen() || file->open(columnLine))
+    if (file->isOpen())
         return file;
+    // A file that broke (a partial row that could not be cut back) is not opened again:
+    // that would throw away the rows it holds.
+    if (file->rowCount() == 0 && file->open(columnLine))
+        return file;
+    m_openError = QStringLiteral("%1: %2").arg(m_outputFolder, file->errorString());
     return nullptr;
 }
 
 QStringList SummaryFiles::filesWithRows() const
 {
-    QStringList paths;
-    for (const SummaryFile *file : m_files) {
-        if (file->rowCount() > 0)
-            paths.append(file->path());
-    }
-    return paths;
+    return m_finished;
 }
 
-void SummaryFiles::close()
+QList<SummaryFiles::Failure> SummaryFiles::close()
+{
+    QList<Failure> failures;
+    for (SummaryFile *file : qAsConst(m_files)) {
+        if (file->rowCount() == 0) {
+            file->m_file.discard();
+            continue;
+        }
+        if (!file->m_file.commit())
+            failures.append({file->path(), file->m_file.errorString()});
+        else if (!m_finished.contains(file->path()))
+            m_finished.append(file->path());
+        file->m_rowCount = 0;
+    }
+    return failures;
+}
+
+void SummaryFiles::discard()
 {
     for (SummaryFile *file : qAsConst(m_files)) {
-        if (file->m_file)
-            file->m_file->close();
+        file->m_file.discard();
+        file->m_rowCount = 0;
     }
 }
 
 void SummaryFiles::failWrite(int nth, qint64 bytesKept)
 {
-    m_writesUntilFailure = nth;
-    m_bytesKept = bytesKept;
-}
-
-qint64 SummaryFiles::write(QFile &file, const QByteArray &bytes)
-{
-    if (m_writesUntilFailure > 0 && --m_writesUntilFailure == 0) {
-        const qint64 kept = qBound(qint64(0), m_bytesKept, qint64(bytes.size()) - 1);
-        return kept > 0 ? file.write(bytes.constData(), kept) : -1;
-    }
-    return file.write(bytes);
+    m_fault->writesUntilFailure = nth;
+    m_fault->bytesKept = bytesKept;
 }

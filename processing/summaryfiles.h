@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processing/outputfile.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -8,20 +10,23 @@
 
 #include <memory>
 
-class QFile;
 class SummaryFiles;
 
 // One game's summary file of a run, held open while the run lasts. Rows go in whole
-// or not at all: a write that fails part way is cut back to where the file ended.
+// or not at all: a write that fails part way is cut back to where the file ended. The
+// file is written under a temporary name and takes its final name when the run ends.
 class SummaryFile
 {
 public:
     ~SummaryFile();
 
-    QString path() const { return m_path; }
-    bool isOpen() const;
+    // The final path.
+    QString path() const { return m_file.path(); }
+    bool isOpen() const { return m_file.isOpen(); }
     // Rows appended by this run.
     int rowCount() const { return m_rowCount; }
+    // Why the last open or write failed, as the system says it.
+    QString errorString() const { return m_file.errorString(); }
 
     // Appends finished rows (each ending in a line end) in one write. False when they
     // could not be written; the file then holds exactly what it held before.
@@ -29,18 +34,11 @@ public:
 
 private:
     friend class SummaryFiles;
-    SummaryFile(SummaryFiles &owner, const QString &path);
+    SummaryFile(const QString &path, WriteFault *fault);
     bool open(const QString &columnLine);
-    bool writeWhole(const QByteArray &bytes);
 
-    SummaryFiles &m_owner;
-    QString m_path;
-    std::unique_ptr<QFile> m_file;
-    qint64 m_size = 0;
+    OutputFile m_file;
     int m_rowCount = 0;
-    // A failed write that could not be cut back leaves a partial row at the end;
-    // nothing more may follow it.
-    bool m_broken = false;
 };
 
 // The summary files of one processing run, one per game, named after the run's
@@ -51,6 +49,13 @@ private:
 class SummaryFiles
 {
 public:
+    // A file that could not be given its final name.
+    struct Failure
+    {
+        QString path;
+        QString reason;
+    };
+
     SummaryFiles(const QString &outputFolder, const QDateTime &processTime,
                  const QString &prefix = QStringLiteral("summary"));
     ~SummaryFiles();
@@ -62,27 +67,34 @@ public:
     // hh-mm-ss>.csv", open for appending, or none when it cannot be opened
     // (the next call tries again). A file this call creates gets the column line.
     SummaryFile *open(const QString &gameId, const QString &columnLine);
+    // Why the last open() failed: the folder and the system's reason.
+    QString openError() const { return m_openError; }
 
-    // The files that received at least one row in this run, in the order opened.
+    // The files that received at least one row in this run and took their final name,
+    // in the order opened.
     QStringList filesWithRows() const;
 
-    // Closes every file; later calls to open() open them again.
-    void close();
+    // Gives every file that received rows its final name and removes the others; the
+    // files that could not be finished are returned (and have no rows). Later calls to
+    // open() start the files again.
+    QList<Failure> close();
+    // Removes every file of the run still unfinished: nothing of it takes a final name.
+    void discard();
 
     // Test seam: the `nth` write from now on (1 for the next) puts only `bytesKept`
     // bytes of its data into the file and then fails, as a disk that fills up would.
     void failWrite(int nth, qint64 bytesKept);
+    // Shares a seam with other files of the run instead.
+    void setWriteFault(WriteFault *fault) { m_fault = fault; }
 
 private:
-    friend class SummaryFile;
-    qint64 write(QFile &file, const QByteArray &bytes);
-
     QString m_outputFolder;
-    QDateTime m_processTime;
     QString m_stamp; // the process time as the names write it
     QString m_prefix;
     QHash<QString, SummaryFile *> m_byGame;
     QList<SummaryFile *> m_files;
-    int m_writesUntilFailure = 0;
-    qint64 m_bytesKept = 0;
+    QStringList m_finished;
+    QString m_openError;
+    WriteFault m_ownFault;
+    WriteFault *m_fault = &m_ownFault;
 };

@@ -1,7 +1,10 @@
 #include "processing/trialtables.h"
 
+#include "processing/cellvalue.h"
 #include "processing/gamerun.h"
+#include "processing/printablename.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -18,13 +21,17 @@ QString contextColumn(const QString &gameId)
 
 } // namespace
 
-TrialTables::TrialTables(const QString &outputFolder, const QDateTime &processTime)
+TrialTables::TrialTables(const QString &outputFolder, const QDateTime &processTime,
+                         WriteFault *fault)
     : m_files(outputFolder, processTime, QStringLiteral("trials"))
 {
+    if (fault)
+        m_files.setWriteFault(fault);
 }
 
-QString TrialTables::csvField(const QString &text)
+QString TrialTables::csvField(const QString &value)
 {
+    const QString text = cellValue(value);
     for (const QChar c : text) {
         if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
             c == QLatin1Char('\r')) {
@@ -54,9 +61,11 @@ QString TrialTables::rows(const GameRun &run)
     const QString date = QStringLiteral("yyyy-MM-dd");
     const UserInfo &user = run.header.user;
     const QChar comma(QLatin1Char(','));
-    const QString common = csvField(run.fileName) + comma + QString::number(user.userId) + comma +
-                           csvField(user.flags) + comma + c.toString(user.birthDate, date) + comma +
-                           csvField(user.gender) + comma + csvField(user.handedness) + comma +
+    // The file name escaped as the command line shows it: a name may hold anything.
+    const QString common = csvField(printableName(run.fileName)) + comma +
+                           QString::number(user.userId) + comma + csvField(user.flags) + comma +
+                           c.toString(user.birthDate, date) + comma + csvField(user.gender) +
+                           comma + csvField(user.handedness) + comma +
                            c.toString(run.header.testDate, date) + comma + csvField(run.testTime);
     const bool condition = run.gameId == QLatin1String("cpt");
     const bool sections = GameRun::hasSections(run.gameId);
@@ -79,5 +88,12 @@ QString TrialTables::rows(const GameRun &run)
 bool TrialTables::append(const GameRun &run)
 {
     SummaryFile *file = m_files.open(run.gameId, columnLine(run.gameId));
-    return file && (run.records.isEmpty() || file->appendRows(rows(run)));
+    if (!file) {
+        m_error = m_files.openError();
+        return false;
+    }
+    if (run.records.isEmpty() || file->appendRows(rows(run)))
+        return true;
+    m_error = QFileInfo(file->path()).path() + QStringLiteral(": ") + file->errorString();
+    return false;
 }

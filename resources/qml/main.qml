@@ -76,7 +76,16 @@ ApplicationWindow {
         objectName: "windowStatusBar"
         statusText: qsTr("Select participant or add new")
     }
-    onClosing: shellInterface.stopSession()
+    onClosing: {
+        // A Process Data run asks first whether to stop; the window closes once it ends.
+        if (typeof processDataController !== "undefined" && processDataController
+                && processDataController.processing) {
+            close.accepted = false
+            processDataController.askToStop()
+            return
+        }
+        shellInterface.stopSession()
+    }
     Component.onCompleted: {
         console.log("Platform " + shellInterface.platform)
         // Set once, not bound: the shell goes before the window at exit.

@@ -19,6 +19,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString cptGood = QStringLiteral("cpt/hit-times-400-600.csv");
@@ -172,11 +180,11 @@ private slots:
         QCOMPARE(controller.failures().size(), 5);
         QCOMPARE(controller.failures().at(3).fileName,
                  QStringLiteral("gonogo 2014-03-07 2-12-00-PM UID-<b>.csv"));
-        // The stroop summary file exists with only its column line and is not counted
-        // as a summary of the run; Monkey Towers has its one row.
+        // The stroop summary file got no row and is not left behind; Monkey Towers has
+        // its one row.
         QCOMPARE(controller.summaryFiles().size(), 1);
         QVERIFY(controller.summaryFiles().first().contains(QLatin1String("summary monkeytowers ")));
-        QVERIFY(QFileInfo::exists(
+        QVERIFY(!QFileInfo::exists(
             todaysFolder() + QStringLiteral("/summary stroop ") +
             controller.processTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
             QStringLiteral(".csv")));
@@ -197,9 +205,11 @@ private slots:
         // Write 1 is the column line, 3 the second file's row.
         controller.injectWriteFault(3, 30);
         QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        // The message every researcher knows, then the folder and the system's reason.
         QCOMPARE(controller.processLog(),
                  QStringLiteral("cpt 2014-03-07 2-07-10-PM UID-17.csv: Error opening output file.  "
-                                "Is the folder writeable?<br/>"));
+                                "Is the folder writeable? %1: %2<br/>")
+                     .arg(todaysFolder(), qt_error_string(ENOSPC)));
         QCOMPARE(controller.doneCount(), 2);
         QCOMPARE(controller.failedCount(), 1);
         QCOMPARE(controller.summaryFiles().size(), 1);
@@ -280,7 +290,9 @@ private slots:
         QVERIFY(!controller.processFiles({file}, blocked));
         QCOMPARE(controller.processLog(),
                  QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv: Error opening output file.  "
-                                "Is the folder writeable?<br/>"));
+                                "Is the folder writeable? %1: %2<br/>")
+                     .arg(ProcessDataController::outputFolderFor(blocked, QDate::currentDate()),
+                          qt_error_string(ENOTDIR)));
     }
 
     void processorForFile_data()
@@ -396,7 +408,9 @@ private slots:
         QSignalSpy filterSpy(&model, &FolderModel::nameFiltersChanged);
         QSignalSpy resetSpy(&model, &QAbstractItemModel::modelReset);
         model.setNameFilters({QStringLiteral("cpt*.csv")});
+        model.waitForScan();
         model.setRootFolderPath(root);
+        model.waitForScan();
         QCOMPARE(namesIn(model), (QStringList{"CPT 2026-12-05 2-30-00-PM UID-3.CSV",
                                               "cpt 2026-12-05 2-15-03-PM UID-3.csv",
                                               "cpt 2026-12-05 2-16-03-PM UID-3.csv", "cpt.csv"}));
@@ -407,21 +421,52 @@ private slots:
         // The same values again change nothing.
         resetSpy.clear();
         model.setNameFilters({QStringLiteral("cpt*.csv")});
+        model.waitForScan();
         model.setRootFolderPath(root);
+        model.waitForScan();
         QCOMPARE(resetSpy.count(), 0);
         QCOMPARE(filterSpy.count(), 1);
         QCOMPARE(rootSpy.count(), 1);
 
         model.setNameFilters(FolderModel::allGameFilters());
+        model.waitForScan();
         QCOMPARE(model.count(), 5);
         model.setNameFilters({QStringLiteral("DONTMATCHANYTHING")});
+        model.waitForScan();
         QCOMPARE(model.count(), 0);
         model.setNameFilters({QStringLiteral("stroop*.csv")});
+        model.waitForScan();
         QCOMPARE(namesIn(model), QStringList{"stroop 2026-12-05 2-20-00-PM UID-3.csv"});
         model.setRootFolderPath(m_dir->filePath(QStringLiteral("no such folder")));
+        model.waitForScan();
         QCOMPARE(model.count(), 0);
         model.setRootFolderPath(QString());
+        model.waitForScan();
         QCOMPARE(model.count(), 0);
+    }
+
+    // The folder is searched beside the window: the model says while it searches,
+    // and a new folder chosen meanwhile drops what the earlier search still sends.
+    void folderSearchedAside()
+    {
+        const QString first = m_dir->filePath(QStringLiteral("first"));
+        const QString second = m_dir->filePath(QStringLiteral("second"));
+        for (int i = 0; i < 200; ++i)
+            touch(first + QStringLiteral("/s%1/cpt 2026-12-05 2-15-03-PM UID-%1.csv").arg(i));
+        touch(second + QStringLiteral("/boxes 2026-12-05 2-16-03-PM UID-9.csv"));
+        FolderModel model;
+        model.setNameFilters(FolderModel::allGameFilters());
+        QSignalSpy scanningSpy(&model, &FolderModel::scanningChanged);
+        model.setRootFolderPath(first);
+        QVERIFY(model.scanning());
+        QTRY_VERIFY(!model.scanning());
+        QCOMPARE(model.count(), 200);
+        QCOMPARE(scanningSpy.count(), 2);
+
+        model.setRootFolderPath(first + QStringLiteral("/.."));
+        model.setRootFolderPath(second);
+        QTRY_VERIFY(!model.scanning());
+        QCOMPARE(namesIn(model), QStringList{"boxes 2026-12-05 2-16-03-PM UID-9.csv"});
     }
 
     void fileItemFromName_data()
@@ -495,7 +540,9 @@ private slots:
             touch(root + QLatin1Char('/') + name);
         FolderModel folder;
         folder.setNameFilters(FolderModel::allGameFilters());
+        folder.waitForScan();
         folder.setRootFolderPath(root);
+        folder.waitForScan();
         QCOMPARE(folder.count(), 3);
         const auto rowOf = [&](const QString &name) {
             for (int row = 0; row < folder.count(); ++row) {
@@ -546,6 +593,7 @@ private slots:
 
         // The chosen files stay when the folder list changes.
         folder.setNameFilters({QStringLiteral("DONTMATCHANYTHING")});
+        folder.waitForScan();
         QCOMPARE(chosen.count(), 3);
         countSpy.clear();
         chosen.clear();
@@ -569,6 +617,7 @@ private slots:
 
         touch(m_dir->filePath(QStringLiteral("boxes 2026-12-05 2-15-03-PM UID-9.csv")));
         model.setRootFolderPath(m_dir->path());
+        model.waitForScan();
         QCOMPARE(model.count(), 1);
         QCOMPARE(model.data(model.index(0), 260).toInt(), 9);
         QVERIFY(!model.data(model.index(1), 260).isValid());
@@ -580,6 +629,259 @@ private slots:
                      .absoluteFilePath());
         QVERIFY(model.get(1).isEmpty());
         QVERIFY(model.get(-1).isEmpty());
+    }
+
+    // A run cut short between files (killed, or the machine stops) leaves no file
+    // under a final name in the output folder: only temporary ".part" files, which a
+    // stopped run takes away again. The hook looks at the folder after every file.
+    void runCutShortLeavesNoFinalName_data()
+    {
+        QTest::addColumn<bool>("extras");
+        QTest::addColumn<int>("stopAfter");
+
+        QTest::newRow("summaries, stopped after the second file") << false << 2;
+        QTest::newRow("with reports and tables, stopped after the third file") << true << 3;
+    }
+
+    void runCutShortLeavesNoFinalName()
+    {
+        QFETCH(bool, extras);
+        QFETCH(int, stopAfter);
+
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        QStringList files;
+        for (int i = 0; i < 4; ++i)
+            files << place(in, QStringLiteral("cpt 2014-03-07 2-0%1-10-PM UID-1%1.csv").arg(i),
+                           cptGood)
+                  << place(in, QStringLiteral("boxes 2014-03-07 2-1%1-10-PM UID-1%1.csv").arg(i),
+                           QStringLiteral("boxes/complete.csv"));
+        ProcessDataController controller;
+        controller.setWriteReports(extras);
+        controller.setWriteTrialTables(extras);
+        QStringList finalNamesSeen;
+        int partsSeen = 0;
+        controller.setBetweenFiles([&](int done) {
+            for (const QString &name : QDir(todaysFolder()).entryList(QDir::Files)) {
+                if (name.endsWith(QLatin1String(".part")))
+                    ++partsSeen;
+                else
+                    finalNamesSeen.append(name);
+            }
+            if (done == stopAfter)
+                controller.stop();
+        });
+        QSignalSpy stoppedSpy(&controller, &ProcessDataController::stoppedChanged);
+        QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QVERIFY2(finalNamesSeen.isEmpty(), qPrintable(finalNamesSeen.join(QLatin1Char('\n'))));
+        QVERIFY(partsSeen > 0);
+        QVERIFY(controller.stopped());
+        QCOMPARE(stoppedSpy.count(), 1);
+        QVERIFY(!controller.processing());
+        // A stopped run writes nothing at all and says so.
+        QCOMPARE(QDir(todaysFolder()).entryList(QDir::Files), QStringList());
+        QVERIFY(controller.summaryFiles().isEmpty());
+        QVERIFY(controller.extraFiles().isEmpty());
+        QVERIFY(controller.processLog().contains(QLatin1String("Stopped before the end")));
+
+        // The next run goes through whole and is no longer "stopped".
+        controller.setBetweenFiles({});
+        QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QVERIFY(!controller.stopped());
+        QCOMPARE(controller.summaryFiles().size(), 2);
+        for (const QString &name : QDir(todaysFolder()).entryList(QDir::Files))
+            QVERIFY2(!name.endsWith(QLatin1String(".part")), qPrintable(name));
+    }
+
+    // Stopped while the reports are written: the reports already written go again, and
+    // neither the summaries nor the tables take their final names.
+    void runStoppedDuringReports()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        QStringList files;
+        for (int i = 0; i < 3; ++i) {
+            files << place(in, QStringLiteral("cpt 2014-03-07 2-0%1-10-PM UID-1%1.csv").arg(i),
+                           cptGood);
+            QByteArray bytes = DataFile::bytes(files.last());
+            bytes.replace("Participant,17\n", "Participant,1" + QByteArray::number(i) + '\n');
+            QVERIFY(DataFile::write(files.last(), bytes));
+        }
+        ProcessDataController controller;
+        controller.setWriteReports(true);
+        controller.setWriteTrialTables(true);
+        int reportsSeen = 0;
+        connect(&controller, &ProcessDataController::percentCompleteChanged, this, [&] {
+            if (controller.percentComplete() <= 50)
+                return;
+            reportsSeen = QDir(todaysFolder()).entryList({QStringLiteral("report *.pdf")}).size();
+            controller.stop();
+        });
+        QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(reportsSeen, 1);
+        QVERIFY(controller.stopped());
+        QCOMPARE(QDir(todaysFolder()).entryList(QDir::Files), QStringList());
+        QVERIFY(controller.extraFiles().isEmpty());
+    }
+
+    // A write of any output that fails part way (a disk filling up): that output is
+    // named with the folder and the reason, has no final name when it cannot be whole,
+    // and the run says it failed. Reports and tables as well as summaries.
+    void failedOutputWrite_data()
+    {
+        QTest::addColumn<int>("failingWrite");
+        QTest::addColumn<QString>("failedName");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("written");
+
+        // With one Farm Animals file: write 1 is the summary's column line, 2 its row,
+        // 3 the table's column line, 4 the table's rows, 5 the report.
+        const QString reason = qt_error_string(ENOSPC);
+        QTest::newRow("report") << 5 << QStringLiteral("report UID-17 *.pdf")
+                                << QStringLiteral("Error writing participant report: ") + reason
+                                << QStringList{QStringLiteral("summary cpt *.csv"),
+                                               QStringLiteral("trials cpt *.csv")};
+        QTest::newRow("per-trial table")
+            << 4 << QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv")
+            << QStringLiteral("Error writing per-trial table: %1: ") + reason
+            << QStringList{QStringLiteral("report UID-17 *.pdf"),
+                           QStringLiteral("summary cpt *.csv")};
+        QTest::newRow("summary row")
+            << 2 << QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv")
+            << QStringLiteral("Error opening output file.  Is the folder writeable? %1: ") + reason
+            << QStringList();
+    }
+
+    void failedOutputWrite()
+    {
+        QFETCH(int, failingWrite);
+        QFETCH(QString, failedName);
+        QFETCH(QString, message);
+        QFETCH(QStringList, written);
+
+        const QString file = place(m_dir->filePath(QStringLiteral("in")),
+                                   QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
+        ProcessDataController controller;
+        controller.setWriteReports(true);
+        controller.setWriteTrialTables(true);
+        controller.injectWriteFault(failingWrite, 100);
+        QVERIFY(!controller.processFiles({file}, m_dir->filePath(QStringLiteral("out"))));
+        const QString expected =
+            message.contains(QLatin1String("%1")) ? message.arg(todaysFolder()) : message;
+        const QList<ProcessDataController::Failure> failures =
+            controller.failures() + controller.extraFailures();
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(QRegExp(failedName, Qt::CaseSensitive, QRegExp::Wildcard)
+                     .exactMatch(failures.first().fileName),
+                 qPrintable(failures.first().fileName));
+        QCOMPARE(failures.first().message, expected);
+        QVERIFY(controller.processLog().contains(expected.toHtmlEscaped()));
+
+        // On disk exactly the outputs reported written, each whole.
+        QStringList onDisk = QDir(todaysFolder()).entryList(QDir::Files);
+        QStringList reported;
+        for (const QString &path : controller.summaryFiles() + controller.extraFiles())
+            reported.append(QFileInfo(path).fileName());
+        onDisk.sort();
+        reported.sort();
+        QCOMPARE(onDisk, reported);
+        QCOMPARE(onDisk.size(), written.size());
+        for (const QString &pattern : written) {
+            const QStringList match =
+                onDisk.filter(QRegExp(pattern, Qt::CaseSensitive, QRegExp::Wildcard));
+            QCOMPARE(match.size(), 1);
+            const QByteArray bytes = DataFile::bytes(todaysFolder() + '/' + match.first());
+            if (pattern.endsWith(QLatin1String(".pdf")))
+                QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+            else
+                QVERIFY(bytes.endsWith('\n') && bytes.count('\n') >= 2);
+        }
+    }
+
+    // With reports the files take the first half of the progress and the reports the
+    // rest: 100 percent only once the last report is written.
+    void progressCoversReports()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        const QStringList files{
+            place(in, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood),
+            place(in, QStringLiteral("cpt 2014-03-07 2-07-10-PM UID-18.csv"), cptGood)};
+        // Two participants only in name: the reports follow the header's participant.
+        QByteArray bytes = DataFile::bytes(files.last());
+        bytes.replace("Participant,17\n", "Participant,18\n");
+        QVERIFY(DataFile::write(files.last(), bytes));
+        ProcessDataController controller;
+        controller.setWriteReports(true);
+        QList<int> percents;
+        QList<int> reportsOnDisk;
+        connect(&controller, &ProcessDataController::percentCompleteChanged, this, [&] {
+            percents.append(controller.percentComplete());
+            reportsOnDisk.append(
+                QDir(todaysFolder()).entryList({QStringLiteral("report *.pdf")}).size());
+        });
+        QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(percents, (QList<int>{25, 50, 75, 100}));
+        QCOMPARE(reportsOnDisk, (QList<int>{0, 0, 1, 2}));
+    }
+
+    // Names that are not valid UTF-8 (made with raw bytes): a folder of them and a file
+    // among good ones. The good file is listed and processed; every other one is named,
+    // escaped, with its reason in the run's outcome, and the run says it failed.
+    void namesNotValidText()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("names are text on this system");
+#else
+        const QByteArray root = QFile::encodeName(m_dir->path());
+        const QByteArray content =
+            DataFile::bytes(DataFile::fixture(QStringLiteral("processing/") + cptGood));
+        auto writeRaw = [&](const QByteArray &path) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, content.constData(), size_t(content.size())),
+                     ssize_t(content.size()));
+            ::close(fd);
+        };
+        QCOMPARE(::mkdir((root + "/Donn\xe9"
+                                 "es")
+                             .constData(),
+                         0755),
+                 0);
+        QCOMPARE(::mkdir((root + "/Donn\xe9"
+                                 "es/s1")
+                             .constData(),
+                         0755),
+                 0);
+        writeRaw(root + "/Donn\xe9"
+                        "es/s1/cpt 2014-03-07 2-06-10-PM UID-17.csv");
+        writeRaw(root + "/cpt 2014-03-07 2-07-10-PM UID-7\xff.csv");
+        writeRaw(root + "/cpt 2014-03-07 2-08-10-PM UID-8.csv");
+
+        FolderModel model;
+        QSignalSpy unusableSpy(&model, &FolderModel::unusableChanged);
+        model.setRootFolderPath(m_dir->path());
+        model.waitForScan();
+        QCOMPARE(namesIn(model), QStringList{"cpt 2014-03-07 2-08-10-PM UID-8.csv"});
+        QCOMPARE(unusableSpy.count(), 1);
+        QStringList unusable = model.unusableFiles();
+        unusable.sort();
+        const QString shownRoot = m_dir->path();
+        QCOMPARE(unusable,
+                 (QStringList{shownRoot + "/Donn\\xe9es/s1/cpt 2014-03-07 2-06-10-PM UID-17.csv",
+                              shownRoot + "/cpt 2014-03-07 2-07-10-PM UID-7\\xff.csv"}));
+        QCOMPARE(model.unusableCount(), 2);
+
+        ProcessDataController controller;
+        controller.chosenFiles()->addAll(&model);
+        QVERIFY(!controller.processChosenFiles(m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(controller.doneCount(), 1);
+        QCOMPARE(controller.failedCount(), 2);
+        for (const QString &name : unusable) {
+            QVERIFY(controller.processLog().contains(
+                (name + QStringLiteral(": ") + FolderModel::unusableReason()).toHtmlEscaped()));
+        }
+        // Emptying the chosen list forgets them too.
+        controller.chosenFiles()->clear();
+        QVERIFY(controller.chosenFiles()->unusableFiles().isEmpty());
+#endif
     }
 };
 

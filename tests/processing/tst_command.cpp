@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -219,12 +223,12 @@ private slots:
                          "file data.",
                          "x.csv\\ncpt 2014-03-07 2-06-10-PM UID-17.csv: Cannot find game "
                          "processor"}));
-        // The one summary file made (Boys and Girls, only its column line) got no row and
-        // is not listed.
+        // The one summary file begun (Boys and Girls) got no row: it is neither listed
+        // nor left behind.
         QCOMPARE(run.out, QString());
-        QVERIFY(!summaryOf(todaysFolder(m_dir->filePath(QStringLiteral("out"))),
-                           QStringLiteral("stroop"))
-                     .isEmpty());
+        QVERIFY(summaryOf(todaysFolder(m_dir->filePath(QStringLiteral("out"))),
+                          QStringLiteral("stroop"))
+                    .isEmpty());
     }
 
     // A file reached twice, through a symbolic link or a second hard link, gives one row.
@@ -284,8 +288,11 @@ private slots:
 
         QSet<int> failed;
         for (const QString &line : errors) {
-            QVERIFY2(line.endsWith(QLatin1String(
-                         ".csv: Error opening output file.  Is the folder writeable?")),
+            // The folder and the system's reason follow the message.
+            QVERIFY2(line.contains(QLatin1String(
+                         ".csv: Error opening output file.  Is the folder writeable? ")) &&
+                         line.endsWith(todaysFolder(out) + QStringLiteral(": ") +
+                                       qt_error_string(EFBIG)),
                      qPrintable(line));
             failed.insert(
                 line.section(QLatin1String("UID-"), 1).section(QLatin1Char('.'), 0, 0).toInt());
@@ -356,6 +363,143 @@ private slots:
             QVERIFY(expected.count('\n') >= 2);
             QCOMPARE(DataFile::bytes(summaryOf(toolFolder, QLatin1String(game))), expected);
         }
+    }
+
+    // Reports, tables and summaries on a filesystem that fills up during the run (a
+    // small tmpfs, mounted where the test may): every file listed as written is whole
+    // and on disk, every file on disk is listed, each that failed is named on standard
+    // error with the reason, nothing is left under a temporary name, and the exit
+    // status says that something failed.
+    void outputsOnFullFilesystem()
+    {
+        const QString data = m_dir->filePath(QStringLiteral("data"));
+        const int count = 40;
+        for (int i = 0; i < count; ++i)
+            place(data, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-%1.csv").arg(100 + i),
+                  QStringLiteral("cpt/complete-mixed.csv"), 100 + i);
+        const QString mountPoint = m_dir->filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        if (::geteuid() != 0)
+            QSKIP("mounting a small filesystem takes root");
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=400k"), QStringLiteral("tmpfs"), mountPoint}) !=
+            0)
+            QSKIP("no tmpfs can be mounted here");
+        struct Unmount
+        {
+            QString path;
+            ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
+        } unmount{mountPoint};
+
+        const Run run = runTool({QStringLiteral("--reports"), QStringLiteral("--trials"),
+                                 QStringLiteral("-o"), mountPoint, data});
+        QCOMPARE(run.exitCode, 1);
+        const QString folder = todaysFolder(mountPoint);
+        QStringList listed = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList onDisk;
+        for (const QString &name : QDir(folder).entryList(QDir::Files))
+            onDisk.append(folder + QLatin1Char('/') + name);
+        listed.sort();
+        onDisk.sort();
+        QCOMPARE(listed, onDisk);
+        for (const QString &path : qAsConst(onDisk)) {
+            const QByteArray bytes = DataFile::bytes(path);
+            if (path.endsWith(QLatin1String(".pdf")))
+                QVERIFY2(bytes.trimmed().endsWith("%%EOF"), qPrintable(path));
+            else
+                QVERIFY2(bytes.endsWith('\n'), qPrintable(path));
+        }
+        const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!errors.isEmpty());
+        int reportsFailed = 0;
+        for (const QString &line : errors) {
+            QVERIFY2(line.endsWith(qt_error_string(ENOSPC)), qPrintable(line));
+            reportsFailed += line.startsWith(QLatin1String("report UID-"));
+        }
+        QVERIFY(reportsFailed > 0);
+        // Every participant's report either is on disk whole or is named as failed.
+        QCOMPARE(onDisk.filter(QStringLiteral("/report UID-")).size() + reportsFailed, count);
+    }
+
+    // Names that are not valid UTF-8 (made with raw bytes): files in a folder whose
+    // name is not, and a file given by such a name. Each is named, escaped, with its
+    // reason; the good file gives its row; the exit status says something failed.
+    void namesNotValidText()
+    {
+        const QByteArray root = QFile::encodeName(m_dir->filePath(QStringLiteral("data")));
+        const QByteArray content =
+            DataFile::bytes(fixture(QStringLiteral("cpt/complete-mixed.csv")));
+        QVERIFY(QDir().mkpath(QFile::decodeName(root)));
+        QCOMPARE(::mkdir((root + "/Donn\xe9"
+                                 "es")
+                             .constData(),
+                         0755),
+                 0);
+        QCOMPARE(::mkdir((root + "/Donn\xe9"
+                                 "es/s1")
+                             .constData(),
+                         0755),
+                 0);
+        for (const QByteArray &name : {QByteArray("/Donn\xe9"
+                                                  "es/s1/cpt 2014-03-07 2-06-10-PM UID-17.csv"),
+                                       QByteArray("/cpt 2014-03-07 2-07-10-PM UID-7\xff.csv"),
+                                       QByteArray("/cpt 2014-03-07 2-08-10-PM UID-8.csv")}) {
+            const int fd = ::open((root + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, content.constData(), size_t(content.size())),
+                     ssize_t(content.size()));
+            ::close(fd);
+        }
+        const QString out = m_dir->filePath(QStringLiteral("out"));
+        const QString shownRoot = QFile::decodeName(root);
+        const QString reason =
+            QStringLiteral(": The name is not valid UTF-8 text; rename it to process the file.");
+
+        // The folder: one row, two files named.
+        Run run = runTool({QStringLiteral("-o"), out, shownRoot});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, shownRoot + "/Donn\\xe9es/s1/cpt 2014-03-07 2-06-10-PM UID-17.csv" +
+                              reason + '\n' + shownRoot +
+                              "/cpt 2014-03-07 2-07-10-PM UID-7\\xff.csv" + reason + '\n');
+        QCOMPARE(DataFile::lines(summaryOf(todaysFolder(out), QStringLiteral("cpt"))).size(), 2);
+
+        // The file and the folder given by their bytes, through a shell.
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("exec \"$0\" -o \"$1\" \"$(printf '%s/cpt 2014-03-07 "
+                                    "2-07-10-PM UID-7\\377.csv' \"$2\")\" \"$(printf "
+                                    "'%s/Donn\\351es' \"$2\")\""),
+                     QStringLiteral(ZUVUZIZOV_PROCESS_EXE), m_dir->filePath(QStringLiteral("out2")),
+                     shownRoot});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+                 shownRoot + "/Donn\\xe9es/s1/cpt 2014-03-07 2-06-10-PM UID-17.csv" + reason +
+                     '\n' + shownRoot + "/cpt 2014-03-07 2-07-10-PM UID-7\\xff.csv" + reason +
+                     "\nNo summary file written.\n");
+    }
+
+    // Without a runtime folder the GUI application behind --reports would warn on
+    // standard error in the shape of a failed file's line; standard error holds only
+    // the program's own lines.
+    void reportsWithoutRuntimeFolder()
+    {
+        const QString data = m_dir->filePath(QStringLiteral("data"));
+        place(data, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"),
+              QStringLiteral("cpt/hit-times-400-600.csv"));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ZUVUZIZOV_PROCESS_EXE),
+                      {QStringLiteral("--reports"), QStringLiteral("-o"),
+                       m_dir->filePath(QStringLiteral("out")), data});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).count(QLatin1Char('\n')), 2);
     }
 };
 

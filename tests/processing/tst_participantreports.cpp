@@ -344,6 +344,32 @@ private slots:
     }
 
     // Files of one id that disagree about the child are reported, not silently merged.
+    // Values from the file are shown with their control characters escaped: a
+    // right-to-left override must not make "evil" read as "live", and a line break
+    // must not start a line of its own.
+    void controlCharactersShownEscaped()
+    {
+        QByteArray bytes =
+            DataFile::bytes(dataFile(QStringLiteral("processing/cpt/complete-mixed.csv")));
+        bytes.replace("Flags,none\n", "Flags,\xe2\x80\xae"
+                                      "live\n");
+        bytes.replace("Gender,F\n", "Gender,F\x1b[2J\n");
+        bytes.replace("Condition,AudioVisual\n", "Condition,Audio\xe2\x80\x8fVisual\n");
+        const QString path =
+            m_dir->filePath(QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"));
+        QVERIFY(DataFile::write(path, bytes));
+        const GameRun run = GameRun::read(path, QStringLiteral("cpt"));
+        const ParticipantReport report = ReportModel::participantReport(QList<GameRun>{run});
+        QMap<QString, QString> details;
+        for (const auto &line : report.details)
+            details.insert(line.first, line.second);
+        QCOMPARE(details.value(QStringLiteral("Flags")), QStringLiteral("\\u202elive"));
+        QCOMPARE(details.value(QStringLiteral("Gender")), QStringLiteral("F\\x1b[2J"));
+        QCOMPARE(report.sections.size(), 1);
+        QCOMPARE(report.sections.first().measures.rows.first(),
+                 (QStringList{QStringLiteral("Condition"), QStringLiteral("Audio\\u200fVisual")}));
+    }
+
     void disagreeingRecordsAreNoted()
     {
         GameRun first =

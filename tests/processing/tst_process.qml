@@ -112,9 +112,11 @@ MainWindowTestCase {
         verify(!panel.visible)
         mouseClick(part("addAllButton", screen))
         mouseClick(part("processButton", screen))
-
+        // The run starts once the click has been handled.
+        tryVerify(function () { return panel.visible })
+        // The progress display fades out before anything under it takes a click.
+        tryVerify(function () { return !part("progressDialog", screen).visible })
         verify(!part("progressDialog", screen).show)
-        verify(panel.visible)
         compare(processDataController.percentComplete, 100)
         verify(!processDataController.processing)
         compare(part("outcomeDone", panel).text, "Files that gave summary rows: 2")
@@ -123,10 +125,10 @@ MainWindowTestCase {
         compare(part("outcomeFolderLabel", panel).text, "Summary files in the folder:")
         compare(part("outcomeFolder", panel).text, processedFolder)
 
-        // Three files on disk (the broken Boys and Girls file left its summary file with
-        // only the column line); the two with rows are named.
+        // Only the two files with rows are on disk (the broken Boys and Girls file's
+        // summary got no row and is not left behind), and both are named.
         var written = testSupport.filesBelow(processedFolder)
-        compare(written.length, 3, written.join("\n"))
+        compare(written.length, 2, written.join("\n"))
         var named = part("outcomeFiles", panel).text.split("\n")
         compare(named.length, 2, named.join(", "))
         for (var i = 0; i < named.length; ++i) {
@@ -161,12 +163,56 @@ MainWindowTestCase {
         mouseClick(part("processButton", screen))
 
         var panel = part("outcomePanel", screen)
+        tryVerify(function () { return panel.visible })
+        // The progress display fades out before anything under it takes a click.
+        tryVerify(function () { return !part("progressDialog", screen).visible })
         verify(!part("progressDialog", screen).show)
-        verify(panel.visible)
         compare(part("outcomeDone", panel).text, "Files that gave summary rows: 2")
         compare(part("outcomeFailed", panel).text, "Files that failed: 0")
         compare(processDataController.processLog, "")
         compare(part("outcomeFiles", panel).text.split("\n").length, 2)
         compare(testSupport.filesBelow(processedFolder).length, 2)
+    }
+
+    // Closing the window during a run asks first. Stopping ends the run after the file
+    // at hand, leaves no summary file behind and then closes the window; keeping on
+    // lets the run finish and the window stay.
+    function test_closeDuringRun_data() {
+        return [{tag: "stop", button: "stopRunButton", stops: true},
+                {tag: "keep processing", button: "continueRunButton", stops: false}]
+    }
+
+    function test_closeDuringRun(data) {
+        var screen = openProcessScreen()
+        mouseClick(part("addAllButton", screen))
+        var question = part("stopQuestion", screen)
+        var controller = processDataController
+        var asked = 0
+        var closeOnce = function () {
+            if (asked > 0 || !controller.processing)
+                return
+            ++asked
+            window.close()
+            verify(window.visible, "the window closed in the middle of a run")
+            verify(question.visible, "no question asked")
+            // Shown a moment ago inside the run: laid out now rather than at the next frame.
+            part("stopColumn", question).forceLayout()
+            part("stopButtons", question).forceLayout()
+            mouseClick(part(data.button, question))
+            verify(!question.visible)
+        }
+        controller.percentCompleteChanged.connect(closeOnce)
+        mouseClick(part("processButton", screen))
+        tryVerify(function () { return asked === 1 && !controller.processing })
+        controller.percentCompleteChanged.disconnect(closeOnce)
+        compare(controller.stopped, data.stops)
+        if (data.stops) {
+            compare(testSupport.filesBelow(processedFolder).length, 0)
+            tryCompare(window, "visible", false)
+        } else {
+            compare(testSupport.filesBelow(processedFolder).length, 2)
+            verify(window.visible)
+            verify(part("outcomePanel", screen).visible)
+        }
     }
 }

@@ -73,7 +73,9 @@ MainWindowTestCase {
         mouseClick(part("processButton", screen))
 
         var panel = part("outcomePanel", screen)
-        verify(panel.visible)
+        tryVerify(function () { return panel.visible })
+        // The progress display fades out before anything under it takes a click.
+        tryVerify(function () { return !part("progressDialog", screen).visible })
         compare(part("outcomeDone", panel).text, "Files that gave summary rows: 2")
         compare(part("outcomeFailed", panel).text, "Files that failed: 1")
         compare(part("outcomeFolderLabel", panel).text,
@@ -86,9 +88,9 @@ MainWindowTestCase {
             var match = named.filter(function (n) { return n.indexOf(prefixes[i]) === 0 })
             compare(match.length, 1, prefixes[i])
         }
-        // The summary file of the broken file's game, with its column line only, is on
-        // disk too.
-        compare(testSupport.filesBelow(processedFolder).length, 6)
+        // Nothing else is on disk: the broken file's game got no summary row, so no
+        // summary file either.
+        compare(testSupport.filesBelow(processedFolder).length, 5)
         var table = testSupport.readFile(processedFolder + "/" + named.filter(function (n) {
             return n.indexOf("trials boxes ") === 0 })[0]).split("\n")
         compare(table[0], "File,Participant,Flags,Date of Birth,Gender,Handedness,Test Date,"

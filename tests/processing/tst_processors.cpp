@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -378,15 +380,9 @@ private slots:
 
         const QByteArray summary = DataFile::bytes(summaryPath(game));
         if (expectedRows.isEmpty()) {
-            // A failed first file leaves at most the column line: in the two games that
-            // open their summary file first, and in Jack in the Box once the data was read.
-            const bool columnLineOnly = (opensSummaryFirst(game) && error != outputError) ||
-                                        (game == QLatin1String("boxes") &&
-                                         error == QLatin1String("No complete task in file"));
-            if (columnLineOnly)
-                QCOMPARE(summary, (columnLineOf(game) + QLatin1Char('\n')).toUtf8());
-            else
-                QVERIFY(!QFile::exists(summaryPath(game)));
+            // A summary file that got no row is not left behind, not even with its
+            // column line.
+            QVERIFY(!QFile::exists(summaryPath(game)));
         } else {
             QCOMPARE(QString::fromUtf8(summary),
                      columnLineOf(game) + QLatin1Char('\n') + expectedRows + QLatin1Char('\n'));
@@ -395,6 +391,86 @@ private slots:
         QStringList written =
             QDir(m_output->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QVERIFY(written.size() <= 1);
+    }
+
+    // Header values in the summary row: a value a spreadsheet would run as a formula
+    // is marked as text with a single quote; plain numbers and other values stay as
+    // they are; a carriage return or a value past the length bound refuses the file
+    // with its own message. The rule holds for every header value, not only Flags.
+    void headerValuesInSummary_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("cells");
+
+        const QString crError =
+            QStringLiteral("Error reading file header: a value holds a carriage return.");
+        const QString longError =
+            QStringLiteral("Error reading file header: a value is longer than 1000 characters.");
+        QTest::newRow("ordinary") << QByteArray("Flags,none") << ""
+                                  << "none,2010-04-02,F,R";
+        QTest::newRow("equals") << QByteArray("Flags,=1+2") << ""
+                                << "'=1+2,2010-04-02,F,R";
+        QTest::newRow("plus") << QByteArray("Flags,+SUM(A1:A9)") << ""
+                              << "'+SUM(A1:A9),2010-04-02,F,R";
+        QTest::newRow("minus") << QByteArray("Flags,-2+3") << ""
+                               << "'-2+3,2010-04-02,F,R";
+        QTest::newRow("at") << QByteArray("Flags,@SUM(A1)") << ""
+                            << "'@SUM(A1),2010-04-02,F,R";
+        QTest::newRow("hyperlink") << QByteArray("Flags,=HYPERLINK(\"http://x.example\")") << ""
+                                   << "'=HYPERLINK(\"http://x.example\"),2010-04-02,F,R";
+        QTest::newRow("command") << QByteArray("Flags,=cmd|' /C calc'!A0") << ""
+                                 << "'=cmd|' /C calc'!A0,2010-04-02,F,R";
+        QTest::newRow("tab first") << QByteArray("Flags,\t=1+2") << ""
+                                   << "'\t=1+2,2010-04-02,F,R";
+        QTest::newRow("a lone minus") << QByteArray("Flags,-") << ""
+                                      << "-,2010-04-02,F,R";
+        QTest::newRow("minus one") << QByteArray("Flags,-1") << ""
+                                   << "-1,2010-04-02,F,R";
+        QTest::newRow("signed decimal") << QByteArray("Flags,+2.5") << ""
+                                        << "+2.5,2010-04-02,F,R";
+        QTest::newRow("formula in gender") << QByteArray("Gender,=1+2") << ""
+                                           << "none,2010-04-02,'=1+2,R";
+        QTest::newRow("formula in handedness") << QByteArray("Handedness,@x") << ""
+                                               << "none,2010-04-02,F,'@x";
+        QTest::newRow("carriage return in flags") << QByteArray("Flags,x\ry") << crError << "";
+        QTest::newRow("carriage return in condition")
+            << QByteArray("Condition,Audio\rVisual") << crError << "";
+        QTest::newRow("1000 characters") << "Flags," + QByteArray(1000, 'a') << ""
+                                         << QString(1000, QLatin1Char('a')) + ",2010-04-02,F,R";
+        QTest::newRow("1001 characters") << "Flags," + QByteArray(1001, 'a') << longError << "";
+        QTest::newRow("a long condition")
+            << "Condition," + QByteArray(100000, 'a') << longError << "";
+    }
+
+    void headerValuesInSummary()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, error);
+        QFETCH(QString, cells);
+
+        QByteArray bytes = DataFile::bytes(fixture(QStringLiteral("cpt/hit-times-400-600.csv")));
+        const QByteArray key = line.left(line.indexOf(',') + 1);
+        const int from = bytes.indexOf('\n' + key) + 1;
+        QVERIFY(from > 0);
+        bytes.replace(from, bytes.indexOf('\n', from) - from, line);
+        const QString path =
+            m_output->filePath(QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"));
+        writeFile(path, bytes);
+
+        CPTDataProcessor processor(m_output->path(), m_processTime);
+        QCOMPARE(processor.processFile(path, false), error.isEmpty());
+        QCOMPARE(processor.errorString(), error);
+        if (!error.isEmpty()) {
+            QVERIFY(!QFile::exists(summaryPath(QStringLiteral("cpt"))));
+            return;
+        }
+        const QByteArray summary = DataFile::bytes(summaryPath(QStringLiteral("cpt")));
+        QCOMPARE(QString::fromUtf8(summary),
+                 columnLineOf(QStringLiteral("cpt")) + QStringLiteral("\n17,") + cells +
+                     QStringLiteral(",2014-03-07,4,2,0,0,500,100,6.18046,0,true\n"));
+        // No carriage return at all reaches the summary.
+        QVERIFY(!summary.contains('\r'));
     }
 
     void columnLines_data()
@@ -581,7 +657,9 @@ private slots:
         else
             processor = std::make_unique<MTDataProcessor>(notAFolder, m_processTime);
         QVERIFY(!processor->processFile(fixture(file), false));
-        QCOMPARE(processor->errorString(), outputError);
+        // The folder and the system's reason follow the message.
+        QCOMPARE(processor->errorString(),
+                 outputError + QStringLiteral(" %1: %2").arg(notAFolder, qt_error_string(ENOTDIR)));
         QCOMPARE(DataFile::bytes(notAFolder), QByteArray("x"));
     }
 
@@ -990,7 +1068,10 @@ private slots:
             MTDataProcessor processor(m_output->path(), m_processTime);
             processor.setSummaryFiles(&files);
             QCOMPARE(processor.processFile(fixture(inputs.at(i)), false), results.at(i));
-            QCOMPARE(processor.errorString(), results.at(i) ? QString() : outputError);
+            QCOMPARE(processor.errorString(),
+                     results.at(i) ? QString()
+                                   : outputError + QStringLiteral(" %1: %2").arg(
+                                                       m_output->path(), qt_error_string(ENOSPC)));
             // Each row as the processor alone writes it.
             MTDataProcessor alone(m_output->filePath(QStringLiteral("alone")), m_processTime);
             QDir().mkpath(m_output->filePath(QStringLiteral("alone")));
@@ -1005,6 +1086,9 @@ private slots:
             if (results.at(i))
                 expected.append(aloneLines.last());
         }
+        // The rows take the summary's final name when the run ends.
+        QVERIFY(!QFile::exists(summaryPath(QStringLiteral("monkeytowers"))));
+        QVERIFY(files.close().isEmpty());
         QCOMPARE(QString::fromUtf8(DataFile::bytes(summaryPath(QStringLiteral("monkeytowers")))),
                  expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         QCOMPARE(files.filesWithRows(),
@@ -1021,12 +1105,14 @@ private slots:
         MTDataProcessor first(m_output->path(), m_processTime);
         first.setSummaryFiles(&files);
         QVERIFY(!first.processFile(fixture(QStringLiteral("monkeytowers/interrupted.csv")), false));
-        QCOMPARE(first.errorString(), outputError);
+        QCOMPARE(first.errorString(), outputError + QStringLiteral(" %1: %2").arg(
+                                                        m_output->path(), qt_error_string(ENOSPC)));
         QVERIFY(!QFile::exists(summaryPath(QStringLiteral("monkeytowers"))));
 
         MTDataProcessor second(m_output->path(), m_processTime);
         second.setSummaryFiles(&files);
         QVERIFY(second.processFile(fixture(QStringLiteral("monkeytowers/interrupted.csv")), false));
+        QVERIFY(files.close().isEmpty());
         const QStringList lines =
             QString::fromUtf8(DataFile::bytes(summaryPath(QStringLiteral("monkeytowers"))))
                 .split(QLatin1Char('\n'));
@@ -1047,8 +1133,11 @@ private slots:
             processor.setSummaryFiles(&files);
             QVERIFY(!processor.processFile(fixture(QStringLiteral("cpt/hit-times-400-600.csv")),
                                            false));
-            QCOMPARE(processor.errorString(), outputError);
+            QVERIFY2(processor.errorString().startsWith(outputError + QLatin1Char(' ') +
+                                                        m_output->path() + QStringLiteral(": ")),
+                     qPrintable(processor.errorString()));
         }
+        files.close();
         QVERIFY(files.filesWithRows().isEmpty());
     }
 

@@ -240,6 +240,35 @@ private slots:
                  (QStringList{text, QStringLiteral("x")}));
     }
 
+    // A field a spreadsheet would run as a formula gets a single quote first, then the
+    // usual quoting; numbers, also negative ones, stay as they are.
+    void formulaFields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("equals") << "=1+2"
+                                << "'=1+2";
+        QTest::newRow("with a comma") << "=SUM(1,2)"
+                                      << "\"'=SUM(1,2)\"";
+        QTest::newRow("at") << "@A1"
+                            << "'@A1";
+        QTest::newRow("minus formula") << "-2+3"
+                                       << "'-2+3";
+        QTest::newRow("negative number") << "-1"
+                                         << "-1";
+        QTest::newRow("exponent") << "-1.5e3"
+                                  << "-1.5e3";
+        QTest::newRow("carriage return first") << "\r=1"
+                                               << "\"'\r=1\"";
+    }
+
+    void formulaFields()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(TrialTables::csvField(text), field);
+    }
+
     // The command line asks for both outputs and lists every file it wrote; without the
     // options it writes and lists the summary files only.
     void commandLine()

@@ -14,8 +14,9 @@
 
 // The summary writer under write failures: the input is a script of appends to three
 // games' files, failures injected into the nth write (keeping some bytes of it, as a
-// disk that fills up does), and closings. After every step each file must hold
-// exactly its column line and the rows whose append succeeded, in order, whole.
+// disk that fills up does), and closings. After every step each final name must hold
+// exactly its column line and the rows of the closed runs whose append succeeded, in
+// order, whole; what a run has not closed is under no final name.
 namespace {
 
 const char *const games[] = {"cpt", "boxes", "stroop"};
@@ -69,15 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     };
 
     Script script(data, size);
-    // What each file must hold; a game without an entry has no file.
-    std::map<int, QByteArray> expected;
+    // What each final name holds, and what each file open in this run will hold once
+    // the run closes it; a game without an entry has no such file.
+    std::map<int, QByteArray> committed;
+    std::map<int, QByteArray> pending;
     std::map<int, int> rows;
     if (script.next() & 1) {
         // A file of an earlier run in the same second: appended to, no second column line.
         QFile existing(pathOf(0));
         if (!existing.open(QIODevice::WriteOnly) || existing.write("earlier,row\n") != 12)
             fail("cannot prepare an existing file");
-        expected[0] = "earlier,row\n";
+        committed[0] = "earlier,row\n";
     }
 
     auto files = std::make_unique<SummaryFiles>(folder, time);
@@ -99,15 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 row += (c == '\n' || c == '\r') ? ',' : c;
             }
             SummaryFile *file = files->open(QLatin1String(games[game]), columnLineOf(game));
-            if (!file) {
-                if (!expected.count(game) && QFile::exists(pathOf(game)))
-                    fail("a new file that could not take its column line stayed");
+            if (!file)
                 break;
-            }
-            if (!expected.count(game))
-                expected[game] = columnLineOf(game).toUtf8() + '\n';
+            if (!pending.count(game))
+                pending[game] =
+                    committed.count(game) ? committed[game] : columnLineOf(game).toUtf8() + '\n';
             if (file->appendRows(QString::fromLatin1(row) + QLatin1Char('\n'))) {
-                expected[game] += QString::fromLatin1(row).toUtf8() + '\n';
+                pending[game] += QString::fromLatin1(row).toUtf8() + '\n';
                 ++rows[game];
             }
             if (file->rowCount() != rows[game])
@@ -115,20 +116,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         }
         case 3:
-            // A new run object over the same files: they are appended to.
-            if (op & 4)
-                files->close();
-            else
+            // The run ends: files with rows take their final names, the others go. Or
+            // the run object goes without ending: nothing of it takes a final name.
+            if (op & 4) {
+                if (!files->close().isEmpty())
+                    fail("a file with whole rows could not be finished");
+                for (const auto &entry : rows) {
+                    if (entry.second > 0)
+                        committed[entry.first] = pending[entry.first];
+                }
+            } else {
                 files = std::make_unique<SummaryFiles>(folder, time);
-            if (!(op & 4))
-                rows.clear();
+            }
+            pending.clear();
+            rows.clear();
+            if (!QDir(folder).entryList({QStringLiteral("*.part*")}, QDir::Files).isEmpty())
+                fail("a temporary file outlived its run");
             break;
         }
         for (int game = 0; game < 3; ++game) {
             const bool exists = QFile::exists(pathOf(game));
-            if (exists != bool(expected.count(game)))
+            if (exists != bool(committed.count(game)))
                 fail("a summary file is there that should not be, or missing");
-            if (exists && readAll(pathOf(game)) != expected[game])
+            if (exists && readAll(pathOf(game)) != committed[game])
                 fail("a summary file does not hold exactly its whole rows");
         }
     }

@@ -1,7 +1,10 @@
 #include "processing/processcommand.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstring>
@@ -25,6 +28,18 @@ int main(int argc, char *argv[])
         reports = reports || std::strcmp(argv[i], "--reports") == 0;
     if (reports && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_UNIX
+    // The GUI application wants a runtime folder and warns on standard error without
+    // one, in the shape of this program's own lines; a private one for this run keeps
+    // that warning away.
+    std::unique_ptr<QTemporaryDir> runtimeFolder;
+    if (reports && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeFolder = std::make_unique<QTemporaryDir>(
+            QDir::tempPath() + QStringLiteral("/zuvuzizov-runtime-XXXXXX"));
+        if (runtimeFolder->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
+    }
+#endif
     std::unique_ptr<QCoreApplication> app = reports
                                                 ? std::make_unique<QGuiApplication>(argc, argv)
                                                 : std::make_unique<QCoreApplication>(argc, argv);
@@ -37,5 +52,9 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     ProcessCommand command(out, err, isatty(fileno(stderr)));
+    QList<QByteArray> native;
+    for (int i = 1; i < argc; ++i)
+        native.append(QByteArray(argv[i]));
+    command.setNativeArguments(native);
     return command.run(QCoreApplication::arguments());
 }

@@ -17,6 +17,9 @@ Screen {
     readonly property var chosenFiles: processDataController ? processDataController.chosenFiles
                                                              : null
     readonly property int chosenCount: chosenFiles ? chosenFiles.count : 0
+    // The window asked to close during a run and the researcher chose to stop it: the
+    // window closes once the run has ended.
+    property bool closeWhenDone: false
 
     // Rebuilt whenever a game box changes; a filter that matches nothing when none is
     // checked (an empty list would match every file).
@@ -58,17 +61,35 @@ Screen {
     }
 
     function process() {
-        var files = chosenFiles.filePaths()
         processDataController.writeReports = reportsCheck.checked
         processDataController.writeTrialTables = trialsCheck.checked
         showingResults = false
+        closeWhenDone = false
         progressDialog.show = true
-        processDataController.processFiles(files, outputFolderField.text)
+        // Started once the click that asked for it has been handled: the run lets
+        // events through, and a click then (on the stop question) must not be taken
+        // for part of this one.
+        Qt.callLater(runChosenFiles)
+    }
+
+    function runChosenFiles() {
+        if (!processDataController)
+            return
+        processDataController.processChosenFiles(outputFolderField.text)
         // The screen may have gone while the run let events through.
         if (!processDataController)
             return
         progressDialog.show = false
+        stopQuestion.visible = false
         showingResults = true
+        if (closeWhenDone)
+            Qt.callLater(mainApplicationWindow.close)
+    }
+
+    function stopRun(closeWindow) {
+        stopQuestion.visible = false
+        closeWhenDone = closeWindow
+        processDataController.stop()
     }
 
     color: "white"
@@ -108,6 +129,14 @@ Screen {
         id: folderModel
 
         rootFolderPath: dataFolderField.text
+    }
+
+    Connections {
+        target: processDataController
+        // Closing the window during a run comes here first (main.qml).
+        function onStopAsked() {
+            stopQuestion.visible = true
+        }
     }
 
     ColumnLayout {
@@ -251,7 +280,9 @@ Screen {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
                 Layout.minimumWidth: 0
-                title: qsTr("Log files in data folder")
+                // The folder is searched beside the window; rows come in as they are found.
+                title: folderModel.scanning ? qsTr("Log files in data folder (searching...)")
+                                            : qsTr("Log files in data folder")
 
                 ScrollView {
                     anchors.fill: parent
@@ -319,6 +350,20 @@ Screen {
                     }
                 }
             }
+        }
+
+        // Files that match but cannot be processed by their names; each is named in the
+        // outcome of a run that adds all files.
+        Label {
+            objectName: "unusableNote"
+            Layout.fillWidth: true
+            visible: folderModel.unusableCount > 0
+            text: qsTr("%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:\n%2")
+                  .arg(folderModel.unusableCount).arg(folderModel.unusableText)
+            wrapMode: Text.Wrap
+            maximumLineCount: 4
+            elide: Text.ElideRight
+            font.pointSize: visuals.smallFontSize
         }
 
         // The optional outputs beside the button, remembered for the next visit.
@@ -498,6 +543,61 @@ Screen {
                     Layout.preferredWidth: visuals.buttonWidth
                     text: qsTr("Close")
                     onClicked: screen.showingResults = false
+                }
+            }
+        }
+    }
+
+    // Asked when the window is closed during a run.
+    Rectangle {
+        id: stopQuestion
+
+        objectName: "stopQuestion"
+        anchors.fill: parent
+        z: 200
+        visible: false
+        color: "#55000000"
+
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: stopColumn.width + 2 * visuals.largeSpace
+            height: stopColumn.height + 2 * visuals.largeSpace
+            color: "white"
+
+            Column {
+                id: stopColumn
+
+                objectName: "stopColumn"
+                anchors.centerIn: parent
+                spacing: visuals.smallSpace
+
+                Label {
+                    text: qsTr("Processing is still running. Stop it and close the window?\nA stopped run writes no summary files, tables or reports.")
+                    font.pointSize: visuals.mediumFontSize
+                }
+
+                Row {
+                    objectName: "stopButtons"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: visuals.smallSpace
+
+                    Button {
+                        objectName: "stopRunButton"
+                        height: visuals.buttonHeight
+                        text: qsTr("Stop and Close")
+                        onClicked: screen.stopRun(true)
+                    }
+
+                    Button {
+                        objectName: "continueRunButton"
+                        height: visuals.buttonHeight
+                        text: qsTr("Keep Processing")
+                        onClicked: stopQuestion.visible = false
+                    }
                 }
             }
         }

@@ -7,7 +7,9 @@
 // each the best of three runs of a fresh process from start to exit, as wall and CPU time; the
 // ratios to cat; and, where strace is installed, the system calls per file of cat and of the
 // processor. Then it times "add all" of the Process Data screen on 10,000 listed files: the C++
-// list of chosen files alone, and with a list view of DataFileDelegate rows on it.
+// list of chosen files alone, and with a list view of DataFileDelegate rows on it. Last, the
+// longest wait between event-loop turns while the screen's folder list fills on 10,000 files
+// and while they are processed.
 #include "datagenerator.h"
 
 #include "processing/chosenfiles.h"
@@ -25,7 +27,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -229,6 +233,7 @@ void benchAddAll(int count)
     QElapsedTimer timer;
     timer.start();
     folder.setRootFolderPath(data);
+    folder.waitForScan();
     const double listMs = timer.nsecsElapsed() / 1e6;
 
     ChosenFiles chosen;
@@ -265,6 +270,90 @@ void benchAddAll(int count)
     std::fflush(stdout);
 }
 
+// The longest time the event loop waits between two turns (what a window would freeze
+// for), measured by a timer that fires on every turn.
+class LoopGaps
+{
+public:
+    LoopGaps()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_clock.isValid())
+                m_longest = std::max(m_longest, m_clock.nsecsElapsed() / 1e6);
+            m_clock.restart();
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.invalidate();
+        m_timer.start();
+    }
+    double stop()
+    {
+        m_timer.stop();
+        return m_longest;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_longest = 0;
+};
+
+// Opening the Process Data screen on `count` files (the folder list with its row
+// component fills while the folder is searched) and a run over them: the longest gap
+// between event-loop turns in each, against a goal of 100 ms.
+void benchResponsiveness(int count)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data"));
+    generateDataFiles(data, count);
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.1\n"
+                      "import \"qrc:/qml/components\"\n"
+                      "ListView { width: 400; height: 600; delegate: DataFileDelegate {} }\n",
+                      QUrl(QStringLiteral("qrc:/bench-open-screen.qml")));
+    std::unique_ptr<QObject> view(component.create());
+    if (!view) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    FolderModel folder;
+    folder.setNameFilters(FolderModel::allGameFilters());
+    view->setProperty("model", QVariant::fromValue<QObject *>(&folder));
+    LoopGaps gaps;
+    QElapsedTimer timer;
+    gaps.start();
+    timer.start();
+    folder.setRootFolderPath(data);
+    while (folder.scanning())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    const double openMs = timer.nsecsElapsed() / 1e6;
+    const double openGap = gaps.stop();
+    if (folder.count() != count) {
+        std::fprintf(stderr, "the folder list holds %d of %d files\n", folder.count(), count);
+        std::exit(1);
+    }
+
+    ProcessDataController controller;
+    const QStringList files = FolderModel::findDataFiles(data, FolderModel::allGameFilters());
+    gaps.start();
+    timer.restart();
+    controller.processFiles(files, dir.filePath(QStringLiteral("out")));
+    const double runMs = timer.nsecsElapsed() / 1e6;
+    const double runGap = gaps.stop();
+
+    std::printf("longest wait between event-loop turns (goal < 100 ms), %d files: opening "
+                "the screen %.1f ms (list filled in %.0f ms); processing %.1f ms (run %.0f ms)\n",
+                count, openGap, openMs, runGap, runMs);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -296,5 +385,6 @@ int main(int argc, char **argv)
     for (int count : counts)
         benchProcessing(count);
     benchAddAll(10000);
+    benchResponsiveness(10000);
     return 0;
 }
