@@ -136,7 +136,8 @@ int ProcessCommand::run(const QStringList &arguments)
         QStringLiteral("PATH..."));
 
     // The optional outputs are in --help; the short line keeps to what a run needs.
-    const QString usage = QStringLiteral("Usage: zuvuzizov-process [--output DIR] PATH...");
+    const QString usage =
+        QStringLiteral("Usage: zuvuzizov-process [--output DIR] [--reports] [--trials] PATH...");
     if (!parser.parse(arguments)) {
         m_err << parser.errorText() << '\n' << usage << '\n';
         m_err.flush();

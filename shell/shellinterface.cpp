@@ -225,7 +225,8 @@ QString ShellInterface::helpText()
         return QString();
     Settings settings;
     return QString::fromUtf8(file.readAll())
-        .replace(QStringLiteral("BUILD"), QString::number(settings.build()));
+        .replace(QStringLiteral("BUILD"), QString::number(settings.build()))
+        .replace(QStringLiteral("VERSION"), QCoreApplication::applicationVersion());
 }
 
 QStringList ShellInterface::helpFileFolders(const QString &applicationDir)

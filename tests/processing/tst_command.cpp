@@ -95,8 +95,9 @@ private slots:
         QTest::addColumn<QString>("outContains");
         QTest::addColumn<QString>("errContains");
 
-        QTest::newRow("no path") << QStringList() << 2 << ""
-                                 << "Usage: zuvuzizov-process [--output DIR] PATH...";
+        QTest::newRow("no path")
+            << QStringList() << 2 << ""
+            << "Usage: zuvuzizov-process [--output DIR] [--reports] [--trials] PATH...";
         QTest::newRow("unknown option") << QStringList{"--fast", "x"} << 2 << ""
                                         << "Unknown option 'fast'";
         QTest::newRow("output without folder") << QStringList{"x", "--output"} << 2 << ""

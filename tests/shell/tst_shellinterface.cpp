@@ -476,6 +476,10 @@ private slots:
         QVERIFY(text.contains("Build: 243"));
         QVERIFY(!text.contains("BUILD"));
         QVERIFY(text.contains("Open Documentation (PDF)"));
+        // The three numbers a researcher meets, explained in one place.
+        QVERIFY(text.contains("\"Version,2.0 b243\""));
+        QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+        QVERIFY(shell.helpText().contains("Version 9.8.7, Build: 243"));
         shell.settings()->setBuild(250);
         QVERIFY(shell.helpText().contains("Build: 250"));
     }
