@@ -30,6 +30,7 @@ void fillDefaults()
     table.insert(QStringLiteral("cptCondition"), QStringLiteral("AudioVisual"));
     table.insert(QStringLiteral("writeReports"), false);
     table.insert(QStringLiteral("writeTrialTables"), false);
+    table.insert(QStringLiteral("language"), QString());
 }
 
 } // namespace
@@ -110,6 +111,14 @@ bool Settings::writeTrialTables()
 void Settings::setWriteTrialTables(bool value)
 {
     setValue(QStringLiteral("writeTrialTables"), value);
+}
+QString Settings::language()
+{
+    return getValue(QStringLiteral("language")).toString();
+}
+void Settings::setLanguage(const QString &value)
+{
+    setValue(QStringLiteral("language"), value);
 }
 
 QVariant Settings::getValue(const QString &key)
