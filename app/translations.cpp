@@ -126,7 +126,7 @@ QString install(const QString &language)
         translator->reset();
     }
     currentLanguage() = code;
-    qDebug() << "Interface language:" << (code.isEmpty() ? QStringLiteral("en") : code);
+    qDebug().noquote() << "Interface language:" << (code.isEmpty() ? QStringLiteral("en") : code);
     if (code.isEmpty())
         return code;
 
