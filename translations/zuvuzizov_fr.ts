@@ -920,7 +920,7 @@
     <name>TowerGame</name>
     <message>
         <source>Finish Practice</source>
-        <translation>Finir l'exercice</translation>
+        <translation>Finir l&apos;exercice</translation>
     </message>
     <message>
         <source>Good Job!</source>
