@@ -1,8 +1,10 @@
 #include "app/qmltypes.h"
 #include "app/screencontrollers.h"
 #include "app/singleinstance.h"
+#include "app/translations.h"
 #include "shell/frameupdates.h"
 #include "shell/rootcontext.h"
+#include "shell/settings.h"
 #include "shell/shellinterface.h"
 
 #include <QDebug>
@@ -35,6 +37,8 @@ int main(int argc, char *argv[])
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(dataFolder);
     loadApplicationFonts();
+    // The language chosen in Settings, or the system's; Settings switches it later.
+    Translations::install(Settings().language());
 
     SingleInstance instance(dataFolder);
     if (!instance.acquire()) {

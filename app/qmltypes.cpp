@@ -1,5 +1,6 @@
 #include "app/qmltypes.h"
 
+#include "app/languages.h"
 #include "games/stimulus/stimulusqmltypes.h"
 #include "processing/foldermodel.h"
 #include "shell/localfile.h"
@@ -16,6 +17,7 @@ void registerStartupQmlTypes()
     qmlRegisterType<ShellInterface>("EBComponents", 1, 0, "ShellInterface");
     qmlRegisterSingletonType<LocalFile>("EBComponents", 1, 0, "LocalFile", &LocalFile::singleton);
     qmlRegisterType<FolderModel>("EBComponents", 1, 0, "FolderModel");
+    qmlRegisterSingletonType<Languages>("EBComponents", 1, 0, "Languages", &Languages::singleton);
 
     registerStimulusQmlTypes();
 }

@@ -17,6 +17,9 @@
 #include <cmath>
 #include <limits>
 
+// The helpers sit inside ReportModel so that lupdate files their texts under the
+// context they are looked up in.
+namespace ReportModel {
 namespace {
 
 const double noValue = std::numeric_limits<double>::quiet_NaN();
@@ -331,8 +334,6 @@ QString sortKey(const GameRun &run)
 }
 
 } // namespace
-
-namespace ReportModel {
 
 QString age(const QDate &birthDate, const QDate &testDate)
 {

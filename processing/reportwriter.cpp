@@ -312,13 +312,16 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
         });
     }
     if (marks) {
-        legendEntry(chart.marksTitle + QStringLiteral(": ") + tr("yes"),
+        legendEntry(chart.marksTitle + QStringLiteral(": ") +
+                        QCoreApplication::translate("ReportWriter", "yes"),
                     [&](const QPointF &at) { drawMarker(p, at, 0, 3); });
-        legendEntry(chart.marksTitle + QStringLiteral(": ") + tr("no"), [&](const QPointF &at) {
-            p.setPen(QPen(Qt::black, 0.8));
-            p.setBrush(Qt::white);
-            p.drawEllipse(at, 3.0, 3.0);
-        });
+        legendEntry(chart.marksTitle + QStringLiteral(": ") +
+                        QCoreApplication::translate("ReportWriter", "no"),
+                    [&](const QPointF &at) {
+                        p.setPen(QPen(Qt::black, 0.8));
+                        p.setBrush(Qt::white);
+                        p.drawEllipse(at, 3.0, 3.0);
+                    });
     }
 
     const double marksHeight = marks ? 12 : 0;
@@ -443,7 +446,8 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
     if (!any) {
         p.setPen(Qt::black);
         p.setFont(axisFont);
-        p.drawText(plot, Qt::AlignCenter, tr("No values to show"));
+        p.drawText(plot, Qt::AlignCenter,
+                   QCoreApplication::translate("ReportWriter", "No values to show"));
     }
 
     // Axes and their titles.

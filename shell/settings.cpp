@@ -34,6 +34,7 @@ void fillDefaults()
     table.insert(QStringLiteral("cptCondition"), QStringLiteral("AudioVisual"));
     table.insert(QStringLiteral("writeReports"), false);
     table.insert(QStringLiteral("writeTrialTables"), false);
+    table.insert(QStringLiteral("language"), QString());
 }
 
 // An empty text stays empty: cleaning would make it ".", the working folder.
@@ -121,6 +122,14 @@ bool Settings::writeTrialTables()
 void Settings::setWriteTrialTables(bool value)
 {
     setValue(QStringLiteral("writeTrialTables"), value);
+}
+QString Settings::language()
+{
+    return getValue(QStringLiteral("language")).toString();
+}
+void Settings::setLanguage(const QString &value)
+{
+    setValue(QStringLiteral("language"), value);
 }
 
 QVariant Settings::getValue(const QString &key)

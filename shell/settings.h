@@ -23,6 +23,8 @@ class Settings : public QSettings
     Q_PROPERTY(bool writeReports READ writeReports WRITE setWriteReports NOTIFY writeReportsChanged)
     Q_PROPERTY(bool writeTrialTables READ writeTrialTables WRITE setWriteTrialTables NOTIFY
                    writeTrialTablesChanged)
+    // The interface language as a code such as "es" or "pt_BR"; empty follows the system.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
 
 public:
     enum StimulusLocation {
@@ -54,6 +56,8 @@ public:
     void setWriteReports(bool value);
     bool writeTrialTables();
     void setWriteTrialTables(bool value);
+    QString language();
+    void setLanguage(const QString &value);
 
     QVariant getValue(const QString &key);
     void setValue(const QString &key, const QVariant &value);
@@ -69,6 +73,7 @@ signals:
     void compatibilityModeChanged();
     void writeReportsChanged();
     void writeTrialTablesChanged();
+    void languageChanged();
 
 private:
     void notifyProperty(const QString &key);

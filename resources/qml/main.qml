@@ -215,19 +215,22 @@ ApplicationWindow {
                         shellInterface.startSession(currentModelData.id)
                         if (shellInterface.activeUserID > 0) {
                             mainApplicationWindow.showRightPane(gameListComponent)
-                            mainApplicationWindow.statusBar.statusText = qsTr("Select game to start")
+                            // Bound, so that a change of language reaches it.
+                            mainApplicationWindow.statusBar.statusText =
+                                    Qt.binding(function() { return qsTr("Select game to start") })
                         } else {
                             mainApplicationWindow.showRightPane(participantNoticeComponent)
                             rightLoader.item.text = userModel.failure
-                            mainApplicationWindow.statusBar.statusText = qsTr("Select participant or add new")
+                            mainApplicationWindow.statusBar.statusText = Qt.binding(
+                                        function() { return qsTr("Select participant or add new") })
                         }
                     }
                 }
                 onEditModeChanged: {
                     mainApplicationWindow.showRightPane(welcomeComponent)
                     mainApplicationWindow.statusBar.statusText = editMode
-                            ? qsTr("Select participant to edit")
-                            : qsTr("Select participant or add new")
+                            ? Qt.binding(function() { return qsTr("Select participant to edit") })
+                            : Qt.binding(function() { return qsTr("Select participant or add new") })
                 }
                 // The editor opens on the row just added, found by its key, or not at
                 // all: after a failed Add or a failed reading of the list, row 0 is

@@ -1,3 +1,4 @@
+#include "app/translations.h"
 #include "processing/processcommand.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZUVUZIZOV_VERSION));
     ProcessCommand::silenceDebugOutput();
+    // Messages and help follow the system language; the files written never do.
+    Translations::install(QString());
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -99,11 +99,19 @@ Item {
 
         Button {
             objectName: "editButton"
-            width: 52
+            // Wider only when a translation needs it: the title keeps its room.
+            width: Math.max(52, labelMetrics.implicitWidth + 12)
             height: visuals.buttonHeight
             text: qsTr("Edit")
             enabled: userModel.available
             onClicked: participantList.setEditMode(true)
+
+            Text {
+                id: labelMetrics
+
+                visible: false
+                text: parent.text
+            }
         }
     }
 
@@ -112,10 +120,18 @@ Item {
 
         Button {
             objectName: "doneButton"
-            width: 52
+            // Wider only when a translation needs it: the title keeps its room.
+            width: Math.max(52, labelMetrics.implicitWidth + 12)
             height: visuals.buttonHeight
             text: qsTr("Done")
             onClicked: participantList.setEditMode(false)
+
+            Text {
+                id: labelMetrics
+
+                visible: false
+                text: parent.text
+            }
         }
     }
 

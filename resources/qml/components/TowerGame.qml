@@ -260,10 +260,11 @@ Item {
         show: game.state === "instructions"
         imageSource: game.signPicture
         textRotation: -1
-        text: game.currentTrial
-              ? qsTr("Do this in\n%1 move%2!").arg(game.currentTrial.targetMoves)
-                .arg(game.currentTrial.targetMoves > 1 ? "s" : "")
-              : ""
+        // Two texts, so that English needs no plural table of its own.
+        text: !game.currentTrial ? ""
+              : game.currentTrial.targetMoves > 1
+                ? qsTr("Do this in\n%n moves!", "", game.currentTrial.targetMoves)
+                : qsTr("Do this in\n%n move!", "", game.currentTrial.targetMoves)
         onOkClicked: {
             if (game.state === "instructions")
                 game.enterTrial()

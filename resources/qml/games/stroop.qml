@@ -144,7 +144,7 @@ GameScreen {
             id: card
 
             objectName: "instructionsDialog"
-            text: "Get Ready!"
+            text: qsTr("Get Ready!")
             fontSize: visuals.largeFontSize
             onOkClicked: gameManager.cardClicked()
         }

@@ -18,6 +18,11 @@ Screen {
         settings.dataFolder = folderField.text
         settings.fullscreenGames = fullscreenCheck.checked
         settings.compatibilityMode = compatibilityCheck.checked
+        var language = EB.Languages.choices[languageBox.currentIndex].code
+        if (language !== settings.language) {
+            settings.language = language
+            EB.Languages.use(language)
+        }
         stackView.pop()
     }
 
@@ -27,6 +32,11 @@ Screen {
         folderField.text = settings.dataFolder
         fullscreenCheck.checked = settings.fullscreenGames
         compatibilityCheck.checked = settings.compatibilityMode
+        var choices = EB.Languages.choices
+        for (var i = 0; i < choices.length; ++i) {
+            if (choices[i].code === settings.language)
+                languageBox.currentIndex = i
+        }
     }
     Stack.onStatusChanged: {
         if (Stack.status === Stack.Activating) {
@@ -128,6 +138,24 @@ Screen {
             Layout.alignment: Qt.AlignLeft
             Layout.preferredHeight: visuals.buttonHeight
             text: qsTr("Maintain compatibility with original games")
+        }
+
+        // Each language in its own name; Save applies it to every screen at once.
+        Label {
+            Layout.topMargin: visuals.smallSpace
+            text: qsTr("Language")
+            font.pointSize: visuals.mediumFontSize
+            font.bold: true
+        }
+
+        ComboBox {
+            id: languageBox
+
+            objectName: "languageBox"
+            Layout.fillWidth: true
+            Layout.topMargin: visuals.smallSpace
+            model: EB.Languages.choices
+            textRole: "name"
         }
     }
 

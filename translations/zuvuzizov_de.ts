@@ -1,0 +1,1366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AlreadyRunning</name>
+    <message>
+        <source>Zuvuzizov is already running</source>
+        <translation>Zuvuzizov läuft bereits</translation>
+    </message>
+    <message>
+        <source>Zuvuzizov is already running. Use the window that is already open; a second copy would share its participants and data folders.</source>
+        <translation>Zuvuzizov läuft bereits. Verwenden Sie das bereits geöffnete Fenster; eine zweite Kopie würde dieselben Teilnehmer und Datenordner verwenden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BoxesDataProcessor</name>
+    <message>
+        <source>No complete task in file</source>
+        <translation>Keine vollständige Aufgabe in der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>BoxesGame</name>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <translation>Wir spielen noch einmal!</translation>
+    </message>
+    <message>
+        <source>Find Jack</source>
+        <translation>Finde Jack</translation>
+    </message>
+    <message>
+        <source>Find Jack %1 times!</source>
+        <translation>Finde Jack %1-mal!</translation>
+    </message>
+    <message>
+        <source>%1 times!</source>
+        <translation>%1-mal!</translation>
+    </message>
+    <message>
+        <source>Now find Jack in a</source>
+        <translation>Jetzt finde Jack in einer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;DIFFERENT&lt;/b&gt; box!</source>
+        <translation>&lt;b&gt;ANDEREN&lt;/b&gt; Kiste!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Super gemacht!</translation>
+    </message>
+</context>
+<context>
+    <name>CPTDataProcessor</name>
+    <message>
+        <source>No Data in file</source>
+        <translation>Keine Daten in der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileProblemDialog</name>
+    <message>
+        <source>Nothing of this run will be recorded</source>
+        <translation>Von diesem Durchgang wird nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Choose another data folder in Settings, or free space on the disk, then start again.</source>
+        <translation>Wählen Sie in den Einstellungen einen anderen Datenordner oder schaffen Sie Platz auf dem Datenträger, und beginnen Sie dann neu.</translation>
+    </message>
+    <message>
+        <source>Play anyway</source>
+        <translation>Trotzdem spielen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Error opening output file.  Is the folder writeable?</source>
+        <translation>Fehler beim Öffnen der Ausgabedatei. Ist der Ordner beschreibbar?</translation>
+    </message>
+    <message>
+        <source>Error opening input file.  Is the file readable?</source>
+        <translation>Fehler beim Öffnen der Eingabedatei. Ist die Datei lesbar?</translation>
+    </message>
+    <message>
+        <source>Error reading file header.</source>
+        <translation>Fehler beim Lesen des Dateikopfs.</translation>
+    </message>
+    <message>
+        <source>Error reading file data.</source>
+        <translation>Fehler beim Lesen der Dateidaten.</translation>
+    </message>
+</context>
+<context>
+    <name>GameList</name>
+    <message>
+        <source>Participant </source>
+        <translation>Teilnehmer </translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Datenordner öffnen</translation>
+    </message>
+    <message>
+        <source>Calibrate Response Time</source>
+        <translation>Reaktionszeit kalibrieren</translation>
+    </message>
+    <message>
+        <source>Farm Animals Game</source>
+        <translation>Bauernhoftiere-Spiel</translation>
+    </message>
+    <message>
+        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 targets)</source>
+        <translation>Eine angepasste Fassung eines Continuous Performance Test (CPT) mit audiovisuellen Reizen von Bauernhoftieren und verkürzter Dauer (200 Zielreize)</translation>
+    </message>
+    <message>
+        <source>Boys and Girls Game</source>
+        <translation>Jungen-und-Mädchen-Spiel</translation>
+    </message>
+    <message>
+        <source>A test of the Stroop effect using visual stimuli of boys and girls to verbally identify</source>
+        <translation>Ein Test des Stroop-Effekts mit Bildern von Jungen und Mädchen, die laut benannt werden</translation>
+    </message>
+    <message>
+        <source>Go or No Go Game</source>
+        <translation>Go-oder-No-Go-Spiel</translation>
+    </message>
+    <message>
+        <source>A Go/No Go test using animal pictures and a changing target</source>
+        <translation>Ein Go/No-Go-Test mit Tierbildern und wechselndem Zielreiz</translation>
+    </message>
+    <message>
+        <source>Jack in the Box Game</source>
+        <translation>Jack-in-der-Kiste-Spiel</translation>
+    </message>
+    <message>
+        <source>A self-ordered search task to measure working memory using a Jack in the Box</source>
+        <translation>Eine selbstgeordnete Suchaufgabe zur Messung des Arbeitsgedächtnisses mit einem Springteufel</translation>
+    </message>
+    <message>
+        <source>Monkey Towers Game</source>
+        <translation>Affentürme-Spiel</translation>
+    </message>
+    <message>
+        <source>Towers of Hanoi using a family of monkeys trying to get to the banana tree</source>
+        <translation>Türme von Hanoi mit einer Affenfamilie, die zum Bananenbaum will</translation>
+    </message>
+    <message>
+        <source>Sleepy Squirrels Game</source>
+        <translation>Schläfrige-Eichhörnchen-Spiel</translation>
+    </message>
+    <message>
+        <source>Towers of London test of executive function using a family of squirrels jumping through the forest</source>
+        <translation>Turm-von-London-Test der exekutiven Funktionen mit einer Eichhörnchenfamilie, die durch den Wald springt</translation>
+    </message>
+</context>
+<context>
+    <name>GameRun</name>
+    <message>
+        <source>Farm Animals</source>
+        <translation>Bauernhoftiere</translation>
+    </message>
+    <message>
+        <source>Go or No Go</source>
+        <translation>Go oder No Go</translation>
+    </message>
+    <message>
+        <source>Boys and Girls</source>
+        <translation>Jungen und Mädchen</translation>
+    </message>
+    <message>
+        <source>Jack in the Box</source>
+        <translation>Jack in der Kiste</translation>
+    </message>
+    <message>
+        <source>Sleepy Squirrels</source>
+        <translation>Schläfrige Eichhörnchen</translation>
+    </message>
+    <message>
+        <source>Monkey Towers</source>
+        <translation>Affentürme</translation>
+    </message>
+</context>
+<context>
+    <name>GameScreen</name>
+    <message>
+        <source>All done!</source>
+        <translation>Geschafft!</translation>
+    </message>
+    <message>
+        <source>Researcher: double-tap the bottom-right corner to stop the game</source>
+        <translation>Versuchsleitung: zweimal auf die untere rechte Ecke tippen, um das Spiel zu beenden</translation>
+    </message>
+</context>
+<context>
+    <name>GoNoGoDataProcessor</name>
+    <message>
+        <source>No baseline data in file</source>
+        <translation>Keine Basisdaten in der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptArea</name>
+    <message>
+        <source>Double-tap to stop the game</source>
+        <translation>Zweimal tippen, um das Spiel zu beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>The name of the language of this translation, in it</comment>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>MTDataProcessor</name>
+    <message>
+        <source>No data in file</source>
+        <translation>Keine Daten in der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>NotAvailable</name>
+    <message>
+        <source>Not yet available</source>
+        <translation>Noch nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>This part of Zuvuzizov is not yet available.</source>
+        <translation>Dieser Teil von Zuvuzizov ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>It will appear here in a later build. Nothing was recorded.</source>
+        <translation>Er erscheint hier in einer späteren Version. Es wurde nichts gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantEditor</name>
+    <message>
+        <source>User ID must be numeric.  Enter additional information into the Flags field.</source>
+        <translation>Die Benutzer-ID muss eine Zahl sein. Weitere Angaben gehören in das Feld Kennzeichen.</translation>
+    </message>
+    <message>
+        <source>Enter text to differentiate this user further.  For example to indicate a control group you could use &apos;CG&apos;</source>
+        <translation>Geben Sie einen Text ein, um diese Person näher zu kennzeichnen. Für eine Kontrollgruppe etwa „CG“</translation>
+    </message>
+    <message>
+        <source>Enter the participant&apos;s birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08.</source>
+        <translation>Geben Sie das Geburtsdatum im Format JJJJ-MM-TT ein. Der 8. Januar 2003 ist zum Beispiel 2003-01-08.</translation>
+    </message>
+    <message>
+        <source>Invalid date</source>
+        <translation>Ungültiges Datum</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Alter: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Handedness</source>
+        <translation>Händigkeit</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantList</name>
+    <message>
+        <source>Participants</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a participant</source>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Birth Date: </source>
+        <translation>Geburtsdatum: </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantNotice</name>
+    <message>
+        <source>No game can be started for this participant</source>
+        <translation>Für diesen Teilnehmer kann kein Spiel gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCommand</name>
+    <message>
+        <source>Turns game data files into one summary file per game, as the Process Data screen does. Each PATH is a game data file or a folder, searched with its subfolders for game data files.</source>
+        <translation>Fasst Spieldatendateien zu einer Übersichtsdatei pro Spiel zusammen, wie der Bildschirm „Daten auswerten“. Jeder PATH ist eine Spieldatendatei oder ein Ordner, der samt Unterordnern nach Spieldatendateien durchsucht wird.</translation>
+    </message>
+    <message>
+        <source>Write the &quot;Processed ...&quot; folder into DIR (default: the current folder).</source>
+        <translation>Schreibt den Ordner „Processed ...“ nach DIR (Standard: der aktuelle Ordner).</translation>
+    </message>
+    <message>
+        <source>Also write a PDF report for every participant among the files.</source>
+        <translation>Schreibt außerdem einen PDF-Bericht für jeden Teilnehmer in den Dateien.</translation>
+    </message>
+    <message>
+        <source>Also write a per-trial table (one row per record) for every game.</source>
+        <translation>Schreibt außerdem eine Tabelle pro Durchgang (eine Zeile je Datensatz) für jedes Spiel.</translation>
+    </message>
+    <message>
+        <source>Game data files or folders.</source>
+        <translation>Spieldatendateien oder Ordner.</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>No game data files found.</source>
+        <translation>Keine Spieldatendateien gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot find game processor</source>
+        <translation>Keine Auswertung für dieses Spiel gefunden</translation>
+    </message>
+    <message>
+        <source>the same file as %1, processed once</source>
+        <translation>dieselbe Datei wie %1, einmal ausgewertet</translation>
+    </message>
+    <message>
+        <source>No summary file written.</source>
+        <translation>Keine Übersichtsdatei geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessDataController</name>
+    <message>
+        <source>%1: %2&lt;br/&gt;</source>
+        <translation>%1: %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>%1: Cannot find game processor&lt;br/&gt;</source>
+        <translation>%1: keine Auswertung für dieses Spiel gefunden&lt;br/&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ReportModel</name>
+    <message>
+        <source>Measure</source>
+        <translation>Maß</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>Animals shown</source>
+        <translation>Gezeigte Tiere</translation>
+    </message>
+    <message>
+        <source>Sheep shown (targets)</source>
+        <translation>Gezeigte Schafe (Zielreize)</translation>
+    </message>
+    <message>
+        <source>Sheep touched (hits)</source>
+        <translation>Berührte Schafe (Treffer)</translation>
+    </message>
+    <message>
+        <source>Sheep not touched (omissions)</source>
+        <translation>Nicht berührte Schafe (Auslassungen)</translation>
+    </message>
+    <message>
+        <source>Other animals touched (commissions)</source>
+        <translation>Berührte andere Tiere (Fehlreaktionen)</translation>
+    </message>
+    <message>
+        <source>Mean response time of hits</source>
+        <translation>Mittlere Reaktionszeit der Treffer</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Spread of hit response times (SD)</source>
+        <translation>Streuung der Reaktionszeiten der Treffer (SD)</translation>
+    </message>
+    <message>
+        <source>Sensitivity (d&apos;)</source>
+        <translation>Sensitivität (d&apos;)</translation>
+    </message>
+    <message>
+        <source>Response bias (ln beta)</source>
+        <translation>Antworttendenz (ln Beta)</translation>
+    </message>
+    <message>
+        <source>Hits, omissions and commissions per quarter of the run</source>
+        <translation>Treffer, Auslassungen und Fehlreaktionen je Viertel des Durchgangs</translation>
+    </message>
+    <message>
+        <source>Quarter of the run (stimulus numbers)</source>
+        <translation>Viertel des Durchgangs (Reiznummern)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Omissions</source>
+        <translation>Auslassungen</translation>
+    </message>
+    <message>
+        <source>Commissions</source>
+        <translation>Fehlreaktionen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Response time over the run</source>
+        <translation>Reaktionszeit im Verlauf des Durchgangs</translation>
+    </message>
+    <message>
+        <source>Stimulus number</source>
+        <translation>Reiznummer</translation>
+    </message>
+    <message>
+        <source>Response time (ms)</source>
+        <translation>Reaktionszeit (ms)</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Stimuli</source>
+        <translation>Reize</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Zielreize</translation>
+    </message>
+    <message>
+        <source>Mean RT (ms)</source>
+        <translation>Mittlere RZ (ms)</translation>
+    </message>
+    <message>
+        <source>RT SD (ms)</source>
+        <translation>SD der RZ (ms)</translation>
+    </message>
+    <message>
+        <source>Response time per block</source>
+        <translation>Reaktionszeit je Block</translation>
+    </message>
+    <message>
+        <source>Mean response time of hits (ms)</source>
+        <translation>Mittlere Reaktionszeit der Treffer (ms)</translation>
+    </message>
+    <message>
+        <source>Mean response time</source>
+        <translation>Mittlere Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>Accuracy per block</source>
+        <translation>Genauigkeit je Block</translation>
+    </message>
+    <message>
+        <source>Correct (%)</source>
+        <translation>Richtig (%)</translation>
+    </message>
+    <message>
+        <source>Targets touched</source>
+        <translation>Berührte Zielreize</translation>
+    </message>
+    <message>
+        <source>Non-targets left alone</source>
+        <translation>Nicht berührte Nicht-Zielreize</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Mean RT of correct (ms)</source>
+        <translation>Mittlere RZ der richtigen (ms)</translation>
+    </message>
+    <message>
+        <source>Duration (s)</source>
+        <translation>Dauer (s)</translation>
+    </message>
+    <message>
+        <source>Accuracy per section</source>
+        <translation>Genauigkeit je Abschnitt</translation>
+    </message>
+    <message>
+        <source>Correct answers (%)</source>
+        <translation>Richtige Antworten (%)</translation>
+    </message>
+    <message>
+        <source>Response time per section</source>
+        <translation>Reaktionszeit je Abschnitt</translation>
+    </message>
+    <message>
+        <source>Mean response time of correct answers (ms)</source>
+        <translation>Mittlere Reaktionszeit der richtigen Antworten (ms)</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Boxes</source>
+        <translation>Kisten</translation>
+    </message>
+    <message>
+        <source>Within-search errors</source>
+        <translation>Fehler innerhalb der Suche</translation>
+    </message>
+    <message>
+        <source>Between-search errors</source>
+        <translation>Fehler zwischen den Suchen</translation>
+    </message>
+    <message>
+        <source>Mean time to find (ms)</source>
+        <translation>Mittlere Zeit bis zum Finden (ms)</translation>
+    </message>
+    <message>
+        <source>SD (ms)</source>
+        <translation>SD (ms)</translation>
+    </message>
+    <message>
+        <source>Errors per task</source>
+        <translation>Fehler je Aufgabe</translation>
+    </message>
+    <message>
+        <source>Task (number of boxes)</source>
+        <translation>Aufgabe (Anzahl der Kisten)</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Target moves</source>
+        <translation>Zielzüge</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>First move (s)</source>
+        <translation>Erster Zug (s)</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Moves against target moves per puzzle</source>
+        <translation>Züge im Vergleich zu Zielzügen je Aufgabe</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>This run did not end normally: it was interrupted. The measures cover only the part that was played.</source>
+        <translation>Dieser Durchgang endete nicht regulär: Er wurde abgebrochen. Die Maße umfassen nur den gespielten Teil.</translation>
+    </message>
+    <message>
+        <source>This run did not end normally: the file ends without its closing line. The measures cover only the records in the file.</source>
+        <translation>Dieser Durchgang endete nicht regulär: Der Datei fehlt die Schlusszeile. Die Maße umfassen nur die Datensätze in der Datei.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Participant</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Age at testing</source>
+        <translation>Alter bei der Testung</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Handedness</source>
+        <translation>Händigkeit</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Tested</source>
+        <translation>Getestet</translation>
+    </message>
+    <message>
+        <source>Game runs</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>date of birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>handedness</source>
+        <translation>Händigkeit</translation>
+    </message>
+    <message>
+        <source>flags</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>The files of this participant do not agree on the %1; the values of the latest file are shown.</source>
+        <translation>Die Dateien dieses Teilnehmers stimmen nicht überein bei: %1; gezeigt werden die Werte der neuesten Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>No values to show</source>
+        <translation>Keine Werte vorhanden</translation>
+    </message>
+    <message>
+        <source>Participant %1</source>
+        <translation>Teilnehmer %1</translation>
+    </message>
+    <message>
+        <source>age %1</source>
+        <translation>Alter %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>The report could not be drawn.</source>
+        <translation>Der Bericht konnte nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RunExtras</name>
+    <message>
+        <source>Error writing per-trial table.</source>
+        <translation>Fehler beim Schreiben der Tabelle pro Durchgang.</translation>
+    </message>
+    <message>
+        <source>Error writing participant report: %1</source>
+        <translation>Fehler beim Schreiben des Teilnehmerberichts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Datenordner</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>A new data folder applies from the next participant selected: the games of the participant selected now still go to the folder that was set when they were selected.</source>
+        <translation>Ein neuer Datenordner gilt ab dem nächsten ausgewählten Teilnehmer: Die Spiele des jetzt ausgewählten Teilnehmers landen weiter in dem Ordner, der bei seiner Auswahl eingestellt war.</translation>
+    </message>
+    <message>
+        <source>Run games in full screen</source>
+        <translation>Spiele im Vollbild ausführen</translation>
+    </message>
+    <message>
+        <source>Maintain compatibility with original games</source>
+        <translation>Kompatibel zu den Originalspielen bleiben</translation>
+    </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Bitte einen Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>ShellInterface</name>
+    <message>
+        <source>The manual Zuvuzizov.pdf was not found. It was looked for in: %1.</source>
+        <translation>Das Handbuch Zuvuzizov.pdf wurde nicht gefunden. Gesucht wurde in: %1.</translation>
+    </message>
+    <message>
+        <source>The manual is %1, but no program to show PDF files could be started. Open it from there with a PDF viewer.</source>
+        <translation>Das Handbuch ist %1, aber kein Programm zum Anzeigen von PDF-Dateien konnte gestartet werden. Öffnen Sie es dort mit einem PDF-Betrachter.</translation>
+    </message>
+    <message>
+        <source>No participant is selected, so no data file can be written.</source>
+        <translation>Kein Teilnehmer ist ausgewählt, daher kann keine Datendatei geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The data file cannot be written in %1: </source>
+        <translation>Die Datendatei kann nicht in %1 geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be created (is the data folder on a drive that is missing, read-only or full?).</source>
+        <translation>der Ordner kann nicht angelegt werden (liegt der Datenordner auf einem Laufwerk, das fehlt, schreibgeschützt oder voll ist?).</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>No data file was written for this run.</source>
+        <translation>Für diesen Durchgang wurde keine Datendatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is incomplete: writing to the disk failed during the game.</source>
+        <translation>Die Datendatei %1 ist unvollständig: Das Schreiben auf den Datenträger ist während des Spiels fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundWarning</name>
+    <message>
+        <source>&lt;b&gt;No sound output.&lt;/b&gt; The child will not hear the game&apos;s sounds.</source>
+        <translation>&lt;b&gt;Keine Tonausgabe.&lt;/b&gt; Das Kind hört die Töne des Spiels nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>StroopDataProcessor</name>
+    <message>
+        <source>No data in file</source>
+        <translation>Keine Daten in der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>TowerGame</name>
+    <message>
+        <source>Finish Practice</source>
+        <translation>Übung beenden</translation>
+    </message>
+    <message>
+        <source>Good Job!</source>
+        <translation>Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try another</source>
+        <translation>Jetzt ein anderes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do this in
+%n moves!</source>
+        <translation>
+            <numerusform>Schaffe es in
+%n Zug!</numerusform>
+            <numerusform>Schaffe es in
+%n Zügen!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do this in
+%n move!</source>
+        <translation>
+            <numerusform>Schaffe es in
+%n Zug!</numerusform>
+            <numerusform>Schaffe es in
+%n Zügen!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UserDatabase</name>
+    <message>
+        <source>Enter a User ID: a participant needs one before a game can be played.</source>
+        <translation>Geben Sie eine Benutzer-ID ein: Ein Teilnehmer braucht sie, bevor ein Spiel gespielt werden kann.</translation>
+    </message>
+    <message>
+        <source>The User ID must be a whole number of 1 or more.</source>
+        <translation>Die Benutzer-ID muss eine ganze Zahl ab 1 sein.</translation>
+    </message>
+    <message>
+        <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
+        <translation>Geben Sie das Geburtsdatum als JJJJ-MM-TT ein, zum Beispiel 2003-01-08.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date on the calendar: check the month and the day.</source>
+        <translation>%1 ist kein Kalenderdatum: Prüfen Sie Monat und Tag.</translation>
+    </message>
+    <message>
+        <source>%1 lies in the future: enter the day the participant was born.</source>
+        <translation>%1 liegt in der Zukunft: Geben Sie den Geburtstag des Teilnehmers ein.</translation>
+    </message>
+    <message>
+        <source>%1 is not a stored code for %2.</source>
+        <translation>%1 ist kein gespeicherter Code für %2.</translation>
+    </message>
+    <message>
+        <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
+        <translation>Kommas, Zeilenumbrüche und Steuerzeichen sind in Kennzeichen nicht erlaubt: Sie würden die Spieldatendateien dieses Teilnehmers bei der Auswertung unlesbar machen.</translation>
+    </message>
+    <message>
+        <source>The row number of a participant cannot be changed.</source>
+        <translation>Die Zeilennummer eines Teilnehmers kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The participant list has no column &quot;%1&quot;.</source>
+        <translation>Die Teilnehmerliste hat keine Spalte „%1“.</translation>
+    </message>
+    <message>
+        <source>This participant has no User ID: choose Edit, select the participant and enter one before a game is played.</source>
+        <translation>Dieser Teilnehmer hat keine Benutzer-ID: Wählen Sie Bearbeiten, wählen Sie den Teilnehmer aus und geben Sie eine ein, bevor gespielt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>animalsounds</name>
+    <message>
+        <source>What sound does each animal make?</source>
+        <translation>Welches Geräusch macht jedes Tier?</translation>
+    </message>
+    <message>
+        <source>Show Pictures</source>
+        <translation>Bilder zeigen</translation>
+    </message>
+    <message>
+        <source>Hide Pictures</source>
+        <translation>Bilder verbergen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>boxes</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Super gemacht!</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>calibrate</name>
+    <message>
+        <source>No response to a sheep was measured, so the presentation time stays at %1 ms.</source>
+        <translation>Es wurde keine Reaktion auf ein Schaf gemessen, daher bleibt die Darbietungszeit bei %1 ms.</translation>
+    </message>
+    <message>
+        <source>Calibrate Response Time</source>
+        <translation>Reaktionszeit kalibrieren</translation>
+    </message>
+    <message>
+        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accomodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>Standardmäßig zeigen die Vorschul-Spiele Go/No Go und CPT die Reize 1400 ms lang.&lt;br/&gt;Durch Kalibrieren der Reaktionszeit können Sie diese Zeit an langsamere Reaktionen anpassen.&lt;br/&gt;&lt;b&gt;HINWEIS:&lt;/b&gt; Die Darbietungszeit wird bei jeder neuen Sitzung zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Aktuelle Darbietungszeit:&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>or set manually</source>
+        <translation>oder von Hand einstellen</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Touch the sheep as fast as you can!</source>
+        <translation>Tippe so schnell du kannst auf das Schaf!</translation>
+    </message>
+    <message>
+        <source>Do not touch the other animals!</source>
+        <translation>Tippe nicht auf die anderen Tiere!</translation>
+    </message>
+</context>
+<context>
+    <name>cpt</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Stimulus Type</source>
+        <translation>Reizart</translation>
+    </message>
+    <message>
+        <source>Paired Visual Auditory</source>
+        <translation>Visuell + auditiv</translation>
+    </message>
+    <message>
+        <source>Visual</source>
+        <translation>Visuell</translation>
+    </message>
+    <message>
+        <source>Auditory</source>
+        <translation>Auditiv</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;No sound output.&lt;/b&gt; The child will not hear the animals.</source>
+        <translation>&lt;b&gt;Keine Tonausgabe.&lt;/b&gt; Das Kind hört die Tiere nicht.</translation>
+    </message>
+    <message>
+        <source>Animal Sounds</source>
+        <translation>Tierstimmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Touch the sheep as fast as you can!</source>
+        <translation>Tippe so schnell du kannst auf das Schaf!</translation>
+    </message>
+    <message>
+        <source>Do not touch the other animals!</source>
+        <translation>Tippe nicht auf die anderen Tiere!</translation>
+    </message>
+</context>
+<context>
+    <name>gonogo</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>londontowers</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Zuvuzizov</source>
+        <translation>Zuvuzizov</translation>
+    </message>
+    <message>
+        <source>Select participant or add new</source>
+        <translation>Teilnehmer auswählen oder neu anlegen</translation>
+    </message>
+    <message>
+        <source>Process Data</source>
+        <translation>Daten auswerten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Select game to start</source>
+        <translation>Spiel zum Starten auswählen</translation>
+    </message>
+    <message>
+        <source>Select participant to edit</source>
+        <translation>Teilnehmer zum Bearbeiten auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>monkeytowers</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>process</name>
+    <message>
+        <source>Process Data</source>
+        <translation>Daten auswerten</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;1.&lt;/b&gt;  Select Data Folder</source>
+        <translation>&lt;b&gt;1.&lt;/b&gt;  Datenordner auswählen</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;2.&lt;/b&gt;  Select Output Folder</source>
+        <translation>&lt;b&gt;2.&lt;/b&gt;  Ausgabeordner auswählen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;3.&lt;/b&gt;  Select Files to Process</source>
+        <translation>&lt;b&gt;3.&lt;/b&gt;  Dateien zum Auswerten auswählen</translation>
+    </message>
+    <message>
+        <source>Show Games</source>
+        <translation>Spiele zeigen</translation>
+    </message>
+    <message>
+        <source>CPT</source>
+        <translation>CPT</translation>
+    </message>
+    <message>
+        <source>Boys and Girls Stroop</source>
+        <translation>Stroop Jungen und Mädchen</translation>
+    </message>
+    <message>
+        <source>Preschool Boxes</source>
+        <translation>Vorschul-Kisten</translation>
+    </message>
+    <message>
+        <source>Go No Go</source>
+        <translation>Go No Go</translation>
+    </message>
+    <message>
+        <source>Monkey Towers</source>
+        <translation>Affentürme</translation>
+    </message>
+    <message>
+        <source>London Towers</source>
+        <translation>Türme von London</translation>
+    </message>
+    <message>
+        <source>Log files in data folder</source>
+        <translation>Datendateien im Datenordner</translation>
+    </message>
+    <message>
+        <source>Add all files</source>
+        <translation>Alle Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove all files</source>
+        <translation>Alle Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>Files to process</source>
+        <translation>Auszuwertende Dateien</translation>
+    </message>
+    <message>
+        <source>Write participant reports</source>
+        <translation>Teilnehmerberichte schreiben</translation>
+    </message>
+    <message>
+        <source>Write per-trial tables</source>
+        <translation>Tabellen pro Durchgang schreiben</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Auswerten</translation>
+    </message>
+    <message>
+        <source>Please choose a file</source>
+        <translation>Bitte eine Datei wählen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Processing Results&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ergebnisse der Auswertung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Files that gave summary rows: %1</source>
+        <translation>Dateien mit Übersichtszeilen: %1</translation>
+    </message>
+    <message>
+        <source>Files that failed: %1</source>
+        <translation>Fehlgeschlagene Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Files listed again under another name, processed once: %1</source>
+        <translation>Unter anderem Namen erneut aufgeführte Dateien, einmal ausgewertet: %1</translation>
+    </message>
+    <message>
+        <source>No summary file was written. Output folder:</source>
+        <translation>Es wurde keine Übersichtsdatei geschrieben. Ausgabeordner:</translation>
+    </message>
+    <message>
+        <source>Summary files, reports and tables in the folder:</source>
+        <translation>Übersichtsdateien, Berichte und Tabellen im Ordner:</translation>
+    </message>
+    <message>
+        <source>Summary files in the folder:</source>
+        <translation>Übersichtsdateien im Ordner:</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;b&gt;Processing&lt;/b&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;b&gt;Auswertung läuft&lt;/b&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>%1 percent complete</source>
+        <translation>%1 % erledigt</translation>
+    </message>
+</context>
+<context>
+    <name>stroop</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Include Baseline Condition</source>
+        <translation>Basisbedingung einbeziehen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Get Ready!</source>
+        <translation>Mach dich bereit!</translation>
+    </message>
+</context>
+</TS>

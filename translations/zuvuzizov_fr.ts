@@ -1,0 +1,1366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AlreadyRunning</name>
+    <message>
+        <source>Zuvuzizov is already running</source>
+        <translation>Zuvuzizov est déjà ouvert</translation>
+    </message>
+    <message>
+        <source>Zuvuzizov is already running. Use the window that is already open; a second copy would share its participants and data folders.</source>
+        <translation>Zuvuzizov est déjà ouvert. Utilisez la fenêtre déjà ouverte ; une deuxième copie partagerait ses participants et ses dossiers de données.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BoxesDataProcessor</name>
+    <message>
+        <source>No complete task in file</source>
+        <translation>Aucune tâche complète dans le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>BoxesGame</name>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <translation>On rejoue !</translation>
+    </message>
+    <message>
+        <source>Find Jack</source>
+        <translation>Trouve Jack</translation>
+    </message>
+    <message>
+        <source>Find Jack %1 times!</source>
+        <translation>Trouve Jack %1 fois !</translation>
+    </message>
+    <message>
+        <source>%1 times!</source>
+        <translation>%1 fois !</translation>
+    </message>
+    <message>
+        <source>Now find Jack in a</source>
+        <translation>Maintenant, trouve Jack dans une</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;DIFFERENT&lt;/b&gt; box!</source>
+        <translation>boîte &lt;b&gt;DIFFÉRENTE&lt;/b&gt; !</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Bravo !</translation>
+    </message>
+</context>
+<context>
+    <name>CPTDataProcessor</name>
+    <message>
+        <source>No Data in file</source>
+        <translation>Aucune donnée dans le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileProblemDialog</name>
+    <message>
+        <source>Nothing of this run will be recorded</source>
+        <translation>Rien de cette partie ne sera enregistré</translation>
+    </message>
+    <message>
+        <source>Choose another data folder in Settings, or free space on the disk, then start again.</source>
+        <translation>Choisissez un autre dossier de données dans les Paramètres ou libérez de la place sur le disque, puis recommencez.</translation>
+    </message>
+    <message>
+        <source>Play anyway</source>
+        <translation>Jouer quand même</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Error opening output file.  Is the folder writeable?</source>
+        <translation>Erreur à l&apos;ouverture du fichier de sortie. Le dossier est-il accessible en écriture ?</translation>
+    </message>
+    <message>
+        <source>Error opening input file.  Is the file readable?</source>
+        <translation>Erreur à l&apos;ouverture du fichier d&apos;entrée. Le fichier est-il lisible ?</translation>
+    </message>
+    <message>
+        <source>Error reading file header.</source>
+        <translation>Erreur à la lecture de l&apos;en-tête du fichier.</translation>
+    </message>
+    <message>
+        <source>Error reading file data.</source>
+        <translation>Erreur à la lecture des données du fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>GameList</name>
+    <message>
+        <source>Participant </source>
+        <translation>Participant </translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Calibrate Response Time</source>
+        <translation>Calibrer la réponse</translation>
+    </message>
+    <message>
+        <source>Farm Animals Game</source>
+        <translation>Jeu des animaux de la ferme</translation>
+    </message>
+    <message>
+        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 targets)</source>
+        <translation>Une version adaptée d&apos;un test de performance continue (CPT) avec des stimuli audiovisuels d&apos;animaux de la ferme et une durée réduite (200 cibles)</translation>
+    </message>
+    <message>
+        <source>Boys and Girls Game</source>
+        <translation>Jeu des garçons et des filles</translation>
+    </message>
+    <message>
+        <source>A test of the Stroop effect using visual stimuli of boys and girls to verbally identify</source>
+        <translation>Un test de l&apos;effet Stroop avec des images de garçons et de filles à nommer à voix haute</translation>
+    </message>
+    <message>
+        <source>Go or No Go Game</source>
+        <translation>Jeu Go ou No Go</translation>
+    </message>
+    <message>
+        <source>A Go/No Go test using animal pictures and a changing target</source>
+        <translation>Un test Go/No Go avec des images d&apos;animaux et une cible qui change</translation>
+    </message>
+    <message>
+        <source>Jack in the Box Game</source>
+        <translation>Jeu de Jack dans la boîte</translation>
+    </message>
+    <message>
+        <source>A self-ordered search task to measure working memory using a Jack in the Box</source>
+        <translation>Une tâche de recherche auto-ordonnée qui mesure la mémoire de travail avec un diable en boîte</translation>
+    </message>
+    <message>
+        <source>Monkey Towers Game</source>
+        <translation>Jeu des tours des singes</translation>
+    </message>
+    <message>
+        <source>Towers of Hanoi using a family of monkeys trying to get to the banana tree</source>
+        <translation>Tours de Hanoï avec une famille de singes qui veut rejoindre le bananier</translation>
+    </message>
+    <message>
+        <source>Sleepy Squirrels Game</source>
+        <translation>Jeu des écureuils endormis</translation>
+    </message>
+    <message>
+        <source>Towers of London test of executive function using a family of squirrels jumping through the forest</source>
+        <translation>Test de la tour de Londres sur les fonctions exécutives avec une famille d&apos;écureuils qui sautent dans la forêt</translation>
+    </message>
+</context>
+<context>
+    <name>GameRun</name>
+    <message>
+        <source>Farm Animals</source>
+        <translation>Animaux de la ferme</translation>
+    </message>
+    <message>
+        <source>Go or No Go</source>
+        <translation>Go ou No Go</translation>
+    </message>
+    <message>
+        <source>Boys and Girls</source>
+        <translation>Garçons et filles</translation>
+    </message>
+    <message>
+        <source>Jack in the Box</source>
+        <translation>Jack dans la boîte</translation>
+    </message>
+    <message>
+        <source>Sleepy Squirrels</source>
+        <translation>Écureuils endormis</translation>
+    </message>
+    <message>
+        <source>Monkey Towers</source>
+        <translation>Tours des singes</translation>
+    </message>
+</context>
+<context>
+    <name>GameScreen</name>
+    <message>
+        <source>All done!</source>
+        <translation>C&apos;est fini !</translation>
+    </message>
+    <message>
+        <source>Researcher: double-tap the bottom-right corner to stop the game</source>
+        <translation>Chercheur : touchez deux fois le coin inférieur droit pour arrêter le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>GoNoGoDataProcessor</name>
+    <message>
+        <source>No baseline data in file</source>
+        <translation>Aucune donnée de référence dans le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptArea</name>
+    <message>
+        <source>Double-tap to stop the game</source>
+        <translation>Touchez deux fois pour arrêter le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>The name of the language of this translation, in it</comment>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>MTDataProcessor</name>
+    <message>
+        <source>No data in file</source>
+        <translation>Aucune donnée dans le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>NotAvailable</name>
+    <message>
+        <source>Not yet available</source>
+        <translation>Pas encore disponible</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>This part of Zuvuzizov is not yet available.</source>
+        <translation>Cette partie de Zuvuzizov n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>It will appear here in a later build. Nothing was recorded.</source>
+        <translation>Elle apparaîtra ici dans une version ultérieure. Rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantEditor</name>
+    <message>
+        <source>User ID must be numeric.  Enter additional information into the Flags field.</source>
+        <translation>L&apos;identifiant doit être un nombre. Saisissez toute autre information dans le champ Étiquettes.</translation>
+    </message>
+    <message>
+        <source>Enter text to differentiate this user further.  For example to indicate a control group you could use &apos;CG&apos;</source>
+        <translation>Saisissez un texte pour mieux distinguer ce participant. Par exemple, pour un groupe témoin, vous pouvez utiliser « CG »</translation>
+    </message>
+    <message>
+        <source>Enter the participant&apos;s birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08.</source>
+        <translation>Saisissez la date de naissance du participant au format aaaa-mm-jj. Par exemple, le 8 janvier 2003 s&apos;écrit 2003-01-08.</translation>
+    </message>
+    <message>
+        <source>Invalid date</source>
+        <translation>Date non valide</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Âge : %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Handedness</source>
+        <translation>Latéralité</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Masculin</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Féminin</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droitier</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gaucher</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantList</name>
+    <message>
+        <source>Participants</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add a participant</source>
+        <translation>Ajouter un participant</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Éditer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fini</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Birth Date: </source>
+        <translation>Naissance : </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantNotice</name>
+    <message>
+        <source>No game can be started for this participant</source>
+        <translation>Aucun jeu ne peut être lancé pour ce participant</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCommand</name>
+    <message>
+        <source>Turns game data files into one summary file per game, as the Process Data screen does. Each PATH is a game data file or a folder, searched with its subfolders for game data files.</source>
+        <translation>Transforme des fichiers de données de jeu en un fichier de synthèse par jeu, comme l&apos;écran Traiter les données. Chaque PATH est un fichier de données de jeu ou un dossier, parcouru avec ses sous-dossiers à la recherche de fichiers de données de jeu.</translation>
+    </message>
+    <message>
+        <source>Write the &quot;Processed ...&quot; folder into DIR (default: the current folder).</source>
+        <translation>Écrit le dossier « Processed ... » dans DIR (par défaut : le dossier courant).</translation>
+    </message>
+    <message>
+        <source>Also write a PDF report for every participant among the files.</source>
+        <translation>Écrit aussi un rapport PDF pour chaque participant présent dans les fichiers.</translation>
+    </message>
+    <message>
+        <source>Also write a per-trial table (one row per record) for every game.</source>
+        <translation>Écrit aussi un tableau par essai (une ligne par enregistrement) pour chaque jeu.</translation>
+    </message>
+    <message>
+        <source>Game data files or folders.</source>
+        <translation>Fichiers de données de jeu ou dossiers.</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>No game data files found.</source>
+        <translation>Aucun fichier de données de jeu trouvé.</translation>
+    </message>
+    <message>
+        <source>Cannot find game processor</source>
+        <translation>Aucun traitement trouvé pour ce jeu</translation>
+    </message>
+    <message>
+        <source>the same file as %1, processed once</source>
+        <translation>le même fichier que %1, traité une seule fois</translation>
+    </message>
+    <message>
+        <source>No summary file written.</source>
+        <translation>Aucun fichier de synthèse écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessDataController</name>
+    <message>
+        <source>%1: %2&lt;br/&gt;</source>
+        <translation>%1 : %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>%1: Cannot find game processor&lt;br/&gt;</source>
+        <translation>%1 : aucun traitement trouvé pour ce jeu&lt;br/&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ReportModel</name>
+    <message>
+        <source>Measure</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Animals shown</source>
+        <translation>Animaux montrés</translation>
+    </message>
+    <message>
+        <source>Sheep shown (targets)</source>
+        <translation>Moutons montrés (cibles)</translation>
+    </message>
+    <message>
+        <source>Sheep touched (hits)</source>
+        <translation>Moutons touchés (réussites)</translation>
+    </message>
+    <message>
+        <source>Sheep not touched (omissions)</source>
+        <translation>Moutons non touchés (omissions)</translation>
+    </message>
+    <message>
+        <source>Other animals touched (commissions)</source>
+        <translation>Autres animaux touchés (fausses alarmes)</translation>
+    </message>
+    <message>
+        <source>Mean response time of hits</source>
+        <translation>Temps de réponse moyen des réussites</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Spread of hit response times (SD)</source>
+        <translation>Dispersion des temps de réponse des réussites (ET)</translation>
+    </message>
+    <message>
+        <source>Sensitivity (d&apos;)</source>
+        <translation>Sensibilité (d&apos;)</translation>
+    </message>
+    <message>
+        <source>Response bias (ln beta)</source>
+        <translation>Biais de réponse (ln bêta)</translation>
+    </message>
+    <message>
+        <source>Hits, omissions and commissions per quarter of the run</source>
+        <translation>Réussites, omissions et fausses alarmes par quart de la partie</translation>
+    </message>
+    <message>
+        <source>Quarter of the run (stimulus numbers)</source>
+        <translation>Quart de la partie (numéros des stimuli)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Réussites</translation>
+    </message>
+    <message>
+        <source>Omissions</source>
+        <translation>Omissions</translation>
+    </message>
+    <message>
+        <source>Commissions</source>
+        <translation>Fausses alarmes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Response time over the run</source>
+        <translation>Temps de réponse au fil de la partie</translation>
+    </message>
+    <message>
+        <source>Stimulus number</source>
+        <translation>Numéro du stimulus</translation>
+    </message>
+    <message>
+        <source>Response time (ms)</source>
+        <translation>Temps de réponse (ms)</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <translation>Bloc %1</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>Stimuli</source>
+        <translation>Stimuli</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Cibles</translation>
+    </message>
+    <message>
+        <source>Mean RT (ms)</source>
+        <translation>TR moyen (ms)</translation>
+    </message>
+    <message>
+        <source>RT SD (ms)</source>
+        <translation>ET du TR (ms)</translation>
+    </message>
+    <message>
+        <source>Response time per block</source>
+        <translation>Temps de réponse par bloc</translation>
+    </message>
+    <message>
+        <source>Mean response time of hits (ms)</source>
+        <translation>Temps de réponse moyen des réussites (ms)</translation>
+    </message>
+    <message>
+        <source>Mean response time</source>
+        <translation>Temps de réponse moyen</translation>
+    </message>
+    <message>
+        <source>Accuracy per block</source>
+        <translation>Exactitude par bloc</translation>
+    </message>
+    <message>
+        <source>Correct (%)</source>
+        <translation>Correct (%)</translation>
+    </message>
+    <message>
+        <source>Targets touched</source>
+        <translation>Cibles touchées</translation>
+    </message>
+    <message>
+        <source>Non-targets left alone</source>
+        <translation>Non-cibles non touchées</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correctes</translation>
+    </message>
+    <message>
+        <source>Mean RT of correct (ms)</source>
+        <translation>TR moyen des bonnes réponses (ms)</translation>
+    </message>
+    <message>
+        <source>Duration (s)</source>
+        <translation>Durée (s)</translation>
+    </message>
+    <message>
+        <source>Accuracy per section</source>
+        <translation>Exactitude par section</translation>
+    </message>
+    <message>
+        <source>Correct answers (%)</source>
+        <translation>Bonnes réponses (%)</translation>
+    </message>
+    <message>
+        <source>Response time per section</source>
+        <translation>Temps de réponse par section</translation>
+    </message>
+    <message>
+        <source>Mean response time of correct answers (ms)</source>
+        <translation>Temps de réponse moyen des bonnes réponses (ms)</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <source>Boxes</source>
+        <translation>Boîtes</translation>
+    </message>
+    <message>
+        <source>Within-search errors</source>
+        <translation>Erreurs dans la recherche</translation>
+    </message>
+    <message>
+        <source>Between-search errors</source>
+        <translation>Erreurs entre les recherches</translation>
+    </message>
+    <message>
+        <source>Mean time to find (ms)</source>
+        <translation>Temps moyen pour trouver (ms)</translation>
+    </message>
+    <message>
+        <source>SD (ms)</source>
+        <translation>ET (ms)</translation>
+    </message>
+    <message>
+        <source>Errors per task</source>
+        <translation>Erreurs par tâche</translation>
+    </message>
+    <message>
+        <source>Task (number of boxes)</source>
+        <translation>Tâche (nombre de boîtes)</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Target moves</source>
+        <translation>Coups visés</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>First move (s)</source>
+        <translation>Premier coup (s)</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Temps (s)</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>Moves against target moves per puzzle</source>
+        <translation>Coups joués et coups visés par problème</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>This run did not end normally: it was interrupted. The measures cover only the part that was played.</source>
+        <translation>Cette partie ne s&apos;est pas terminée normalement : elle a été interrompue. Les mesures ne portent que sur la partie jouée.</translation>
+    </message>
+    <message>
+        <source>This run did not end normally: the file ends without its closing line. The measures cover only the records in the file.</source>
+        <translation>Cette partie ne s&apos;est pas terminée normalement : le fichier se termine sans sa ligne de clôture. Les mesures ne portent que sur les enregistrements du fichier.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Participant</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Age at testing</source>
+        <translation>Âge au test</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Handedness</source>
+        <translation>Latéralité</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Tested</source>
+        <translation>Testé le</translation>
+    </message>
+    <message>
+        <source>Game runs</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>date of birth</source>
+        <translation>date de naissance</translation>
+    </message>
+    <message>
+        <source>gender</source>
+        <translation>sexe</translation>
+    </message>
+    <message>
+        <source>handedness</source>
+        <translation>latéralité</translation>
+    </message>
+    <message>
+        <source>flags</source>
+        <translation>étiquettes</translation>
+    </message>
+    <message>
+        <source>The files of this participant do not agree on the %1; the values of the latest file are shown.</source>
+        <translation>Les fichiers de ce participant ne concordent pas sur : %1 ; les valeurs du fichier le plus récent sont affichées.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>No values to show</source>
+        <translation>Aucune valeur à afficher</translation>
+    </message>
+    <message>
+        <source>Participant %1</source>
+        <translation>Participant %1</translation>
+    </message>
+    <message>
+        <source>age %1</source>
+        <translation>âge %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Attention : %1</translation>
+    </message>
+    <message>
+        <source>The report could not be drawn.</source>
+        <translation>Le rapport n&apos;a pas pu être dessiné.</translation>
+    </message>
+</context>
+<context>
+    <name>RunExtras</name>
+    <message>
+        <source>Error writing per-trial table.</source>
+        <translation>Erreur à l&apos;écriture du tableau par essai.</translation>
+    </message>
+    <message>
+        <source>Error writing participant report: %1</source>
+        <translation>Erreur à l&apos;écriture du rapport du participant : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Dossier des données</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>A new data folder applies from the next participant selected: the games of the participant selected now still go to the folder that was set when they were selected.</source>
+        <translation>Un nouveau dossier de données s&apos;applique à partir du prochain participant sélectionné : les jeux du participant sélectionné maintenant vont encore dans le dossier choisi au moment de sa sélection.</translation>
+    </message>
+    <message>
+        <source>Run games in full screen</source>
+        <translation>Lancer les jeux en plein écran</translation>
+    </message>
+    <message>
+        <source>Maintain compatibility with original games</source>
+        <translation>Rester compatible avec les jeux d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Choisissez un dossier</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>ShellInterface</name>
+    <message>
+        <source>The manual Zuvuzizov.pdf was not found. It was looked for in: %1.</source>
+        <translation>Le manuel Zuvuzizov.pdf est introuvable. Il a été cherché dans : %1.</translation>
+    </message>
+    <message>
+        <source>The manual is %1, but no program to show PDF files could be started. Open it from there with a PDF viewer.</source>
+        <translation>Le manuel est %1, mais aucun programme d&apos;affichage de PDF n&apos;a pu être lancé. Ouvrez-le depuis cet emplacement avec un lecteur PDF.</translation>
+    </message>
+    <message>
+        <source>No participant is selected, so no data file can be written.</source>
+        <translation>Aucun participant n&apos;est sélectionné : aucun fichier de données ne peut être écrit.</translation>
+    </message>
+    <message>
+        <source>The data file cannot be written in %1: </source>
+        <translation>Le fichier de données ne peut pas être écrit dans %1 : </translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be created (is the data folder on a drive that is missing, read-only or full?).</source>
+        <translation>le dossier ne peut pas être créé (le dossier de données est-il sur un lecteur absent, en lecture seule ou plein ?).</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>le disque est plein.</translation>
+    </message>
+    <message>
+        <source>No data file was written for this run.</source>
+        <translation>Aucun fichier de données n&apos;a été écrit pour cette partie.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is incomplete: writing to the disk failed during the game.</source>
+        <translation>Le fichier de données %1 est incomplet : l&apos;écriture sur le disque a échoué pendant le jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundWarning</name>
+    <message>
+        <source>&lt;b&gt;No sound output.&lt;/b&gt; The child will not hear the game&apos;s sounds.</source>
+        <translation>&lt;b&gt;Pas de sortie son.&lt;/b&gt; L&apos;enfant n&apos;entendra pas les sons du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>StroopDataProcessor</name>
+    <message>
+        <source>No data in file</source>
+        <translation>Aucune donnée dans le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>TowerGame</name>
+    <message>
+        <source>Finish Practice</source>
+        <translation>Finir l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Good Job!</source>
+        <translation>Bravo !</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try another</source>
+        <translation>On en essaie un autre</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do this in
+%n moves!</source>
+        <translation>
+            <numerusform>Fais-le en
+%n coup !</numerusform>
+            <numerusform>Fais-le en
+%n coups !</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do this in
+%n move!</source>
+        <translation>
+            <numerusform>Fais-le en
+%n coup !</numerusform>
+            <numerusform>Fais-le en
+%n coups !</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UserDatabase</name>
+    <message>
+        <source>Enter a User ID: a participant needs one before a game can be played.</source>
+        <translation>Saisissez un identifiant : un participant en a besoin avant de pouvoir jouer.</translation>
+    </message>
+    <message>
+        <source>The User ID must be a whole number of 1 or more.</source>
+        <translation>L&apos;identifiant doit être un nombre entier supérieur ou égal à 1.</translation>
+    </message>
+    <message>
+        <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
+        <translation>Saisissez la date de naissance au format aaaa-mm-jj, par exemple 2003-01-08.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date on the calendar: check the month and the day.</source>
+        <translation>%1 n&apos;est pas une date du calendrier : vérifiez le mois et le jour.</translation>
+    </message>
+    <message>
+        <source>%1 lies in the future: enter the day the participant was born.</source>
+        <translation>%1 est dans le futur : saisissez le jour de naissance du participant.</translation>
+    </message>
+    <message>
+        <source>%1 is not a stored code for %2.</source>
+        <translation>%1 n&apos;est pas un code enregistré pour %2.</translation>
+    </message>
+    <message>
+        <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
+        <translation>Les virgules, sauts de ligne et caractères de contrôle sont interdits dans Étiquettes : ils rendraient illisibles les fichiers de données de ce participant lors du traitement.</translation>
+    </message>
+    <message>
+        <source>The row number of a participant cannot be changed.</source>
+        <translation>Le numéro de ligne d&apos;un participant ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>The participant list has no column &quot;%1&quot;.</source>
+        <translation>La liste des participants n&apos;a pas de colonne « %1 ».</translation>
+    </message>
+    <message>
+        <source>This participant has no User ID: choose Edit, select the participant and enter one before a game is played.</source>
+        <translation>Ce participant n&apos;a pas d&apos;identifiant : choisissez Modifier, sélectionnez le participant et saisissez-en un avant de jouer.</translation>
+    </message>
+</context>
+<context>
+    <name>animalsounds</name>
+    <message>
+        <source>What sound does each animal make?</source>
+        <translation>Quel bruit fait chaque animal ?</translation>
+    </message>
+    <message>
+        <source>Show Pictures</source>
+        <translation>Afficher les images</translation>
+    </message>
+    <message>
+        <source>Hide Pictures</source>
+        <translation>Masquer les images</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>boxes</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Bravo !</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>calibrate</name>
+    <message>
+        <source>No response to a sheep was measured, so the presentation time stays at %1 ms.</source>
+        <translation>Aucune réponse à un mouton n&apos;a été mesurée : le temps de présentation reste à %1 ms.</translation>
+    </message>
+    <message>
+        <source>Calibrate Response Time</source>
+        <translation>Calibrer le temps de réponse</translation>
+    </message>
+    <message>
+        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accomodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>Par défaut, les jeux Go/No Go et CPT préscolaires présentent les stimuli pendant 1400 ms.&lt;br/&gt;En calibrant le temps de réponse, vous pouvez modifier cette durée pour l&apos;adapter à des temps de réaction plus lents.&lt;br/&gt;&lt;b&gt;REMARQUE :&lt;/b&gt; Le temps de présentation est réinitialisé à chaque nouvelle session.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Temps de présentation actuel :&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>or set manually</source>
+        <translation>ou réglez à la main</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Valeur par défaut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Touch the sheep as fast as you can!</source>
+        <translation>Touche le mouton le plus vite possible !</translation>
+    </message>
+    <message>
+        <source>Do not touch the other animals!</source>
+        <translation>Ne touche pas les autres animaux !</translation>
+    </message>
+</context>
+<context>
+    <name>cpt</name>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Stimulus Type</source>
+        <translation>Type de stimulus</translation>
+    </message>
+    <message>
+        <source>Paired Visual Auditory</source>
+        <translation>Visuel et auditif associés</translation>
+    </message>
+    <message>
+        <source>Visual</source>
+        <translation>Visuel</translation>
+    </message>
+    <message>
+        <source>Auditory</source>
+        <translation>Auditif</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;No sound output.&lt;/b&gt; The child will not hear the animals.</source>
+        <translation>&lt;b&gt;Pas de sortie son.&lt;/b&gt; L&apos;enfant n&apos;entendra pas les animaux.</translation>
+    </message>
+    <message>
+        <source>Animal Sounds</source>
+        <translation>Cris des animaux</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Touch the sheep as fast as you can!</source>
+        <translation>Touche le mouton le plus vite possible !</translation>
+    </message>
+    <message>
+        <source>Do not touch the other animals!</source>
+        <translation>Ne touche pas les autres animaux !</translation>
+    </message>
+</context>
+<context>
+    <name>gonogo</name>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>londontowers</name>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Zuvuzizov</source>
+        <translation>Zuvuzizov</translation>
+    </message>
+    <message>
+        <source>Select participant or add new</source>
+        <translation>Sélectionnez un participant ou ajoutez-en un</translation>
+    </message>
+    <message>
+        <source>Process Data</source>
+        <translation>Traiter les données</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Select game to start</source>
+        <translation>Sélectionnez un jeu pour commencer</translation>
+    </message>
+    <message>
+        <source>Select participant to edit</source>
+        <translation>Sélectionnez le participant à modifier</translation>
+    </message>
+</context>
+<context>
+    <name>monkeytowers</name>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>process</name>
+    <message>
+        <source>Process Data</source>
+        <translation>Traiter les données</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;1.&lt;/b&gt;  Select Data Folder</source>
+        <translation>&lt;b&gt;1.&lt;/b&gt;  Sélectionnez le dossier des données</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;2.&lt;/b&gt;  Select Output Folder</source>
+        <translation>&lt;b&gt;2.&lt;/b&gt;  Sélectionnez le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;3.&lt;/b&gt;  Select Files to Process</source>
+        <translation>&lt;b&gt;3.&lt;/b&gt;  Sélectionnez les fichiers à traiter</translation>
+    </message>
+    <message>
+        <source>Show Games</source>
+        <translation>Afficher les jeux</translation>
+    </message>
+    <message>
+        <source>CPT</source>
+        <translation>CPT</translation>
+    </message>
+    <message>
+        <source>Boys and Girls Stroop</source>
+        <translation>Stroop garçons et filles</translation>
+    </message>
+    <message>
+        <source>Preschool Boxes</source>
+        <translation>Boîtes préscolaire</translation>
+    </message>
+    <message>
+        <source>Go No Go</source>
+        <translation>Go No Go</translation>
+    </message>
+    <message>
+        <source>Monkey Towers</source>
+        <translation>Tours des singes</translation>
+    </message>
+    <message>
+        <source>London Towers</source>
+        <translation>Tours de Londres</translation>
+    </message>
+    <message>
+        <source>Log files in data folder</source>
+        <translation>Fichiers de données du dossier</translation>
+    </message>
+    <message>
+        <source>Add all files</source>
+        <translation>Ajouter tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Remove all files</source>
+        <translation>Retirer tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Files to process</source>
+        <translation>Fichiers à traiter</translation>
+    </message>
+    <message>
+        <source>Write participant reports</source>
+        <translation>Écrire les rapports des participants</translation>
+    </message>
+    <message>
+        <source>Write per-trial tables</source>
+        <translation>Écrire les tableaux par essai</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Traiter</translation>
+    </message>
+    <message>
+        <source>Please choose a file</source>
+        <translation>Choisissez un fichier</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Processing Results&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Résultats du traitement&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Files that gave summary rows: %1</source>
+        <translation>Fichiers ayant donné des lignes de synthèse : %1</translation>
+    </message>
+    <message>
+        <source>Files that failed: %1</source>
+        <translation>Fichiers en échec : %1</translation>
+    </message>
+    <message>
+        <source>Files listed again under another name, processed once: %1</source>
+        <translation>Fichiers listés à nouveau sous un autre nom, traités une fois : %1</translation>
+    </message>
+    <message>
+        <source>No summary file was written. Output folder:</source>
+        <translation>Aucun fichier de synthèse n&apos;a été écrit. Dossier de sortie :</translation>
+    </message>
+    <message>
+        <source>Summary files, reports and tables in the folder:</source>
+        <translation>Fichiers de synthèse, rapports et tableaux dans le dossier :</translation>
+    </message>
+    <message>
+        <source>Summary files in the folder:</source>
+        <translation>Fichiers de synthèse dans le dossier :</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;b&gt;Processing&lt;/b&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;b&gt;Traitement&lt;/b&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>%1 percent complete</source>
+        <translation>%1 % effectué</translation>
+    </message>
+</context>
+<context>
+    <name>stroop</name>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Include Baseline Condition</source>
+        <translation>Inclure la condition de référence</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Get Ready!</source>
+        <translation>Prépare-toi !</translation>
+    </message>
+</context>
+</TS>
