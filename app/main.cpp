@@ -34,6 +34,7 @@ int main(int argc, char *argv[])
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(dataFolder);
     loadApplicationFonts();
+    setApplicationIcon();
 
     SingleInstance instance(dataFolder);
     if (!instance.acquire()) {

@@ -8,6 +8,8 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QtQml>
 
 void registerStartupQmlTypes()
@@ -33,4 +35,9 @@ void loadApplicationFonts()
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
+}
+
+void setApplicationIcon()
+{
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/zuvuzizov.svg")));
 }

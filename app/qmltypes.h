@@ -5,3 +5,6 @@ void registerStartupQmlTypes();
 
 // Loads the bundled fonts and maps the family names the scenes use onto them.
 void loadApplicationFonts();
+
+// Gives every window the desktop entry's icon.
+void setApplicationIcon();

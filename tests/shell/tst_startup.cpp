@@ -2,8 +2,12 @@
 #include "app/screencontrollers.h"
 #include "testenvironment.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest>
@@ -34,6 +38,25 @@ private slots:
         QFont font(requested);
         font.setPixelSize(20);
         QCOMPARE(QFontInfo(font).family(), expected);
+    }
+
+    // Every window carries the icon the installed desktop entry shows.
+    void windowIconIsTheDesktopEntrysIcon()
+    {
+        QCOMPARE(QGuiApplication::windowIcon().isNull(), true);
+        setApplicationIcon();
+        const QIcon icon = QGuiApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        const QImage image = icon.pixmap(64, 64).toImage();
+        QCOMPARE(image.size(), QSize(64, 64));
+        QVERIFY2(image.pixelColor(32, 32).alpha() > 0, "the icon rendered empty");
+
+        QFile inTree(QStringLiteral(":/images/zuvuzizov.svg"));
+        QFile packaged(
+            QStringLiteral(ZUVUZIZOV_TEST_DATA "/../../packaging/org.vuzizudiv.Zuvuzizov.svg"));
+        QVERIFY(inTree.open(QIODevice::ReadOnly));
+        QVERIFY2(packaged.open(QIODevice::ReadOnly), qPrintable(packaged.fileName()));
+        QVERIFY(inTree.readAll() == packaged.readAll());
     }
 
     void startupTypesAreRegistered()
