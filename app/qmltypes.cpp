@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QResource>
 #include <QtQml>
 
 void registerStartupQmlTypes()
@@ -22,16 +23,33 @@ void registerStartupQmlTypes()
     registerStimulusQmlTypes();
 }
 
+namespace {
+
+// The tree is stored uncompressed, so the font database can read the font straight
+// from the executable's pages instead of from a copy on the heap.
+void addResourceFont(const QString &path)
+{
+    const QResource resource(path);
+    const QByteArray data =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                      int(resource.size()))
+            : resource.uncompressedData();
+    QFontDatabase::addApplicationFontFromData(data);
+}
+
+} // namespace
+
 void loadApplicationFonts()
 {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/COOPBL.TTF"));
+    addResourceFont(QStringLiteral(":/COOPBL.TTF"));
     // The scenes ask for "Comic Sans MS" and "Times New Roman"; free look-alikes ship with
     // the program so the games look the same on every system.
     const char *const bundled[] = {":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf",
                                    ":/fonts/LiberationSerif-Regular.ttf",
                                    ":/fonts/LiberationSerif-Bold.ttf"};
     for (const char *font : bundled)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+        addResourceFont(QString::fromLatin1(font));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
