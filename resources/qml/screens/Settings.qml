@@ -129,6 +129,16 @@ Screen {
             Layout.preferredHeight: visuals.buttonHeight
             text: qsTr("Maintain compatibility with original games")
         }
+
+        // What the option changes, for a researcher who never saw the original games.
+        Label {
+            objectName: "compatibilityNote"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            text: qsTr("Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.")
+            wrapMode: Text.WordWrap
+            color: "#444444"
+        }
     }
 
     FileDialog {
