@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -26,9 +25,9 @@ int main(int argc, char *argv[])
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
 #endif
     requestImmediateFrameUpdates();
-    // Qt Quick sizes its texture atlas after the window (1024 x 1024 here, 4 MiB held from
-    // the first frame on) for the few small icons of the first screen; larger pictures
-    // get textures of their own. An explicit setting in the environment is kept.
+    // Qt Quick sizes its texture atlas after the window: 1024 x 1024 here, 4 MiB held from
+    // the first frame on for a few small icons. 512 x 512 holds them as well; pictures
+    // over 256 pixels get textures of their own. A setting in the environment is kept.
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") &&
         !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
         qputenv("QSG_ATLAS_WIDTH", "512");
@@ -61,22 +60,6 @@ int main(int argc, char *argv[])
     QObject::connect(engine.get(), &QQmlApplicationEngine::warnings, &shell,
                      &ShellInterface::onQmlWarnings);
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    // The first screen uses none of the bundled fonts; only the games and their
-    // dialogs do. They are added once the window has shown its first frame.
-    const auto roots = engine->rootObjects();
-    if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {
-        // Frames swapped before the first call arrives are queued too: one load only.
-        auto once = std::make_shared<QMetaObject::Connection>();
-        *once = QObject::connect(
-            window, &QQuickWindow::frameSwapped, window,
-            [once] {
-                if (QObject::disconnect(*once))
-                    loadApplicationFonts();
-            },
-            Qt::QueuedConnection);
-    } else {
-        loadApplicationFonts();
-    }
     QObject::connect(&instance, &SingleInstance::raiseRequested, engine.get(), [&engine] {
         qDebug() << "Another copy was started: bringing the window forward";
         const auto roots = engine->rootObjects();

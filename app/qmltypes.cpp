@@ -1,5 +1,6 @@
 #include "app/qmltypes.h"
 
+#include "app/applicationfonts.h"
 #include "games/stimulus/stimulusqmltypes.h"
 #include "processing/foldermodel.h"
 #include "shell/localfile.h"
@@ -19,6 +20,8 @@ void registerStartupQmlTypes()
     qmlRegisterType<ShellInterface>("EBComponents", 1, 0, "ShellInterface");
     qmlRegisterSingletonType<LocalFile>("EBComponents", 1, 0, "LocalFile", &LocalFile::singleton);
     qmlRegisterType<FolderModel>("EBComponents", 1, 0, "FolderModel");
+    qmlRegisterSingletonType<ApplicationFonts>("EBComponents", 1, 0, "ApplicationFonts",
+                                               &ApplicationFonts::singleton);
 
     registerStimulusQmlTypes();
 }
@@ -42,6 +45,10 @@ void addResourceFont(const QString &path)
 
 void loadApplicationFonts()
 {
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
     addResourceFont(QStringLiteral(":/COOPBL.TTF"));
     // The scenes ask for "Comic Sans MS" and "Times New Roman"; free look-alikes ship with
     // the program so the games look the same on every system.

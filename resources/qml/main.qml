@@ -46,19 +46,25 @@ ApplicationWindow {
         height = openingSize.height
     }
 
+    // The games, their dialogs and Process Data draw with the bundled fonts; the first
+    // screen does not, so they are added when another screen opens.
     function startGame(gameid) {
+        ApplicationFonts.load()
         stackView.push(Globals.createScreenObject("games/" + gameid + ".qml"))
     }
 
     function openProcessData() {
+        ApplicationFonts.load()
         stackView.push(Globals.createScreenObject("screens/process.qml"))
     }
 
     function openSettings() {
+        ApplicationFonts.load()
         stackView.push(Globals.createPlainScreen("screens/Settings.qml"))
     }
 
     function openHelp() {
+        ApplicationFonts.load()
         stackView.push(Globals.createPlainScreen("screens/help.qml"))
     }
 

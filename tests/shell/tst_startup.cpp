@@ -17,7 +17,27 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { loadApplicationFonts(); }
+    // The fonts come in the way the main window adds them, asked for more than once.
+    void initTestCase()
+    {
+        registerStartupQmlTypes();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.0\nimport EBComponents 1.0\n"
+                          "QtObject { Component.onCompleted: { ApplicationFonts.load();"
+                          " ApplicationFonts.load() } }",
+                          QUrl());
+        QScopedPointer<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+    }
+
+    void fontsAreAddedOnce()
+    {
+        loadApplicationFonts();
+        // Five bundled fonts, numbered from 0 in the order added.
+        QVERIFY(!QFontDatabase::applicationFontFamilies(4).isEmpty());
+        QVERIFY(QFontDatabase::applicationFontFamilies(5).isEmpty());
+    }
 
     void sceneFontsResolveToBundledFonts_data()
     {
