@@ -28,6 +28,14 @@ int main(int argc, char *argv[])
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
 #endif
     requestImmediateFrameUpdates();
+    // Qt Quick sizes its texture atlas after the window: 1024 x 1024 here, 4 MiB held from
+    // the first frame on for a few small icons. 512 x 512 holds them as well; pictures
+    // over 256 pixels get textures of their own. A setting in the environment is kept.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") &&
+        !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vuzizudiv"));
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));
@@ -36,12 +44,13 @@ int main(int argc, char *argv[])
     const QString dataFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(dataFolder);
-    loadApplicationFonts();
+    setApplicationIcon();
     // The language chosen in Settings, or the system's; Settings switches it later.
     Translations::install(Settings().language());
 
     SingleInstance instance(dataFolder);
     if (!instance.acquire()) {
+        loadApplicationFonts();
         QQmlApplicationEngine notice;
         if (instance.folderProblem().isEmpty()) {
             qDebug() << "Zuvuzizov is already running; asking it to come forward";

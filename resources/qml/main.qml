@@ -13,6 +13,14 @@ ApplicationWindow {
 
     property alias visuals: windowVisuals
     property alias participantList: participantList
+    // The free area of the screen, without its panels and task bars (tests give it the
+    // size of a small screen). The window opens at 1024 x 710 or at what fits in it,
+    // leaving room for the title bar, whichever is smaller.
+    property size availableArea: Qt.size(Screen.desktopAvailableWidth, Screen.desktopAvailableHeight)
+    readonly property int titleBarAllowance: 40
+    readonly property size openingSize: Qt.size(
+        availableArea.width > 0 ? Math.min(1024, availableArea.width) : 1024,
+        availableArea.height > 0 ? Math.min(710, availableArea.height - titleBarAllowance) : 710)
 
     // Games call these when play begins and ends; both respect the researcher's
     // choice not to run games in full screen.
@@ -27,23 +35,36 @@ ApplicationWindow {
         if (!settings.fullscreenGames)
             return
         console.log("Show normal.  Current visibility: " + visibility)
-        if (visibility === Window.FullScreen)
+        if (visibility === Window.FullScreen) {
             visibility = Window.AutomaticVisibility
+            restoreOpeningSize()
+        }
     }
 
+    function restoreOpeningSize() {
+        width = openingSize.width
+        height = openingSize.height
+    }
+
+    // The games, their dialogs and Process Data draw with the bundled fonts; the first
+    // screen does not, so they are added when another screen opens.
     function startGame(gameid) {
+        ApplicationFonts.load()
         stackView.push(Globals.createScreenObject("games/" + gameid + ".qml"))
     }
 
     function openProcessData() {
+        ApplicationFonts.load()
         stackView.push(Globals.createScreenObject("screens/process.qml"))
     }
 
     function openSettings() {
+        ApplicationFonts.load()
         stackView.push(Globals.createPlainScreen("screens/Settings.qml"))
     }
 
     function openHelp() {
+        ApplicationFonts.load()
         stackView.push(Globals.createPlainScreen("screens/help.qml"))
     }
 
@@ -65,8 +86,8 @@ ApplicationWindow {
 
     width: 1024
     height: 710
-    minimumWidth: 800
-    minimumHeight: 600
+    minimumWidth: Math.min(800, openingSize.width)
+    minimumHeight: Math.min(600, openingSize.height)
     title: qsTr("Zuvuzizov")
     toolBar: ToolBar {
         objectName: "windowToolBar"
@@ -92,6 +113,7 @@ ApplicationWindow {
         flags = shellInterface.platform === ShellInterface.Windows
                 ? Qt.Window : Qt.Window | Qt.WindowFullscreenButtonHint
         restoreShellBars()
+        restoreOpeningSize()
         // Made visible only now, so showing the window does not reset its flags.
         visible = true
     }

@@ -2,8 +2,12 @@
 #include "app/screencontrollers.h"
 #include "testenvironment.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest>
@@ -13,7 +17,27 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { loadApplicationFonts(); }
+    // The fonts come in the way the main window adds them, asked for more than once.
+    void initTestCase()
+    {
+        registerStartupQmlTypes();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.0\nimport EBComponents 1.0\n"
+                          "QtObject { Component.onCompleted: { ApplicationFonts.load();"
+                          " ApplicationFonts.load() } }",
+                          QUrl());
+        QScopedPointer<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+    }
+
+    void fontsAreAddedOnce()
+    {
+        loadApplicationFonts();
+        // Five bundled fonts, numbered from 0 in the order added.
+        QVERIFY(!QFontDatabase::applicationFontFamilies(4).isEmpty());
+        QVERIFY(QFontDatabase::applicationFontFamilies(5).isEmpty());
+    }
 
     void sceneFontsResolveToBundledFonts_data()
     {
@@ -34,6 +58,25 @@ private slots:
         QFont font(requested);
         font.setPixelSize(20);
         QCOMPARE(QFontInfo(font).family(), expected);
+    }
+
+    // Every window carries the icon the installed desktop entry shows.
+    void windowIconIsTheDesktopEntrysIcon()
+    {
+        QCOMPARE(QGuiApplication::windowIcon().isNull(), true);
+        setApplicationIcon();
+        const QIcon icon = QGuiApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        const QImage image = icon.pixmap(64, 64).toImage();
+        QCOMPARE(image.size(), QSize(64, 64));
+        QVERIFY2(image.pixelColor(32, 32).alpha() > 0, "the icon rendered empty");
+
+        QFile inTree(QStringLiteral(":/images/zuvuzizov.svg"));
+        QFile packaged(
+            QStringLiteral(ZUVUZIZOV_TEST_DATA "/../../packaging/org.vuzizudiv.Zuvuzizov.svg"));
+        QVERIFY(inTree.open(QIODevice::ReadOnly));
+        QVERIFY2(packaged.open(QIODevice::ReadOnly), qPrintable(packaged.fileName()));
+        QVERIFY(inTree.readAll() == packaged.readAll());
     }
 
     void startupTypesAreRegistered()

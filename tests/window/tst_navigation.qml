@@ -42,6 +42,39 @@ MainWindowTestCase {
         compare(rightPaneItem().objectName, "welcomeInstruction")
     }
 
+    // The window opens within the free area of a small screen, with room for a title
+    // bar, and never asks for a minimum that does not fit there.
+    function test_openingSizeFitsTheScreen_data() {
+        return [
+            { tag: "1280x1024", area: Qt.size(1280, 1024), size: Qt.size(1024, 710), minimum: Qt.size(800, 600) },
+            { tag: "1024x768 with task bar", area: Qt.size(1024, 728), size: Qt.size(1024, 688), minimum: Qt.size(800, 600) },
+            { tag: "800x600", area: Qt.size(800, 600), size: Qt.size(800, 560), minimum: Qt.size(800, 560) },
+            { tag: "800x600 with task bar", area: Qt.size(800, 570), size: Qt.size(800, 530), minimum: Qt.size(800, 530) }
+        ]
+    }
+
+    function test_openingSizeFitsTheScreen(data) {
+        closeWindow()
+        openWindow(0, 0, data.area)
+        compare(Qt.size(window.width, window.height), data.size)
+        compare(Qt.size(window.minimumWidth, window.minimumHeight), data.minimum)
+        compare(window.openingSize, data.size)
+    }
+
+    // A game that went full screen gives back the opening size, not the 1024 x 710 a
+    // window manager may restore (here the size the window had before the game).
+    function test_gameEndReturnsToTheOpeningSize() {
+        closeWindow()
+        openWindow(1024, 710, Qt.size(800, 600))
+        settings.fullscreenGames = true
+        window.showFullScreen()
+        tryCompare(window, "visibility", Window.FullScreen)
+        window.showNormal()
+        tryVerify(function() { return window.visibility !== Window.FullScreen })
+        tryCompare(window, "width", 800)
+        tryCompare(window, "height", 560)
+    }
+
     function test_gameListOffersEveryGame() {
         var gameList = selectNewParticipant()
         var listView = part("gameListView", gameList)

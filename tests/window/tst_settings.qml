@@ -49,6 +49,25 @@ MainWindowTestCase {
         verify(text.indexOf("compatibilityMode") < 0, text)
     }
 
+    // The explanation stands right under its check box and wraps within the screen,
+    // also in the smallest window.
+    function test_compatibilityNoteSitsUnderItsCheckBox() {
+        closeWindow()
+        openWindow(800, 560)
+        var screen = openSettingsScreen()
+        var check = part("compatibilityCheck", screen)
+        var note = part("compatibilityNote", screen)
+        verify(note.visible)
+        var checkBottom = check.mapToItem(screen, 0, check.height).y
+        var noteTop = note.mapToItem(screen, 0, 0).y
+        verify(noteTop >= checkBottom && noteTop <= checkBottom + 16, noteTop + " vs " + checkBottom)
+        var left = note.mapToItem(screen, 0, 0).x
+        verify(left >= 0 && left + note.width <= screen.width)
+        verify(note.contentWidth <= note.width + 1, note.contentWidth + " > " + note.width)
+        verify(note.mapToItem(screen, 0, note.height).y <= screen.height)
+        verify(note.lineCount > 1, "the text was expected to wrap in half of an 800 wide window")
+    }
+
     function test_saveWritesChangedValues() {
         var screen = openSettingsScreen()
         mouseClick(part("compatibilityCheck", screen))

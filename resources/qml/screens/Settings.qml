@@ -140,6 +140,16 @@ Screen {
             text: qsTr("Maintain compatibility with original games")
         }
 
+        // What the option changes, for a researcher who never saw the original games.
+        Label {
+            objectName: "compatibilityNote"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            text: qsTr("Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.")
+            wrapMode: Text.WordWrap
+            color: "#444444"
+        }
+
         // Each language in its own name; Save applies it to every screen at once.
         Label {
             Layout.topMargin: visuals.smallSpace

@@ -9,10 +9,14 @@ TestCase {
 
     property var window: null
 
-    function openWindow(width, height) {
+    // The window sizes itself to the screen's free area; unless a test names one, it is
+    // that of a 1280 x 1024 screen, on which it opens at 1024 x 710.
+    function openWindow(width, height, availableArea) {
         var component = Qt.createComponent("qrc:/qml/main.qml")
         compare(component.status, Component.Ready, component.errorString())
-        window = component.createObject(null)
+        window = component.createObject(null, {
+            "availableArea": availableArea ? availableArea : Qt.size(1280, 1024)
+        })
         verify(window, "the main window was not created")
         if (width) {
             window.width = width

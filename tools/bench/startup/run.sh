@@ -8,7 +8,8 @@
 # Runs on the X display in DISPLAY, or starts its own Xvfb. Each run gets an empty
 # temporary HOME, so the application starts as on a fresh account. The first frame is
 # read from Qt's scene graph timing output (the first frame swapped after the scene was
-# rendered), stamped with the time since the process started.
+# rendered), stamped with the time of day (UTC) and taken against the moment the
+# process was launched (Qt's own "process" time starts at the first message printed).
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
@@ -43,15 +44,20 @@ unset QT_QPA_PLATFORM QT_QUICK_BACKEND
 measure() {
     local program=$1 log="$work/log" home="$work/home"
     rm -rf "$home" && mkdir -p "$home"
-    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    local launched=${EPOCHREALTIME/,/.}
+    TZ=UTC HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         XDG_RUNTIME_DIR="$work" \
         QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true;qt.scenegraph.time.renderer.debug=true" \
-        QT_MESSAGE_PATTERN="%{time process}|%{category}|%{message}" \
+        QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz}|%{category}|%{message}" \
         "$program" >"$log" 2>&1 &
     local pid=$! frame=
     for _ in $(seq 1 300); do
-        frame=$(awk -F'|' '/time in renderer/ { rendered = 1 }
-                           rendered && /Frame rendered/ { gsub(/ /, "", $1); print $1; exit }' "$log")
+        frame=$(awk -F'|' -v launched="$launched" '
+            /time in renderer/ { rendered = 1 }
+            rendered && /Frame rendered/ {
+                split($1, t, ":"); at = t[1] * 3600 + t[2] * 60 + t[3]
+                since = at - launched % 86400; if (since < -1) since += 86400
+                print since; exit }' "$log")
         [ -n "$frame" ] && break
         sleep 0.05
     done
