@@ -67,8 +67,6 @@ Item {
     }
 
     function setUpTrial() {
-        // The field shows before the boxes are made: a box made in the hidden field and
-        // opened at once went on looking closed.
         boxesShown = true
         for (var i = 0; i < boxSprites.length; ++i)
             boxSprites[i].destroy()
