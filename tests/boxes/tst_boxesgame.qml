@@ -297,6 +297,52 @@ MainWindowTestCase {
         compare(game.currentTrial.moveSequence.length, 0)
     }
 
+    // While a dialog fades out it still takes every touch: the boxes show only once it
+    // has gone, and take the very first tap from then on.
+    function test_boxesShowWhenTheyCanBeTouched() {
+        var screen = openGame("boxes")
+        var game = startRun(screen, true, 60, 200)
+        var field = part("playField", game)
+        var instructions = part("instructionsDialog", game)
+        var trialDialog = part("trialDialog", game)
+        var seen = []
+        // Whenever the boxes are on screen, no dialog is.
+        function look() {
+            seen.push({ field: field.opacity, dialog: instructions.visible || trialDialog.visible,
+                        boxes: game.boxSprites.length })
+        }
+        field.opacityChanged.connect(look)
+        game.boxSpritesChanged.connect(look)
+        dismiss(instructions)
+        compare(game.state, "inTrial")
+        verify(instructions.visible, "the dialog fades out")
+        compare(field.opacity, 0)
+        compare(game.boxesShown, false)
+        tryCompare(game, "boxesShown", true)
+        compare(instructions.visible, false)
+        compare(field.opacity, 1)
+        // The first tap, at once.
+        var box = boxAt(game, 5)
+        mouseClick(box)
+        compare(box.content, "empty")
+        compare(game.currentTrial.moveSequence, [5])
+        tryCompare(game, "clicksBlocked", false)
+        verify(openBox(game, 1))
+
+        // After the between-trials dialog closes by itself, likewise.
+        tryCompare(game, "state", "trialInstructions")
+        compare(field.opacity, 0)
+        tryCompare(game, "state", "inTrial")
+        tryCompare(game, "boxesShown", true)
+        compare(trialDialog.visible, false)
+        mouseClick(boxAt(game, 5))
+        compare(game.currentTrial.moveSequence, [5])
+        verify(seen.length > 0)
+        seen.forEach(function(look) {
+            verify(!(look.field > 0 && look.dialog), JSON.stringify(look))
+        })
+    }
+
     // The researcher stops on the "Congratulations!" of the first task: both trials of
     // the task are in the file, and the game under the end dialog goes no further.
     function test_interruptOnTaskComplete() {

@@ -11,6 +11,8 @@ MainWindowTestCase {
     name: "FarmAnimalsGame"
 
     readonly property var names: ["sheep", "cat", "dog", "horse", "cow"]
+    // The sound effect the screen watches on this machine's own sound output.
+    property var ownProbe: null
 
     function init() {
         openGameWindow()
@@ -26,15 +28,37 @@ MainWindowTestCase {
         source: "qrc:/cpt/sounds/no-such-animal.wav"
     }
 
+    // A sound output that works, whatever this machine has: the runs below are about
+    // the game, not about the question asked when sound fails.
+    QtObject {
+        id: workingSound
+
+        readonly property int status: SoundEffect.Ready
+    }
+
     function openFarmAnimals(presInterval, isInterval) {
         // Read by the presenter when the screen is built.
         settings.presInterval = presInterval
         settings.isInterval = isInterval
         var game = openGame("cpt")
+        var warning = part("soundWarning", game)
+        ownProbe = warning.probe
+        warning.probe = workingSound
         // Longer than the instruction dialog's fade-out, which takes the touches
         // while it lasts, as in the game.
         game.presenter.startDelay = 300
         return game
+    }
+
+    // "All done!" clicked away: the intro, once the dialog has faded out (it takes the
+    // touches till then) in a window back from full screen.
+    function backToIntro(game) {
+        var done = part("doneDialog", game)
+        dismiss(done)
+        compare(game.state, "intro")
+        tryCompare(done, "visible", false)
+        tryVerify(function() { return window.visibility !== Window.FullScreen })
+        waitForRendering(game)
     }
 
     function interrupt(game) {
@@ -202,32 +226,105 @@ MainWindowTestCase {
         var warning = part("soundWarning", game)
         verify(part("researcherHint", game).visible)
         // On this machine's own sound output: shown exactly when the sound does not work.
-        var own = warning.probe
+        var own = ownProbe
+        warning.probe = own
         tryVerify(function() { return own.status === SoundEffect.Ready || warning.visible }, 5000)
         compare(warning.visible, own.status !== SoundEffect.Ready)
 
+        var start = part("startButton", game)
+        var close = part("closeButton", game)
+        var sounds = part("animalSoundsButton", game)
+        waitForRendering(game)
+        var places = [start, close, sounds].map(function(button) { return button.mapToItem(game, 0, 0) })
         warning.probe = brokenSound
         tryCompare(brokenSound, "status", SoundEffect.Error)
         verify(warning.visible, "paired condition")
         compare(warning.text, "<b>No sound output.</b> The child will not hear the animals.")
-        var start = part("startButton", game)
+        // The warning coming and going never moves a button.
         waitForRendering(game)
-        var startWithWarning = start.mapToItem(game, 0, 0)
+        compare([start, close, sounds].map(function(button) { return button.mapToItem(game, 0, 0) }), places)
         mouseClick(part("visualRadio", game))
         verify(!warning.visible, "pictures only")
-        // The warning coming and going never moves Start.
         waitForRendering(game)
-        compare(start.mapToItem(game, 0, 0), startWithWarning)
+        compare([start, close, sounds].map(function(button) { return button.mapToItem(game, 0, 0) }), places)
         mouseClick(part("auditoryRadio", game))
         verify(warning.visible, "sounds only")
+    }
 
-        // The game still runs, and its file is as ever.
+    function test_soundConditionAsksBeforeASilentRun_data() {
+        return [
+            { tag: "paired, game", radio: "pairedRadio", button: "startButton", condition: "AudioVisual" },
+            { tag: "auditory, game", radio: "auditoryRadio", button: "startButton", condition: "Auditory" },
+            { tag: "auditory, practice", radio: "auditoryRadio", button: "practiceButton" }
+        ]
+    }
+
+    function test_soundConditionAsksBeforeASilentRun(data) {
+        var game = openFarmAnimals(60, 1)
+        part("soundWarning", game).probe = brokenSound
+        tryCompare(brokenSound, "status", SoundEffect.Error)
+        mouseClick(part(data.radio, game))
+        var dialog = part("soundProblemDialog", game)
+
+        // Cancel: still on the intro, nothing written, nothing played.
+        mouseClick(part(data.button, game))
+        verify(dialog.visible, "no question before a silent run")
+        compare(part("problemTitle", dialog).text, "No sound output: the child will not hear the animals.")
+        compare(part("playAnywayButton", dialog).text, "Play anyway")
+        compare(part("cancelRunButton", dialog).text, "Cancel")
+        // The intro's buttons lie under the question: a tap on Start again does nothing.
         mouseClick(part("startButton", game))
+        compare(game.state, "intro")
+        mouseClick(part("cancelRunButton", dialog))
+        verify(!dialog.visible)
+        compare(game.state, "intro")
+        compare(dataFiles("cpt").length, 0)
+
+        // Asked again next time; "Play anyway" plays, and the file is as ever.
+        mouseClick(part(data.button, game))
+        verify(dialog.visible, "asked once only")
+        mouseClick(part("playAnywayButton", dialog))
+        verify(!dialog.visible)
+        compare(game.state, data.button === "startButton" ? "playing" : "practice")
+        compare(game.presenter.auditory, true)
         interrupt(game)
-        var lines = readLines(dataFiles("cpt")[0])
-        compare(lines[9], "Condition,Auditory")
-        compare(lines[10], "***DATA***")
-        compare(recordLines(lines), ["Game Complete,false"])
+        compare(game.state, "gamedone")
+        if (data.condition) {
+            var lines = readLines(dataFiles("cpt")[0])
+            compare(lines[9], "Condition," + data.condition)
+            compare(recordLines(lines), ["Game Complete,false"])
+        } else {
+            compare(dataFiles("cpt").length, 0)
+        }
+        backToIntro(game)
+
+        // Pictures only: nothing to miss, nothing asked.
+        mouseClick(part("visualRadio", game))
+        mouseClick(part(data.button, game))
+        verify(!dialog.visible, "asked for a run without sound")
+        compare(game.state, data.button === "startButton" ? "playing" : "practice")
+        interrupt(game)
+    }
+
+    function test_auditoryInstructionsSpeakOfTheSound() {
+        var game = openFarmAnimals(60, 1)
+        mouseClick(part("auditoryRadio", game))
+        mouseClick(part("practiceButton", game))
+        var dialog = part("instructionsDialog", game)
+        tryCompare(dialog, "opacity", 1)
+        compare(dialog.text, "When you hear the sheep, touch the screen as fast as you can!")
+        compare(dialog.bottomText, "Do not touch it when you hear the other animals!")
+        compare(String(dialog.imageSource), "")
+        interrupt(game)
+        backToIntro(game)
+
+        mouseClick(part("pairedRadio", game))
+        mouseClick(part("practiceButton", game))
+        tryCompare(dialog, "opacity", 1)
+        compare(dialog.text, "Touch the sheep as fast as you can!")
+        compare(dialog.bottomText, "Do not touch the other animals!")
+        compare(String(dialog.imageSource), "qrc:/cpt/images/sheep.png")
+        interrupt(game)
     }
 
     function test_animalSounds() {
@@ -238,6 +335,19 @@ MainWindowTestCase {
         tryCompare(stack, "busy", false)
         var page = stack.currentItem
         var button = part("hidePicturesButton", page)
+        // Without sound output the page says so, in room kept for it.
+        var warning = part("soundWarning", page)
+        var room = part("soundWarningRoom", page)
+        verify(room.height > 0)
+        var buttonAt = button.mapToItem(page, 0, 0)
+        warning.probe = brokenSound
+        tryCompare(brokenSound, "status", SoundEffect.Error)
+        verify(warning.visible)
+        compare(warning.text, "<b>No sound output.</b> The child will not hear the animals.")
+        waitForRendering(page)
+        compare(button.mapToItem(page, 0, 0), buttonAt)
+        warning.probe = workingSound
+        verify(!warning.visible)
         compare(button.text, "Hide Pictures")
         var animals = ["horse", "dog", "sheep", "cow", "cat"]
         for (var i = 0; i < animals.length; ++i) {

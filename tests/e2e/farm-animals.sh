@@ -18,7 +18,12 @@ play_farm_animals() {
     read -r width height < <(window_size)
     # Start is the top button of the intro's control column.
     click_at $((width / 2 + 247)) $((height / 2 - 145))
-    wait_log "Starting game"
+    wait_log "Starting game\|no sound output, asking"
+    # Without a sound device the game asks first; Return plays anyway.
+    if grep -q "no sound output, asking" "$E2E_LOG"; then
+        xdotool key Return
+        wait_log "Starting game"
+    fi
     sleep 1
     read -r width height < <(window_size)
     click_at $((width / 2)) $((height / 2))

@@ -33,7 +33,8 @@ read -r width height < <(window_size)
 tree_width=182
 tree_height=622
 game_width=$((width - 10))
-gap=$((game_width / 2 - 3 * tree_width / 2))
+# Trees 1 and 3 keep 60 pixels from the sides, clear of the researcher's corners.
+gap=$((game_width / 2 - 3 * tree_width / 2 - 60))
 [ "$gap" -le 300 ] || gap=300
 tree2_left=$((5 + game_width / 2 - tree_width / 2))
 tree1_left=$((tree2_left - gap - tree_width))
@@ -44,9 +45,9 @@ tree_top=$((height - 5 - tree_height))
 click_at $((width / 2)) $((height / 2))
 sleep 1
 
-# The small monkey sits on tree 1: 92 x 124, its left edge 0.82 of its width left of
-# the trunk, its feet at 90 % of the tree's height.
-monkey_x=$((tree1_left + tree_width / 2 - 75 + 46))
+# The small monkey sits on tree 1: 92 x 124, centred on the trunk, its feet at 90 % of
+# the tree's height.
+monkey_x=$((tree1_left + tree_width / 2))
 monkey_y=$((tree_top + 560 - 124 + 62))
 target_x=$((tree3_left + tree_width / 2))
 target_y=$((tree_top + tree_height / 2))

@@ -9,19 +9,21 @@ source "$(dirname "$0")/lib.sh"
 
 # Where the squirrels and trees stand in a window of $1 x $2: the game item fills the
 # window inside the 5-pixel frame; the goal picture takes its top 30 %, tree 3 is 95 %
-# of the rest high (less in a narrow window, to keep 20 pixels between the trees) and
-# its picture 1.572 times as high as wide, tree 2 (centred) 0.75
-# and tree 1 0.54 of that, 1.321 and 1.083 times as high as wide; a squirrel is 0.22 of
-# tree 3 high, and its left edge is 0.8 of its width left of its tree's middle. Prints
-# the middle of the red squirrel on tree 1 and the middle of tree 3.
+# of the rest high (less in a narrow window, to keep 20 pixels between the trees and
+# 60 from the right side, clear of the researcher's corner) and its picture 1.572 times
+# as high as wide, tree 2 (centred) 0.75 and tree 1 0.54 of that, 1.321 and 1.083 times
+# as high as wide; a squirrel is 0.22 of tree 3 high, and its left edge is 0.8 of its
+# width left of its tree's middle. Prints the middle of the red squirrel on tree 1 and
+# the middle of tree 3.
 layout() {
     awk -v W="$1" -v H="$2" 'BEGIN {
         w = W - 10; h = H - 10
-        t3h = 0.95 * 0.7 * h; if (1.572 * (w / 2 - 20) / 1.5 < t3h) t3h = 1.572 * (w / 2 - 20) / 1.5
+        t3h = 0.95 * 0.7 * h
+        narrow = (w / 2 - 20 - 60) / (1 / 1.572 + 0.75 / 1.321 / 2); if (narrow < t3h) t3h = narrow
         t3w = t3h / 1.572
         t2w = 0.75 * t3h / 1.321
         t1h = 0.54 * t3h; t1w = t1h / 1.083
-        gap = 300; if (w / 2 - 1.5 * t3w < gap) gap = w / 2 - 1.5 * t3w
+        gap = 300; if (w / 2 - t2w / 2 - t3w - 60 < gap) gap = w / 2 - t2w / 2 - t3w - 60
         t1mid = w / 2 - t2w / 2 - gap - t1w / 2
         t3mid = w / 2 + t2w / 2 + gap + t3w / 2
         sh = int(0.66 * t3h / 3 + 0.5); sw = int(237 * sh / 200 + 0.5)

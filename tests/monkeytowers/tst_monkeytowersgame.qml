@@ -229,6 +229,61 @@ MainWindowTestCase {
         verify(time > 0, records(true)[0])
     }
 
+    // A move made while the stop sign is up counts like any other, and the sign makes
+    // way for it: nothing the child does is dropped.
+    function test_moveDuringTheStopSign() {
+        var game = startRun(false)
+        var trial = game.currentTrial
+        startTrial(game)
+        var stop = part("stopDialog", game)
+        var medium = dragToTree(game, 3, 1)
+        compare(trial.errors, 1)
+        verify(stop.show)
+        // Still growing in: the next drag starts at once.
+        tryCompare(stop, "visible", true)
+        verify(stop.opacity < 1)
+        var small = dragToTree(game, 1, 2)
+        compare(trial.moves, 1)
+        compare(trial.errors, 1)
+        compare(sizesOn(game, 2), [size.small])
+        verify(tree(game, 2).containsPiece(small))
+        compare(stop.show, false, "the sign stayed over the child's move")
+        tryCompare(stop, "visible", false, 5000)
+
+        // A second wrong move while the sign is fully shown: shown on, counted again.
+        dragToTree(game, 3, 2)
+        tryCompare(stop, "opacity", 1)
+        dragToTree(game, 3, 2)
+        compare(trial.errors, 3)
+        verify(stop.show)
+        verify(tree(game, 3).containsPiece(medium))
+        // And a move through it, with the sign fully up.
+        dragToTree(game, 2, 1)
+        compare(trial.moves, 2)
+        compare(sizesOn(game, 1), [size.small])
+        compare(stop.show, false)
+    }
+
+    // The next puzzle's "Do this in" is about that puzzle: the last one's monkeys go.
+    function test_lastPuzzleGoesBeforeTheNext() {
+        var game = startRun(false)
+        startTrial(game)
+        dragToTree(game, 1, 3)
+        var old = game.sprites.slice()
+        var end = part("goodJobDialog", game)
+        verify(end.show)
+        // Seen cheering under Good Job.
+        verify(old.every(function(sprite) { return sprite.opacity === 1 }))
+        dismiss(end)
+        tryCompare(game, "state", "instructions")
+        var instructions = part("instructionDialog", game)
+        tryVerify(function() { return old.every(function(sprite) { return sprite.opacity === 0 }) }, 3000,
+                  "the last puzzle's monkeys still show behind the card")
+        tryCompare(instructions, "opacity", 1)
+        startTrial(game)
+        verify(game.sprites.every(function(sprite) { return sprite.opacity === 1 }))
+    }
+
     function test_clicksWithTheVine() {
         settings.compatibilityMode = true
         var game = startRun(false)

@@ -42,6 +42,12 @@ Item {
         goalSprite: ""
         // A running sequence redraws the window every frame; a closed box needs none.
         running: box.content !== "closed"
+        // A jump asked for before the sequence's first frame is lost: a box tapped the
+        // moment it appears is opened again once it has been drawn.
+        onCurrentSpriteChanged: {
+            if (box.content !== "closed" && currentSprite !== box.content)
+                jumpTo(box.content)
+        }
 
         // The display timer, not the sprites, closes the box: the box closes at the
         // moment the game hears of it.

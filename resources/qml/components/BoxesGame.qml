@@ -19,6 +19,10 @@ Item {
     ]
     // While a box is open, or between trials, the child's clicks are ignored.
     property bool clicksBlocked: false
+    // The current trial's boxes are on screen and take touches. Not before the last
+    // dialog has faded out: till then the dialog takes every touch, and a child who saw
+    // boxes through it would have tapped them for nothing.
+    property bool boxesShown: false
     property int boxDisplayTime: 1250
     property int trialDialogTime: 1500
     readonly property alias playArea: playArea
@@ -52,7 +56,18 @@ Item {
         badges = created
     }
 
+    function dialogShowing() {
+        return instructionsDialog.visible || trialDialog.visible || taskCompleteDialog.visible
+    }
+
+    // Lays the trial out once it is "inTrial" and no dialog is left on screen.
+    function setUpTrialWhenClear() {
+        if (state === "inTrial" && !boxesShown && !dialogShowing())
+            setUpTrial()
+    }
+
     function setUpTrial() {
+        boxesShown = true
         for (var i = 0; i < boxSprites.length; ++i)
             boxSprites[i].destroy()
         var created = []
@@ -70,6 +85,7 @@ Item {
             created.push(box)
         }
         boxSprites = created
+        // The trial's time counts from when its boxes can be touched.
         currentTrial.startTrialTimer()
         clicksBlocked = false
     }
@@ -137,12 +153,10 @@ Item {
         if (!currentTrial || state === "stopped")
             return
         clicksBlocked = true
+        boxesShown = false
         state = shownBadgeCount() === 0 ? "instructions" : "trialInstructions"
     }
-    onStateChanged: {
-        if (state === "inTrial")
-            setUpTrial()
-    }
+    onStateChanged: setUpTrialWhenClear()
 
     Visuals {
         id: visuals
@@ -162,7 +176,7 @@ Item {
         width: 800
         height: 600
         color: "blue"
-        opacity: game.state === "inTrial" ? 1 : 0
+        opacity: game.state === "inTrial" && game.boxesShown ? 1 : 0
 
         Rectangle {
             id: playArea
@@ -200,6 +214,7 @@ Item {
         id: instructionsDialog
 
         objectName: "instructionsDialog"
+        onVisibleChanged: game.setUpTrialWhenClear()
         text: game.currentTrial && game.currentTrial.isRepeatTrial ? qsTr("Let's play again!")
                                                                    : qsTr("Find Jack")
         bottomText: game.currentTask
@@ -219,6 +234,7 @@ Item {
         id: trialDialog
 
         objectName: "trialDialog"
+        onVisibleChanged: game.setUpTrialWhenClear()
         text: qsTr("Now find Jack in a")
         bottomText: qsTr("<b>DIFFERENT</b> box!")
         imageSource: "qrc:/boxes/images/box_closed_cropped.png"
@@ -235,6 +251,7 @@ Item {
         id: taskCompleteDialog
 
         objectName: "taskCompleteDialog"
+        onVisibleChanged: game.setUpTrialWhenClear()
         text: qsTr("Congratulations!")
         imageSource: "qrc:/boxes/images/boxes_win.png"
         soundSource: "qrc:/boxes/sounds/applause.wav"

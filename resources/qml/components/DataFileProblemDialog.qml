@@ -1,14 +1,16 @@
 import QtQuick 2.1
 import QtQuick.Controls 1.4
 
-// Tells the researcher, before a scored run, that its data file cannot be written and
-// why. The researcher may still let the child play (nothing will be recorded) or go
-// back and fix the data folder. It covers the intro and takes every touch meanwhile,
+// Tells the researcher, before a run, what will go wrong with it and why: by default
+// that its data file cannot be written. The researcher may still let the child play
+// or go back and fix the cause. It covers the intro and takes every touch meanwhile,
 // so a child tapping the screen cannot start the game by accident.
 Rectangle {
     id: dialog
 
+    property alias title: heading.text
     property alias text: reason.text
+    property alias advice: adviceText.text
     readonly property bool shown: visible
 
     signal playAnyway
@@ -17,14 +19,29 @@ Rectangle {
     function open(problem) {
         text = problem
         visible = true
+        // For the keys: Return plays anyway, Escape cancels.
+        forceActiveFocus()
     }
 
     function close() {
         visible = false
     }
 
+    function choosePlayAnyway() {
+        close()
+        playAnyway()
+    }
+
+    function chooseCancel() {
+        close()
+        cancelled()
+    }
+
     visible: false
     color: "#E6FFFFFF"
+    Keys.onReturnPressed: choosePlayAnyway()
+    Keys.onEnterPressed: choosePlayAnyway()
+    Keys.onEscapePressed: chooseCancel()
 
     Visuals {
         id: visuals
@@ -51,6 +68,9 @@ Rectangle {
             spacing: visuals.smallSpace
 
             Text {
+                id: heading
+
+                objectName: "problemTitle"
                 width: parent.width
                 text: qsTr("Nothing of this run will be recorded")
                 color: "#B00020"
@@ -66,11 +86,14 @@ Rectangle {
                 objectName: "dataFileProblemText"
                 width: parent.width
                 font.pointSize: visuals.smallFontSize
+                visible: text !== ""
                 wrapMode: Text.Wrap
                 renderType: visuals.textRenderType
             }
 
             Text {
+                id: adviceText
+
                 width: parent.width
                 text: qsTr("Choose another data folder in Settings, or free space on the disk, then start again.")
                 color: "#555555"
@@ -93,10 +116,8 @@ Rectangle {
                     width: 2 * visuals.buttonWidth
                     height: visuals.buttonHeight
                     text: qsTr("Play anyway")
-                    onClicked: {
-                        dialog.close()
-                        dialog.playAnyway()
-                    }
+                    isDefault: true
+                    onClicked: dialog.choosePlayAnyway()
                 }
 
                 Button {
@@ -104,10 +125,7 @@ Rectangle {
                     width: visuals.buttonWidth
                     height: visuals.buttonHeight
                     text: qsTr("Cancel")
-                    onClicked: {
-                        dialog.close()
-                        dialog.cancelled()
-                    }
+                    onClicked: dialog.chooseCancel()
                 }
             }
         }

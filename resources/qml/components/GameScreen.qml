@@ -37,6 +37,9 @@ Screen {
     property url endSound
     property Component endDialog: defaultEndDialog
     readonly property alias endDialogItem: endDialogLoader.item
+    // Set by a game whose chosen run needs sound that the machine cannot play: what the
+    // child will miss. A run then starts only after the researcher says to play anyway.
+    property string soundProblem
 
     signal interruptClicked
     // Before the data file is opened (a scored run) and before the run's state is entered.
@@ -86,9 +89,15 @@ Screen {
     }
 
     function beginRun(mode) {
-        if (running || problemDialog.shown)
+        if (running || problemDialog.shown || soundDialog.shown)
             return
         var practice = mode === "practice"
+        if (soundProblem !== "" && !internal.playWithoutSound) {
+            internal.pendingMode = mode
+            console.log("GameScreen: no sound output, asking before the run")
+            soundDialog.open("")
+            return
+        }
         // A scored run whose file cannot be written is played only if the researcher says so.
         if (!practice && gameId !== "" && !internal.playWithoutFile) {
             var problem = shellInterface.dataFileProblem()
@@ -99,6 +108,7 @@ Screen {
             }
         }
         internal.playWithoutFile = false
+        internal.playWithoutSound = false
         internal.dataFileOutcome = ""
         runStarting(practice)
         if (!practice && gameId !== "") {
@@ -144,6 +154,7 @@ Screen {
         property bool dataFileOpen: false
         property string dataFileOutcome
         property bool playWithoutFile: false
+        property bool playWithoutSound: false
         property string pendingMode
 
         function callWindow(name) {
@@ -232,6 +243,22 @@ Screen {
         z: 200
         onPlayAnyway: {
             internal.playWithoutFile = true
+            gameScreen.beginRun(internal.pendingMode)
+        }
+        onCancelled: internal.playWithoutSound = false
+    }
+
+    DataFileProblemDialog {
+        id: soundDialog
+
+        objectName: "soundProblemDialog"
+        anchors.fill: parent
+        z: 200
+        title: gameScreen.soundProblem
+        advice: qsTr("Connect speakers or headphones and open the game again, or choose a condition without sound.")
+        onPlayAnyway: {
+            // Still asked about the data file next, if that cannot be written either.
+            internal.playWithoutSound = true
             gameScreen.beginRun(internal.pendingMode)
         }
     }

@@ -12,6 +12,13 @@ Rectangle {
     property real textRotation: 0
     property int timeToDisplay: -1
     property url soundSource
+    // False for a sign that only tells: touches then reach what lies beneath, and the
+    // dialog closes by its time or by its owner.
+    property bool takesTouches: true
+    // Where on the picture the text goes, in fractions of the picture's size (a sign's
+    // board inside its frame). The text is made smaller until it fits there, at any
+    // window size.
+    property rect textBox: Qt.rect(0, 0, 1, 1)
 
     signal okClicked
 
@@ -54,6 +61,7 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
+        enabled: dialog.takesTouches
         // Only a fully shown dialog takes a click; one that is fading out has not
         // reached a lower opacity yet in the frame its fade starts.
         onClicked: {
@@ -79,14 +87,43 @@ Rectangle {
         smooth: true
         scale: 0.01
 
+        // The text at the large size, measured.
         Text {
-            anchors.centerIn: parent
-            rotation: dialog.textRotation
+            id: fullSizeText
+
+            visible: false
             text: dialog.text
-            visible: text !== ""
             font.family: visuals.cooperBlackFont.name
             font.pointSize: visuals.largeFontSize
-            renderType: visuals.textRenderType
+        }
+
+        Item {
+            id: textArea
+
+            objectName: "textBox"
+            x: dialog.textBox.x * picture.width
+            y: dialog.textBox.y * picture.height
+            width: dialog.textBox.width * picture.width
+            height: dialog.textBox.height * picture.height
+
+            Text {
+                // Hinting makes text grow a little less than in proportion to its size,
+                // and the slight turn widens it: keep a margin.
+                readonly property real shrink: fullSizeText.implicitWidth > 0 && fullSizeText.implicitHeight > 0
+                    ? Math.min(1, 0.92 * textArea.width / fullSizeText.implicitWidth,
+                               0.92 * textArea.height / fullSizeText.implicitHeight)
+                    : 1
+
+                objectName: "dialogText"
+                anchors.centerIn: parent
+                rotation: dialog.textRotation
+                text: dialog.text
+                visible: text !== ""
+                horizontalAlignment: Text.AlignHCenter
+                font.family: visuals.cooperBlackFont.name
+                font.pointSize: Math.max(1, visuals.largeFontSize * shrink)
+                renderType: visuals.textRenderType
+            }
         }
     }
 

@@ -80,7 +80,10 @@ TowerGame {
     Rectangle {
         id: goalArea
 
-        readonly property real treeGap: Math.min(150, game.width / 2 - 1.5 * goalTree1.width)
+        // Goal tree 3 also stays clear of "Finish Practice" in the top-right corner.
+        readonly property real treeGap: Math.max(0, Math.min(150, game.width / 2 - 1.5 * goalTree1.width,
+                                                             game.width / 2 - goalTree2.width / 2
+                                                             - goalTree3.width - game.finishPracticeWidth))
 
         objectName: "goalArea"
         anchors.top: parent.top
@@ -146,7 +149,10 @@ TowerGame {
     Item {
         id: playArea
 
-        readonly property real treeGap: Math.min(300, game.width / 2 - 1.5 * tree3.width)
+        // Tree 3, the widest, stands clear of the researcher's bottom-right corner; tree 1
+        // is then clear of the other.
+        readonly property real treeGap: Math.max(0, Math.min(300, game.width / 2 - tree2.width / 2
+                                                             - tree3.width - game.cornerClearance))
 
         anchors.top: goalArea.bottom
         anchors.left: parent.left
@@ -182,10 +188,13 @@ TowerGame {
             objectName: "tree3"
             treeNumber: 3
             capacity: 3
-            // In a window of about 5:4 or narrower (1280 x 1024) trees at full height
-            // would overlap: tree 3 is then only as tall as leaves a 20-pixel gap.
+            // In a narrow window trees at full height would overlap or reach into the
+            // researcher's corner: tree 3 is then only as tall as leaves a 20-pixel gap
+            // between the trees and the corner free (its own width and half of tree 2's
+            // stand right of the centre).
             height: Math.min(0.95 * game.playAreaHeight,
-                             heightScaleFactor * (game.width / 2 - 20) / 1.5)
+                             (game.width / 2 - 20 - game.cornerClearance)
+                             / (1 / heightScaleFactor + 0.75 / tree2.heightScaleFactor / 2))
             anchors.bottom: parent.bottom
             anchors.left: tree2.right
             anchors.leftMargin: playArea.treeGap

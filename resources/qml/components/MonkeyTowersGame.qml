@@ -8,8 +8,13 @@ import MonkeyTowers 1.0
 TowerGame {
     id: game
 
-    // Everything is drawn at its own size where it fits, smaller in a low window.
-    readonly property real scaleFactor: Math.min(1, height / 650)
+    // Everything is drawn at its own size where it fits, smaller in a low or narrow
+    // window: the trees stand below "Finish Practice" and, with a gap of at least 20 px
+    // between them, clear of the researcher's corners.
+    readonly property real scaleFactor: Math.max(0.1, Math.min(1, (height - finishPracticeHeight) / 650,
+                                                               (width - 2 * cornerClearance - 40)
+                                                               / (3 * treeWidth)))
+    readonly property real treeWidth: 182
     property Component monkeyComponent: Qt.createComponent("MonkeySprite.qml")
 
     function layOutTrial() {
@@ -98,8 +103,11 @@ TowerGame {
     Item {
         id: playArea
 
+        // Tree 1 and tree 3 are as wide as tree 2; each stands clear of its corner, so
+        // the monkeys, hanging centred on their tree, are seen whole.
         readonly property real treeGap: Math.max(0, Math.min(300 * game.scaleFactor,
-                                                             game.width / 2 - 1.5 * tree1.width))
+                                                             game.width / 2 - 1.5 * tree1.width
+                                                             - game.cornerClearance))
 
         anchors.fill: parent
 

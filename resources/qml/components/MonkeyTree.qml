@@ -2,7 +2,8 @@ import QtQuick 2.1
 
 // A tree of Monkey Towers: the plain tree, or the banana tree the monkeys must reach,
 // drawn at its picture's size times `scaleFactor`. Monkeys stand from 90 % of its
-// height upward, holding on to the trunk.
+// height upward, centred on the trunk: the largest monkey is narrower than the tree,
+// so a tree seen whole shows its monkeys whole.
 TowerTree {
     id: tree
 
@@ -11,7 +12,7 @@ TowerTree {
 
     width: picture.width
     height: picture.height
-    pieceOffset: 0.82
+    pieceOffset: 0.5
     standLevel: 0.9
 
     Image {

@@ -15,6 +15,8 @@ Text {
     // What is watched: anything with a SoundEffect's `status`. Tests put stand-ins here.
     property var probe: probeEffect
     property int patience: 2000
+    // Known to play: anything short of that (still loading, or failed) is no sound yet.
+    readonly property bool soundWorks: probe !== null && probe.status === SoundEffect.Ready
     readonly property bool soundFails: probe !== null && probe.status !== SoundEffect.Null
                                        && (probe.status === SoundEffect.Error
                                            || (probe.status !== SoundEffect.Ready && patienceTimer.ranOut))

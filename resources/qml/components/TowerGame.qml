@@ -18,6 +18,8 @@ Item {
     property var playTrees: []
     property point vineAnchor
     property url signPicture
+    // The sign's board inside its frame, in fractions of the picture.
+    property rect signBoard: Qt.rect(0.1, 0.12, 0.8, 0.62)
     property url stopPicture
     property url goodJobSound
     property url gameCompletePicture
@@ -35,6 +37,14 @@ Item {
     // Set once the item is complete: the controller, the trees and the current trial are
     // all in place only then.
     property bool ready: false
+    // Room the trees leave free at the item's sides, down to its bottom: the researcher's
+    // double-tap squares (50 px) in the screen's bottom corners, and a margin, so that
+    // no tree or piece a child touches lies under them.
+    readonly property real cornerClearance: 60
+    // Room that "Finish Practice" takes in the top-right corner: width and height,
+    // margins included. Kept free in every run so that the trees stand alike.
+    readonly property real finishPracticeWidth: finishPracticeButton.width + 2 * finishPracticeButton.anchors.margins
+    readonly property real finishPracticeHeight: finishPracticeButton.height + 2 * finishPracticeButton.anchors.margins
 
     signal trialComplete
     signal gameComplete
@@ -89,10 +99,15 @@ Item {
     function startCurrentTrial() {
         if (!currentTrial || state === "stopped")
             return
-        if (practiceMode)
+        if (practiceMode) {
             enterTrial()
-        else
+        } else {
+            // The last puzzle's pieces fade out while the card grows in: the card speaks
+            // of the next puzzle, not of them.
+            for (var i = 0; i < sprites.length; ++i)
+                sprites[i].leaving = true
             state = "instructions"
+        }
     }
 
     function enterTrial() {
@@ -119,6 +134,8 @@ Item {
         var tree = treeHolding(piece)
         if (!tree || state !== "inTrial" || !currentTrial.running)
             return
+        // The child has gone on: the stop sign has said what it had to.
+        stopDialog.show = false
         // Picking a piece up is the child's first act on the puzzle, as a press on a
         // tree is with clicks.
         currentTrial.treePressed()
@@ -156,6 +173,7 @@ Item {
     function treePressed(tree) {
         if (!clickMode || state !== "inTrial" || !currentTrial.running)
             return
+        stopDialog.show = false
         currentTrial.treePressed()
         if (vinePiece) {
             movePiece(vinePiece, vineTree, tree)
@@ -177,6 +195,9 @@ Item {
                 trialComplete()
             return
         }
+        // Shown anew for every wrong move, also over one still on screen.
+        if (stopDialog.show)
+            stopDialog.restartTimer()
         stopDialog.show = true
         // With clicks the piece stays on the vine for the next try.
         if (!clickMode)
@@ -242,6 +263,8 @@ Item {
     }
 
     Button {
+        id: finishPracticeButton
+
         objectName: "finishPracticeButton"
         anchors.top: parent.top
         anchors.right: parent.right
@@ -259,6 +282,7 @@ Item {
         objectName: "instructionDialog"
         show: game.state === "instructions"
         imageSource: game.signPicture
+        textBox: game.signBoard
         textRotation: -1
         // Two texts, so that English needs no plural table of its own.
         text: !game.currentTrial ? ""
@@ -277,6 +301,9 @@ Item {
         objectName: "stopDialog"
         imageSource: game.stopPicture
         timeToDisplay: 1000
+        // The sign tells; it does not hold the child up: touches go through it to the
+        // pieces and trees, and the next move takes it away.
+        takesTouches: false
         // The timer also runs out after a fade; only a dialog in full view closes.
         onOkClicked: {
             if (show && opacity === 1)
@@ -291,6 +318,7 @@ Item {
         show: game.state === "trialComplete" && game.currentTrial !== null
               && !game.currentTrial.failedTask
         imageSource: game.signPicture
+        textBox: game.signBoard
         textRotation: -1
         text: qsTr("Good Job!")
         onOkClicked: {
@@ -306,6 +334,7 @@ Item {
         show: game.state === "trialComplete" && game.currentTrial !== null
               && game.currentTrial.failedTask
         imageSource: game.signPicture
+        textBox: game.signBoard
         textRotation: -1
         text: qsTr("Let's try another")
         onOkClicked: {

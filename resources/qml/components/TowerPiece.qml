@@ -11,6 +11,8 @@ Item {
     // Off until the piece first stands in its place, so a new trial's pieces appear
     // there rather than fly in.
     property bool animated: false
+    // A piece of the puzzle just ended, fading out before the next one is laid out.
+    property bool leaving: false
     readonly property bool dragActive: mouseArea.drag.active
     readonly property bool moving: motion.running
 
@@ -37,6 +39,7 @@ Item {
     }
 
     z: following || moving ? 10 : 1
+    opacity: leaving ? 0 : 1
     Drag.active: dragActive
     Drag.keys: ["towerPiece"]
     Drag.hotSpot.x: width / 2
@@ -49,6 +52,10 @@ Item {
             following = true
             dragStarted(piece)
         }
+    }
+
+    Behavior on opacity {
+        NumberAnimation { duration: 1000 }
     }
 
     ParallelAnimation {

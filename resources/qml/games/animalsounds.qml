@@ -55,7 +55,8 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             // As large as the page leaves room for, up to the drawn size of 550 x 500.
             height: Math.max(150, Math.min(500, page.height - title.height - buttons.height
-                                           - 2 * content.spacing - 2 * visuals.smallSpace))
+                                           - warningRoom.height - 3 * content.spacing
+                                           - 2 * visuals.smallSpace))
             width: height * 1.1
 
             Animal {
@@ -112,6 +113,27 @@ Rectangle {
                 imageSource: "qrc:/cpt/images/cat.png"
                 soundSource: "qrc:/cpt/sounds/cat.wav"
                 showImage: !hideButton.checked
+            }
+        }
+
+        // Touching an animal plays nothing without a sound output: the researcher is
+        // told here too. Its room is kept so that nothing moves when it shows.
+        Item {
+            id: warningRoom
+
+            objectName: "soundWarningRoom"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(page.width - 2 * visuals.largeSpace, soundWarning.implicitWidth)
+            height: soundWarning.implicitHeight
+
+            SoundWarning {
+                id: soundWarning
+
+                objectName: "soundWarning"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                source: "qrc:/cpt/sounds/sheep.wav"
+                text: qsTr("<b>No sound output.</b> The child will not hear the animals.")
             }
         }
 

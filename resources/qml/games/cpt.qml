@@ -12,6 +12,10 @@ GameScreen {
                                         : auditoryRadio.checked ? "Auditory" : "AudioVisual"
 
     gameId: "cpt"
+    // Asked before any run in a condition with sound while no sound has been heard to
+    // work: a silent run would look like any other in its file.
+    soundProblem: soundWarning.needed && !soundWarning.soundWorks
+                  ? qsTr("No sound output: the child will not hear the animals.") : ""
     onRunStarting: {
         if (!practice) {
             // The data file's Condition line must name the condition actually played,
@@ -40,11 +44,10 @@ GameScreen {
         Column {
             id: controls
 
-            // Centred on the picture as if the warning were not there: when it appears,
-            // only what stands below it moves, never Start under the researcher's hand.
+            // Centred on the picture as if the warning's room were not there, so Start
+            // stands where it always has; only what stands below the room moved once.
             anchors.top: parent.top
-            anchors.topMargin: Math.max(0, (introPicture.height - height
-                                            + (soundWarning.visible ? soundWarning.height + spacing : 0)) / 2)
+            anchors.topMargin: Math.max(0, (introPicture.height - height + warningRoom.height + spacing) / 2)
             width: 220
             spacing: visuals.smallSpace
 
@@ -105,14 +108,25 @@ GameScreen {
                 }
             }
 
-            SoundWarning {
-                id: soundWarning
+            // The warning's room is kept whether it shows or not: it comes about two
+            // seconds after the page and goes with the condition, and nothing the
+            // researcher is about to click may move meanwhile.
+            Item {
+                id: warningRoom
 
-                objectName: "soundWarning"
+                objectName: "soundWarningRoom"
                 width: parent.width
-                source: "qrc:/cpt/sounds/sheep.wav"
-                needed: pairedRadio.checked || auditoryRadio.checked
-                text: qsTr("<b>No sound output.</b> The child will not hear the animals.")
+                height: soundWarning.implicitHeight
+
+                SoundWarning {
+                    id: soundWarning
+
+                    objectName: "soundWarning"
+                    width: parent.width
+                    source: "qrc:/cpt/sounds/sheep.wav"
+                    needed: pairedRadio.checked || auditoryRadio.checked
+                    text: qsTr("<b>No sound output.</b> The child will not hear the animals.")
+                }
             }
 
             Button {
@@ -176,9 +190,12 @@ GameScreen {
             id: instructions
 
             objectName: "instructionsDialog"
-            text: qsTr("Touch the sheep as fast as you can!")
-            imageSource: "qrc:/cpt/images/sheep.png"
-            bottomText: qsTr("Do not touch the other animals!")
+            // Without pictures the child listens for the sheep and touches the screen.
+            text: presenter.visual ? qsTr("Touch the sheep as fast as you can!")
+                                   : qsTr("When you hear the sheep, touch the screen as fast as you can!")
+            imageSource: presenter.visual ? "qrc:/cpt/images/sheep.png" : ""
+            bottomText: presenter.visual ? qsTr("Do not touch the other animals!")
+                                         : qsTr("Do not touch it when you hear the other animals!")
             fontSize: visuals.largeFontSize
             onOkClicked: gameManager.state = "ingame"
         }

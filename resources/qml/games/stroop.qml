@@ -29,51 +29,75 @@ GameScreen {
             smooth: true
         }
 
-        Row {
+        // The row as the intro's layout knows it; the key reminder hangs below it, out
+        // of that layout, so that it moves no button.
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: visuals.smallSpace
+            width: buttonRow.width
+            height: buttonRow.height
 
-            Button {
-                objectName: "startButton"
-                width: 140
-                height: visuals.buttonHeight
-                text: qsTr("Start")
-                onClicked: screen.startPlaying()
-            }
+            Row {
+                id: buttonRow
 
-            Button {
-                objectName: "practiceButton"
-                width: 140
-                height: visuals.buttonHeight
-                text: qsTr("Practice")
-                onClicked: screen.startPractice()
-            }
+                spacing: visuals.smallSpace
 
-            // A fixed width keeps the buttons where the researcher expects them.
-            Item {
-                width: 230
-                height: visuals.buttonHeight
+                Button {
+                    objectName: "startButton"
+                    width: 140
+                    height: visuals.buttonHeight
+                    text: qsTr("Start")
+                    onClicked: screen.startPlaying()
+                }
 
-                RadioButton {
-                    id: baselineRadio
+                Button {
+                    objectName: "practiceButton"
+                    width: 140
+                    height: visuals.buttonHeight
+                    text: qsTr("Practice")
+                    onClicked: screen.startPractice()
+                }
 
-                    objectName: "baselineRadio"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Include Baseline Condition")
+                // A fixed width keeps the buttons where the researcher expects them.
+                Item {
+                    width: 230
+                    height: visuals.buttonHeight
+
+                    RadioButton {
+                        id: baselineRadio
+
+                        objectName: "baselineRadio"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Include Baseline Condition")
+                    }
+                }
+
+                Item {
+                    width: visuals.largeSpace
+                    height: 1
+                }
+
+                Button {
+                    objectName: "closeButton"
+                    width: 140
+                    height: visuals.buttonHeight
+                    text: qsTr("Close")
+                    onClicked: stackView.pop()
                 }
             }
 
-            Item {
-                width: visuals.largeSpace
-                height: 1
-            }
-
-            Button {
-                objectName: "closeButton"
-                width: 140
-                height: visuals.buttonHeight
-                text: qsTr("Close")
-                onClicked: stackView.pop()
+            // Nothing on the game's screen names the keys: the researcher reads them here.
+            Text {
+                objectName: "keyReminder"
+                anchors.top: buttonRow.bottom
+                anchors.topMargin: visuals.largeSpace
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: buttonRow.width
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Researcher: press <b>B</b> when the child says \"boy\" and <b>G</b> when the child says \"girl\".")
+                textFormat: Text.StyledText
+                font.pointSize: visuals.mediumFontSize
+                renderType: visuals.textRenderType
             }
         }
     }

@@ -431,14 +431,9 @@ QImage boxesWin(QSize size)
     paint(p, emojiArt("trophy"), QRectF(w / 2 - 75, 0, 150, 140), 0, 1);
     const Art jack = figures::jackBox(1, 1, true);
     paint(p, jack, QRectF(4, h - 190, 130, 186), 0, 1);
+    // No banner: the dialogs write "Congratulations!" above the picture, and an empty
+    // one would hide Jack's face.
     paint(p, emojiArt("party-popper"), QRectF(w - 140, h - 140, 130, 130), 0, 1);
-    // Ribbon across the middle, where the dialog writes its message.
-    QPainterPath ribbon;
-    const QRectF band(24, h / 2 - 30, w - 48, 60);
-    ribbon.addRoundedRect(band, 14, 14);
-    p.setPen(QPen(QColor(QStringLiteral("#ffb02e")), 4));
-    p.setBrush(QColor(QStringLiteral("#fff478")));
-    p.drawPath(ribbon);
     return img;
 }
 
