@@ -15,6 +15,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Zuvuzizov cannot start</source>
+        <translation>Zuvuzizov kann nicht starten</translation>
+    </message>
 </context>
 <context>
     <name>BoxesDataProcessor</name>
@@ -98,6 +102,21 @@
         <source>Error reading file data.</source>
         <translation>Fehler beim Lesen der Dateidaten.</translation>
     </message>
+    <message>
+        <source>Error reading file header: a value holds a carriage return.</source>
+        <translation>Fehler beim Lesen des Dateikopfs: Ein Wert enthält einen Wagenrücklauf.</translation>
+    </message>
+    <message>
+        <source>Error reading file header: a value is longer than %1 characters.</source>
+        <translation>Fehler beim Lesen des Dateikopfs: Ein Wert ist länger als %1 Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderModel</name>
+    <message>
+        <source>The name is not valid UTF-8 text; rename it to process the file.</source>
+        <translation>Der Name ist kein gültiger UTF-8-Text; benennen Sie die Datei um, um sie auszuwerten.</translation>
+    </message>
 </context>
 <context>
     <name>GameList</name>
@@ -163,6 +182,13 @@
     </message>
 </context>
 <context>
+    <name>GameLogger</name>
+    <message>
+        <source>the header value &quot;%1&quot; holds a comma, a line break or a control character</source>
+        <translation>der Kopfwert „%1“ enthält ein Komma, einen Zeilenumbruch oder ein Steuerzeichen</translation>
+    </message>
+</context>
+<context>
     <name>GameRun</name>
     <message>
         <source>Farm Animals</source>
@@ -198,6 +224,10 @@
     <message>
         <source>Researcher: double-tap the bottom-right corner to stop the game</source>
         <translation>Versuchsleitung: zweimal auf die untere rechte Ecke tippen, um das Spiel zu beenden</translation>
+    </message>
+    <message>
+        <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
+        <translation>Schließen Sie Lautsprecher oder Kopfhörer an und öffnen Sie das Spiel erneut, oder wählen Sie eine Bedingung ohne Ton.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +280,21 @@
     <message>
         <source>It will appear here in a later build. Nothing was recorded.</source>
         <translation>Er erscheint hier in einer späteren Version. Es wurde nichts gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>No free temporary name</source>
+        <translation>Kein freier temporärer Name</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Die Datei ist nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -413,6 +458,14 @@
     <message>
         <source>%1: Cannot find game processor&lt;br/&gt;</source>
         <translation>%1: keine Auswertung für dieses Spiel gefunden&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: no summary file, table or report of this run was written.&lt;br/&gt;</source>
+        <translation>Vor dem Ende gestoppt: Für diese Auswertung wurden keine Übersichtsdateien, Tabellen oder Berichte geschrieben.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Error writing summary file: %1</source>
+        <translation>Fehler beim Schreiben der Übersichtsdatei: %1</translation>
     </message>
 </context>
 <context>
@@ -812,12 +865,12 @@
 <context>
     <name>RunExtras</name>
     <message>
-        <source>Error writing per-trial table.</source>
-        <translation>Fehler beim Schreiben der Tabelle pro Durchgang.</translation>
-    </message>
-    <message>
         <source>Error writing participant report: %1</source>
         <translation>Fehler beim Schreiben des Teilnehmerberichts: %1</translation>
+    </message>
+    <message>
+        <source>Error writing per-trial table: %1</source>
+        <translation>Fehler beim Schreiben der Tabelle pro Durchgang: %1</translation>
     </message>
 </context>
 <context>
@@ -862,6 +915,10 @@
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
+    <message>
+        <source>Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.</source>
+        <translation>Go oder No Go: Zielreize Hund, Koala, Hund, Koala (statt Hund, Hund, Koala, Hund) und kleinere Bilder. Turmspiele: einen Baum antippen, dann einen anderen, statt zu ziehen.</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>
@@ -900,6 +957,29 @@
     <message>
         <source>The data file %1 is incomplete: writing to the disk failed during the game.</source>
         <translation>Die Datendatei %1 ist unvollständig: Das Schreiben auf den Datenträger ist während des Spiels fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No data file was written for this run (%1).</source>
+        <translation>Für diesen Durchgang wurde keine Datendatei geschrieben (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Zuvuzizov cannot start: its data folder %1 cannot be written (%2). The folder holds the participant list. Make it writable or free space on its drive, then start Zuvuzizov again.</source>
+        <translation>Zuvuzizov kann nicht starten: In seinen Datenordner %1 kann nicht geschrieben werden (%2). Der Ordner enthält die Teilnehmerliste. Machen Sie ihn beschreibbar oder schaffen Sie Platz auf seinem Laufwerk, und starten Sie Zuvuzizov dann erneut.</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>die Sperrdatei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it does not exist and cannot be created</source>
+        <translation>er existiert nicht und kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>er ist eine Datei, kein Ordner</translation>
     </message>
 </context>
 <context>
@@ -958,10 +1038,6 @@
         <translation>Geben Sie eine Benutzer-ID ein: Ein Teilnehmer braucht sie, bevor ein Spiel gespielt werden kann.</translation>
     </message>
     <message>
-        <source>The User ID must be a whole number of 1 or more.</source>
-        <translation>Die Benutzer-ID muss eine ganze Zahl ab 1 sein.</translation>
-    </message>
-    <message>
         <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
         <translation>Geben Sie das Geburtsdatum als JJJJ-MM-TT ein, zum Beispiel 2003-01-08.</translation>
     </message>
@@ -990,8 +1066,48 @@
         <translation>Die Teilnehmerliste hat keine Spalte „%1“.</translation>
     </message>
     <message>
-        <source>This participant has no User ID: choose Edit, select the participant and enter one before a game is played.</source>
-        <translation>Dieser Teilnehmer hat keine Benutzer-ID: Wählen Sie Bearbeiten, wählen Sie den Teilnehmer aus und geben Sie eine ein, bevor gespielt wird.</translation>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Handedness</source>
+        <translation>Händigkeit</translation>
+    </message>
+    <message>
+        <source>The User ID must be a whole number from 1 to %1.</source>
+        <translation>Die Benutzer-ID muss eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>Flags cannot begin with =, + or @: a spreadsheet opening the summary files would run the value as a formula.</source>
+        <translation>Kennzeichen dürfen nicht mit =, + oder @ beginnen: Eine Tabellenkalkulation, die die Übersichtsdateien öffnet, würde den Wert als Formel ausführen.</translation>
+    </message>
+    <message>
+        <source>The new participant could not be added: the next User ID would be larger than %1. Give a participant a smaller User ID first.</source>
+        <translation>Der neue Teilnehmer konnte nicht hinzugefügt werden: Die nächste Benutzer-ID wäre größer als %1. Geben Sie zuerst einem Teilnehmer eine kleinere Benutzer-ID.</translation>
+    </message>
+    <message>
+        <source> Choose Edit, select the participant and correct it before a game is played.</source>
+        <translation> Wählen Sie „Ändern“, wählen Sie den Teilnehmer aus und korrigieren Sie den Eintrag, bevor ein Spiel gespielt wird.</translation>
+    </message>
+    <message>
+        <source>This participant has no User ID.</source>
+        <translation>Dieser Teilnehmer hat keine Benutzer-ID.</translation>
+    </message>
+    <message>
+        <source>This participant&apos;s %1 &quot;%2&quot; cannot be used: %3</source>
+        <translation>Das Feld %1 „%2“ dieses Teilnehmers kann nicht verwendet werden: %3</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1127,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;No sound output.&lt;/b&gt; The child will not hear the animals.</source>
+        <translation>&lt;b&gt;Keine Tonausgabe.&lt;/b&gt; Das Kind hört die Tiere nicht.</translation>
     </message>
 </context>
 <context>
@@ -1043,10 +1163,6 @@
         <translation>Reaktionszeit kalibrieren</translation>
     </message>
     <message>
-        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accomodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
-        <translation>Standardmäßig zeigen die Vorschul-Spiele Go/No Go und CPT die Reize 1400 ms lang.&lt;br/&gt;Durch Kalibrieren der Reaktionszeit können Sie diese Zeit an langsamere Reaktionen anpassen.&lt;br/&gt;&lt;b&gt;HINWEIS:&lt;/b&gt; Die Darbietungszeit wird bei jeder neuen Sitzung zurückgesetzt.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
         <translation>&lt;b&gt;Aktuelle Darbietungszeit:&lt;/b&gt; </translation>
     </message>
@@ -1073,6 +1189,10 @@
     <message>
         <source>Do not touch the other animals!</source>
         <translation>Tippe nicht auf die anderen Tiere!</translation>
+    </message>
+    <message>
+        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>Standardmäßig zeigen die Spiele Vorschul-Go/No-Go und Vorschul-CPT die Reize 1400 ms lang.&lt;br/&gt;Durch Kalibrieren der Reaktionszeit können Sie diese Zeit an langsamere Reaktionszeiten anpassen.&lt;br/&gt;&lt;b&gt;HINWEIS:&lt;/b&gt;  Die Darbietungszeit wird bei jeder neuen Sitzung zurückgesetzt.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1240,18 @@
     <message>
         <source>Do not touch the other animals!</source>
         <translation>Tippe nicht auf die anderen Tiere!</translation>
+    </message>
+    <message>
+        <source>No sound output: the child will not hear the animals.</source>
+        <translation>Keine Tonausgabe: Das Kind hört die Tiere nicht.</translation>
+    </message>
+    <message>
+        <source>When you hear the sheep, touch the screen as fast as you can!</source>
+        <translation>Wenn du das Schaf hörst, tippe so schnell du kannst auf den Bildschirm!</translation>
+    </message>
+    <message>
+        <source>Do not touch it when you hear the other animals!</source>
+        <translation>Tippe nicht darauf, wenn du die anderen Tiere hörst!</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1471,30 @@
         <source>%1 percent complete</source>
         <translation>%1 % erledigt</translation>
     </message>
+    <message>
+        <source>Log files in data folder (searching...)</source>
+        <translation>Datendateien im Datenordner (Suche läuft...)</translation>
+    </message>
+    <message>
+        <source>%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:
+%2</source>
+        <translation>%1 Dateien nicht aufgeführt: Ihre Namen sind kein gültiger UTF-8-Text. Benennen Sie sie um, um sie auszuwerten:
+%2</translation>
+    </message>
+    <message>
+        <source>Processing is still running. Stop it and close the window?
+A stopped run writes no summary files, tables or reports.</source>
+        <translation>Die Auswertung läuft noch. Auswertung stoppen und Fenster schließen?
+Eine gestoppte Auswertung schreibt keine Übersichtsdateien, Tabellen oder Berichte.</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>Stoppen und schließen</translation>
+    </message>
+    <message>
+        <source>Keep Processing</source>
+        <translation>Weiter auswerten</translation>
+    </message>
 </context>
 <context>
     <name>stroop</name>
@@ -1361,6 +1517,10 @@
     <message>
         <source>Get Ready!</source>
         <translation>Mach dich bereit!</translation>
+    </message>
+    <message>
+        <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
+        <translation>Versuchsleitung: &lt;b&gt;B&lt;/b&gt; drücken, wenn das Kind „Junge“ sagt, und &lt;b&gt;G&lt;/b&gt;, wenn es „Mädchen“ sagt.</translation>
     </message>
 </context>
 </TS>

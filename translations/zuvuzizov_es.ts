@@ -15,6 +15,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Zuvuzizov cannot start</source>
+        <translation>Zuvuzizov no puede iniciarse</translation>
+    </message>
 </context>
 <context>
     <name>BoxesDataProcessor</name>
@@ -98,6 +102,21 @@
         <source>Error reading file data.</source>
         <translation>Error al leer los datos del archivo.</translation>
     </message>
+    <message>
+        <source>Error reading file header: a value holds a carriage return.</source>
+        <translation>Error al leer el encabezado del archivo: un valor contiene un retorno de carro.</translation>
+    </message>
+    <message>
+        <source>Error reading file header: a value is longer than %1 characters.</source>
+        <translation>Error al leer el encabezado del archivo: un valor tiene más de %1 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderModel</name>
+    <message>
+        <source>The name is not valid UTF-8 text; rename it to process the file.</source>
+        <translation>El nombre no es texto UTF-8 válido; cámbielo de nombre para procesar el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>GameList</name>
@@ -163,6 +182,13 @@
     </message>
 </context>
 <context>
+    <name>GameLogger</name>
+    <message>
+        <source>the header value &quot;%1&quot; holds a comma, a line break or a control character</source>
+        <translation>el valor de encabezado &quot;%1&quot; contiene una coma, un salto de línea o un carácter de control</translation>
+    </message>
+</context>
+<context>
     <name>GameRun</name>
     <message>
         <source>Farm Animals</source>
@@ -198,6 +224,10 @@
     <message>
         <source>Researcher: double-tap the bottom-right corner to stop the game</source>
         <translation>Investigador: toque dos veces la esquina inferior derecha para detener el juego</translation>
+    </message>
+    <message>
+        <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
+        <translation>Conecte altavoces o auriculares y vuelva a abrir el juego, o elija una condición sin sonido.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +280,21 @@
     <message>
         <source>It will appear here in a later build. Nothing was recorded.</source>
         <translation>Aparecerá aquí en una versión posterior. No se guardó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>No free temporary name</source>
+        <translation>No hay ningún nombre temporal libre</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>El archivo no está abierto</translation>
     </message>
 </context>
 <context>
@@ -413,6 +458,14 @@
     <message>
         <source>%1: Cannot find game processor&lt;br/&gt;</source>
         <translation>%1: no se encontró el procesador del juego&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: no summary file, table or report of this run was written.&lt;br/&gt;</source>
+        <translation>Detenido antes del final: no se escribió ningún archivo de resumen, tabla ni informe de este procesamiento.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Error writing summary file: %1</source>
+        <translation>Error al escribir el archivo de resumen: %1</translation>
     </message>
 </context>
 <context>
@@ -812,12 +865,12 @@
 <context>
     <name>RunExtras</name>
     <message>
-        <source>Error writing per-trial table.</source>
-        <translation>Error al escribir la tabla por ensayo.</translation>
-    </message>
-    <message>
         <source>Error writing participant report: %1</source>
         <translation>Error al escribir el informe del participante: %1</translation>
+    </message>
+    <message>
+        <source>Error writing per-trial table: %1</source>
+        <translation>Error al escribir la tabla por ensayo: %1</translation>
     </message>
 </context>
 <context>
@@ -862,6 +915,10 @@
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.</source>
+        <translation>Go o No Go: objetivos perro, koala, perro, koala (en lugar de perro, perro, koala, perro) e imágenes más pequeñas. Juegos de torres: tocar un árbol y luego otro, en lugar de arrastrar.</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>
@@ -900,6 +957,29 @@
     <message>
         <source>The data file %1 is incomplete: writing to the disk failed during the game.</source>
         <translation>El archivo de datos %1 está incompleto: falló la escritura en el disco durante el juego.</translation>
+    </message>
+    <message>
+        <source>No data file was written for this run (%1).</source>
+        <translation>No se escribió ningún archivo de datos para esta partida (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Zuvuzizov cannot start: its data folder %1 cannot be written (%2). The folder holds the participant list. Make it writable or free space on its drive, then start Zuvuzizov again.</source>
+        <translation>Zuvuzizov no puede iniciarse: no se puede escribir en su carpeta de datos %1 (%2). La carpeta contiene la lista de participantes. Permita la escritura en ella o libere espacio en su unidad y vuelva a iniciar Zuvuzizov.</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>no se puede crear el archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>it does not exist and cannot be created</source>
+        <translation>no existe y no se puede crear</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>es un archivo, no una carpeta</translation>
     </message>
 </context>
 <context>
@@ -958,10 +1038,6 @@
         <translation>Escriba un ID de usuario: el participante necesita uno antes de jugar.</translation>
     </message>
     <message>
-        <source>The User ID must be a whole number of 1 or more.</source>
-        <translation>El ID de usuario debe ser un número entero igual o mayor que 1.</translation>
-    </message>
-    <message>
         <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
         <translation>Escriba la fecha de nacimiento como aaaa-mm-dd, por ejemplo 2003-01-08.</translation>
     </message>
@@ -990,8 +1066,48 @@
         <translation>La lista de participantes no tiene la columna &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>This participant has no User ID: choose Edit, select the participant and enter one before a game is played.</source>
-        <translation>Este participante no tiene ID de usuario: elija Editar, seleccione al participante y escriba uno antes de jugar.</translation>
+        <source>User ID</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Handedness</source>
+        <translation>Lateralidad</translation>
+    </message>
+    <message>
+        <source>The User ID must be a whole number from 1 to %1.</source>
+        <translation>El ID de usuario debe ser un número entero de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Flags cannot begin with =, + or @: a spreadsheet opening the summary files would run the value as a formula.</source>
+        <translation>El campo Marcas no puede empezar por =, + o @: una hoja de cálculo que abra los archivos de resumen ejecutaría el valor como una fórmula.</translation>
+    </message>
+    <message>
+        <source>The new participant could not be added: the next User ID would be larger than %1. Give a participant a smaller User ID first.</source>
+        <translation>No se pudo añadir el nuevo participante: el siguiente ID de usuario sería mayor que %1. Primero asigne a un participante un ID de usuario menor.</translation>
+    </message>
+    <message>
+        <source> Choose Edit, select the participant and correct it before a game is played.</source>
+        <translation> Elija Editar, seleccione al participante y corríjalo antes de jugar.</translation>
+    </message>
+    <message>
+        <source>This participant has no User ID.</source>
+        <translation>Este participante no tiene ID de usuario.</translation>
+    </message>
+    <message>
+        <source>This participant&apos;s %1 &quot;%2&quot; cannot be used: %3</source>
+        <translation>El campo %1 de este participante (&quot;%2&quot;) no se puede usar: %3</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1127,10 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;No sound output.&lt;/b&gt; The child will not hear the animals.</source>
+        <translation>&lt;b&gt;No hay salida de sonido.&lt;/b&gt; El niño no oirá a los animales.</translation>
     </message>
 </context>
 <context>
@@ -1043,10 +1163,6 @@
         <translation>Calibrar tiempo de respuesta</translation>
     </message>
     <message>
-        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accomodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
-        <translation>Por defecto, los juegos Go/No Go y CPT preescolares presentan los estímulos durante 1400 ms.&lt;br/&gt;Calibrando el tiempo de respuesta puede cambiar este tiempo para adaptarlo a tiempos de reacción más lentos.&lt;br/&gt;&lt;b&gt;NOTA:&lt;/b&gt; El tiempo de presentación se restablece cada vez que empieza una nueva sesión.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
         <translation>&lt;b&gt;Tiempo de presentación actual:&lt;/b&gt; </translation>
     </message>
@@ -1073,6 +1189,10 @@
     <message>
         <source>Do not touch the other animals!</source>
         <translation>¡No toques los otros animales!</translation>
+    </message>
+    <message>
+        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>De forma predeterminada, los juegos Go/No Go preescolar y CPT preescolar presentan los estímulos durante 1400 ms.&lt;br/&gt;Al calibrar el tiempo de respuesta, puede cambiar este tiempo para adaptarlo a tiempos de reacción más lentos.&lt;br/&gt;&lt;b&gt;NOTA:&lt;/b&gt;  El tiempo de presentación se restablece cada vez que inicia una nueva sesión.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1240,18 @@
     <message>
         <source>Do not touch the other animals!</source>
         <translation>¡No toques los otros animales!</translation>
+    </message>
+    <message>
+        <source>No sound output: the child will not hear the animals.</source>
+        <translation>No hay salida de sonido: el niño no oirá a los animales.</translation>
+    </message>
+    <message>
+        <source>When you hear the sheep, touch the screen as fast as you can!</source>
+        <translation>¡Cuando oigas la oveja, toca la pantalla lo más rápido que puedas!</translation>
+    </message>
+    <message>
+        <source>Do not touch it when you hear the other animals!</source>
+        <translation>¡No la toques cuando oigas los otros animales!</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1471,30 @@
         <source>%1 percent complete</source>
         <translation>%1 % completado</translation>
     </message>
+    <message>
+        <source>Log files in data folder (searching...)</source>
+        <translation>Archivos de datos en la carpeta (buscando...)</translation>
+    </message>
+    <message>
+        <source>%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:
+%2</source>
+        <translation>%1 archivos no aparecen en la lista: sus nombres no son texto UTF-8 válido. Cámbielos de nombre para procesarlos:
+%2</translation>
+    </message>
+    <message>
+        <source>Processing is still running. Stop it and close the window?
+A stopped run writes no summary files, tables or reports.</source>
+        <translation>El procesamiento sigue en curso. ¿Detenerlo y cerrar la ventana?
+Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>Detener y cerrar</translation>
+    </message>
+    <message>
+        <source>Keep Processing</source>
+        <translation>Seguir procesando</translation>
+    </message>
 </context>
 <context>
     <name>stroop</name>
@@ -1361,6 +1517,10 @@
     <message>
         <source>Get Ready!</source>
         <translation>¡Prepárate!</translation>
+    </message>
+    <message>
+        <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
+        <translation>Investigador: pulse &lt;b&gt;B&lt;/b&gt; cuando el niño diga &quot;niño&quot; y &lt;b&gt;G&lt;/b&gt; cuando diga &quot;niña&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Zuvuzizov cannot start</source>
+        <translation>Zuvuzizov ne peut pas démarrer</translation>
+    </message>
 </context>
 <context>
     <name>BoxesDataProcessor</name>
@@ -98,6 +102,21 @@
         <source>Error reading file data.</source>
         <translation>Erreur à la lecture des données du fichier.</translation>
     </message>
+    <message>
+        <source>Error reading file header: a value holds a carriage return.</source>
+        <translation>Erreur à la lecture de l&apos;en-tête du fichier : une valeur contient un retour chariot.</translation>
+    </message>
+    <message>
+        <source>Error reading file header: a value is longer than %1 characters.</source>
+        <translation>Erreur à la lecture de l&apos;en-tête du fichier : une valeur dépasse %1 caractères.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderModel</name>
+    <message>
+        <source>The name is not valid UTF-8 text; rename it to process the file.</source>
+        <translation>Le nom n&apos;est pas un texte UTF-8 valide ; renommez-le pour traiter le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>GameList</name>
@@ -163,6 +182,13 @@
     </message>
 </context>
 <context>
+    <name>GameLogger</name>
+    <message>
+        <source>the header value &quot;%1&quot; holds a comma, a line break or a control character</source>
+        <translation>la valeur d&apos;en-tête « %1 » contient une virgule, un saut de ligne ou un caractère de contrôle</translation>
+    </message>
+</context>
+<context>
     <name>GameRun</name>
     <message>
         <source>Farm Animals</source>
@@ -198,6 +224,10 @@
     <message>
         <source>Researcher: double-tap the bottom-right corner to stop the game</source>
         <translation>Chercheur : touchez deux fois le coin inférieur droit pour arrêter le jeu</translation>
+    </message>
+    <message>
+        <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
+        <translation>Branchez des haut-parleurs ou un casque et rouvrez le jeu, ou choisissez une condition sans son.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +280,21 @@
     <message>
         <source>It will appear here in a later build. Nothing was recorded.</source>
         <translation>Elle apparaîtra ici dans une version ultérieure. Rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>No free temporary name</source>
+        <translation>Aucun nom temporaire libre</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Le fichier n&apos;est pas ouvert</translation>
     </message>
 </context>
 <context>
@@ -413,6 +458,14 @@
     <message>
         <source>%1: Cannot find game processor&lt;br/&gt;</source>
         <translation>%1 : aucun traitement trouvé pour ce jeu&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: no summary file, table or report of this run was written.&lt;br/&gt;</source>
+        <translation>Arrêté avant la fin : aucun fichier de synthèse, tableau ou rapport de ce traitement n&apos;a été écrit.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Error writing summary file: %1</source>
+        <translation>Erreur à l&apos;écriture du fichier de synthèse : %1</translation>
     </message>
 </context>
 <context>
@@ -812,12 +865,12 @@
 <context>
     <name>RunExtras</name>
     <message>
-        <source>Error writing per-trial table.</source>
-        <translation>Erreur à l&apos;écriture du tableau par essai.</translation>
-    </message>
-    <message>
         <source>Error writing participant report: %1</source>
         <translation>Erreur à l&apos;écriture du rapport du participant : %1</translation>
+    </message>
+    <message>
+        <source>Error writing per-trial table: %1</source>
+        <translation>Erreur à l&apos;écriture du tableau par essai : %1</translation>
     </message>
 </context>
 <context>
@@ -862,6 +915,10 @@
         <source>Language</source>
         <translation>Langue</translation>
     </message>
+    <message>
+        <source>Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.</source>
+        <translation>Go ou No Go : cibles chien, koala, chien, koala (au lieu de chien, chien, koala, chien) et images plus petites. Jeux de tours : toucher un arbre, puis un autre, au lieu de faire glisser.</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>
@@ -900,6 +957,29 @@
     <message>
         <source>The data file %1 is incomplete: writing to the disk failed during the game.</source>
         <translation>Le fichier de données %1 est incomplet : l&apos;écriture sur le disque a échoué pendant le jeu.</translation>
+    </message>
+    <message>
+        <source>No data file was written for this run (%1).</source>
+        <translation>Aucun fichier de données n&apos;a été écrit pour cette partie (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Zuvuzizov cannot start: its data folder %1 cannot be written (%2). The folder holds the participant list. Make it writable or free space on its drive, then start Zuvuzizov again.</source>
+        <translation>Zuvuzizov ne peut pas démarrer : son dossier de données %1 n&apos;est pas accessible en écriture (%2). Ce dossier contient la liste des participants. Rendez-le accessible en écriture ou libérez de la place sur son lecteur, puis relancez Zuvuzizov.</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>le fichier de verrou ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>it does not exist and cannot be created</source>
+        <translation>il n&apos;existe pas et ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>c&apos;est un fichier, pas un dossier</translation>
     </message>
 </context>
 <context>
@@ -958,10 +1038,6 @@
         <translation>Saisissez un identifiant : un participant en a besoin avant de pouvoir jouer.</translation>
     </message>
     <message>
-        <source>The User ID must be a whole number of 1 or more.</source>
-        <translation>L&apos;identifiant doit être un nombre entier supérieur ou égal à 1.</translation>
-    </message>
-    <message>
         <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
         <translation>Saisissez la date de naissance au format aaaa-mm-jj, par exemple 2003-01-08.</translation>
     </message>
@@ -990,8 +1066,48 @@
         <translation>La liste des participants n&apos;a pas de colonne « %1 ».</translation>
     </message>
     <message>
-        <source>This participant has no User ID: choose Edit, select the participant and enter one before a game is played.</source>
-        <translation>Ce participant n&apos;a pas d&apos;identifiant : choisissez Modifier, sélectionnez le participant et saisissez-en un avant de jouer.</translation>
+        <source>User ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Handedness</source>
+        <translation>Latéralité</translation>
+    </message>
+    <message>
+        <source>The User ID must be a whole number from 1 to %1.</source>
+        <translation>L&apos;identifiant doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>Flags cannot begin with =, + or @: a spreadsheet opening the summary files would run the value as a formula.</source>
+        <translation>Le champ Étiquettes ne peut pas commencer par =, + ou @ : un tableur qui ouvre les fichiers de synthèse exécuterait la valeur comme une formule.</translation>
+    </message>
+    <message>
+        <source>The new participant could not be added: the next User ID would be larger than %1. Give a participant a smaller User ID first.</source>
+        <translation>Le nouveau participant n&apos;a pas pu être ajouté : l&apos;identifiant suivant dépasserait %1. Donnez d&apos;abord un identifiant plus petit à un participant.</translation>
+    </message>
+    <message>
+        <source> Choose Edit, select the participant and correct it before a game is played.</source>
+        <translation> Choisissez Éditer, sélectionnez le participant et corrigez-le avant de jouer.</translation>
+    </message>
+    <message>
+        <source>This participant has no User ID.</source>
+        <translation>Ce participant n&apos;a pas d&apos;identifiant.</translation>
+    </message>
+    <message>
+        <source>This participant&apos;s %1 &quot;%2&quot; cannot be used: %3</source>
+        <translation>Le champ %1 « %2 » de ce participant ne peut pas être utilisé : %3</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1127,10 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;No sound output.&lt;/b&gt; The child will not hear the animals.</source>
+        <translation>&lt;b&gt;Pas de sortie son.&lt;/b&gt; L&apos;enfant n&apos;entendra pas les animaux.</translation>
     </message>
 </context>
 <context>
@@ -1043,10 +1163,6 @@
         <translation>Calibrer le temps de réponse</translation>
     </message>
     <message>
-        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accomodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
-        <translation>Par défaut, les jeux Go/No Go et CPT préscolaires présentent les stimuli pendant 1400 ms.&lt;br/&gt;En calibrant le temps de réponse, vous pouvez modifier cette durée pour l&apos;adapter à des temps de réaction plus lents.&lt;br/&gt;&lt;b&gt;REMARQUE :&lt;/b&gt; Le temps de présentation est réinitialisé à chaque nouvelle session.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
         <translation>&lt;b&gt;Temps de présentation actuel :&lt;/b&gt; </translation>
     </message>
@@ -1073,6 +1189,10 @@
     <message>
         <source>Do not touch the other animals!</source>
         <translation>Ne touche pas les autres animaux !</translation>
+    </message>
+    <message>
+        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>Par défaut, les jeux Go/No Go préscolaire et CPT préscolaire présentent les stimuli pendant 1400 ms.&lt;br/&gt;En calibrant le temps de réponse, vous pouvez modifier cette durée pour l&apos;adapter à des temps de réaction plus lents.&lt;br/&gt;&lt;b&gt;REMARQUE :&lt;/b&gt;  Le temps de présentation est réinitialisé à chaque nouvelle session.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1240,18 @@
     <message>
         <source>Do not touch the other animals!</source>
         <translation>Ne touche pas les autres animaux !</translation>
+    </message>
+    <message>
+        <source>No sound output: the child will not hear the animals.</source>
+        <translation>Pas de sortie son : l&apos;enfant n&apos;entendra pas les animaux.</translation>
+    </message>
+    <message>
+        <source>When you hear the sheep, touch the screen as fast as you can!</source>
+        <translation>Quand tu entends le mouton, touche l&apos;écran le plus vite possible !</translation>
+    </message>
+    <message>
+        <source>Do not touch it when you hear the other animals!</source>
+        <translation>Ne le touche pas quand tu entends les autres animaux !</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1471,30 @@
         <source>%1 percent complete</source>
         <translation>%1 % effectué</translation>
     </message>
+    <message>
+        <source>Log files in data folder (searching...)</source>
+        <translation>Fichiers de données du dossier (recherche...)</translation>
+    </message>
+    <message>
+        <source>%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:
+%2</source>
+        <translation>%1 fichiers non listés : leurs noms ne sont pas un texte UTF-8 valide. Renommez-les pour les traiter :
+%2</translation>
+    </message>
+    <message>
+        <source>Processing is still running. Stop it and close the window?
+A stopped run writes no summary files, tables or reports.</source>
+        <translation>Le traitement est encore en cours. L&apos;arrêter et fermer la fenêtre ?
+Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapport.</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>Arrêter et fermer</translation>
+    </message>
+    <message>
+        <source>Keep Processing</source>
+        <translation>Continuer le traitement</translation>
+    </message>
 </context>
 <context>
     <name>stroop</name>
@@ -1361,6 +1517,10 @@
     <message>
         <source>Get Ready!</source>
         <translation>Prépare-toi !</translation>
+    </message>
+    <message>
+        <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
+        <translation>Chercheur : appuyez sur &lt;b&gt;B&lt;/b&gt; quand l&apos;enfant dit « garçon » et sur &lt;b&gt;G&lt;/b&gt; quand il dit « fille ».</translation>
     </message>
 </context>
 </TS>

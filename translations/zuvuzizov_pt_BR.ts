@@ -15,6 +15,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Zuvuzizov cannot start</source>
+        <translation>O Zuvuzizov não pode iniciar</translation>
+    </message>
 </context>
 <context>
     <name>BoxesDataProcessor</name>
@@ -98,6 +102,21 @@
         <source>Error reading file data.</source>
         <translation>Erro ao ler os dados do arquivo.</translation>
     </message>
+    <message>
+        <source>Error reading file header: a value holds a carriage return.</source>
+        <translation>Erro ao ler o cabeçalho do arquivo: um valor contém um retorno de carro.</translation>
+    </message>
+    <message>
+        <source>Error reading file header: a value is longer than %1 characters.</source>
+        <translation>Erro ao ler o cabeçalho do arquivo: um valor tem mais de %1 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderModel</name>
+    <message>
+        <source>The name is not valid UTF-8 text; rename it to process the file.</source>
+        <translation>O nome não é um texto UTF-8 válido; renomeie-o para processar o arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>GameList</name>
@@ -163,6 +182,13 @@
     </message>
 </context>
 <context>
+    <name>GameLogger</name>
+    <message>
+        <source>the header value &quot;%1&quot; holds a comma, a line break or a control character</source>
+        <translation>o valor de cabeçalho &quot;%1&quot; contém uma vírgula, uma quebra de linha ou um caractere de controle</translation>
+    </message>
+</context>
+<context>
     <name>GameRun</name>
     <message>
         <source>Farm Animals</source>
@@ -198,6 +224,10 @@
     <message>
         <source>Researcher: double-tap the bottom-right corner to stop the game</source>
         <translation>Pesquisador: toque duas vezes no canto inferior direito para parar o jogo</translation>
+    </message>
+    <message>
+        <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
+        <translation>Conecte alto-falantes ou fones de ouvido e abra o jogo de novo, ou escolha uma condição sem som.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +280,21 @@
     <message>
         <source>It will appear here in a later build. Nothing was recorded.</source>
         <translation>Ela aparecerá aqui em uma versão futura. Nada foi gravado.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>No free temporary name</source>
+        <translation>Nenhum nome temporário livre</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>O arquivo não está aberto</translation>
     </message>
 </context>
 <context>
@@ -413,6 +458,14 @@
     <message>
         <source>%1: Cannot find game processor&lt;br/&gt;</source>
         <translation>%1: processador do jogo não encontrado&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: no summary file, table or report of this run was written.&lt;br/&gt;</source>
+        <translation>Interrompido antes do fim: nenhum arquivo de resumo, tabela ou relatório deste processamento foi gravado.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Error writing summary file: %1</source>
+        <translation>Erro ao gravar o arquivo de resumo: %1</translation>
     </message>
 </context>
 <context>
@@ -812,12 +865,12 @@
 <context>
     <name>RunExtras</name>
     <message>
-        <source>Error writing per-trial table.</source>
-        <translation>Erro ao gravar a tabela por tentativa.</translation>
-    </message>
-    <message>
         <source>Error writing participant report: %1</source>
         <translation>Erro ao gravar o relatório do participante: %1</translation>
+    </message>
+    <message>
+        <source>Error writing per-trial table: %1</source>
+        <translation>Erro ao gravar a tabela por tentativa: %1</translation>
     </message>
 </context>
 <context>
@@ -862,6 +915,10 @@
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.</source>
+        <translation>Go ou No Go: alvos cachorro, coala, cachorro, coala (em vez de cachorro, cachorro, coala, cachorro) e imagens menores. Jogos de torres: tocar em uma árvore e depois em outra, em vez de arrastar.</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>
@@ -900,6 +957,29 @@
     <message>
         <source>The data file %1 is incomplete: writing to the disk failed during the game.</source>
         <translation>O arquivo de dados %1 está incompleto: a gravação no disco falhou durante o jogo.</translation>
+    </message>
+    <message>
+        <source>No data file was written for this run (%1).</source>
+        <translation>Nenhum arquivo de dados foi gravado para esta partida (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Zuvuzizov cannot start: its data folder %1 cannot be written (%2). The folder holds the participant list. Make it writable or free space on its drive, then start Zuvuzizov again.</source>
+        <translation>O Zuvuzizov não pode iniciar: não é possível gravar na pasta de dados %1 (%2). A pasta contém a lista de participantes. Permita a gravação nela ou libere espaço na unidade dela e inicie o Zuvuzizov de novo.</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>o arquivo de bloqueio não pode ser criado</translation>
+    </message>
+    <message>
+        <source>it does not exist and cannot be created</source>
+        <translation>ela não existe e não pode ser criada</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>é um arquivo, não uma pasta</translation>
     </message>
 </context>
 <context>
@@ -958,10 +1038,6 @@
         <translation>Escreva um ID do usuário: o participante precisa de um antes de jogar.</translation>
     </message>
     <message>
-        <source>The User ID must be a whole number of 1 or more.</source>
-        <translation>O ID do usuário deve ser um número inteiro igual ou maior que 1.</translation>
-    </message>
-    <message>
         <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
         <translation>Escreva a data de nascimento como aaaa-mm-dd, por exemplo 2003-01-08.</translation>
     </message>
@@ -990,8 +1066,48 @@
         <translation>A lista de participantes não tem a coluna &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>This participant has no User ID: choose Edit, select the participant and enter one before a game is played.</source>
-        <translation>Este participante não tem ID do usuário: escolha Editar, selecione o participante e escreva um antes de jogar.</translation>
+        <source>User ID</source>
+        <translation>ID do usuário</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Data de nascimento</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Handedness</source>
+        <translation>Lateralidade</translation>
+    </message>
+    <message>
+        <source>The User ID must be a whole number from 1 to %1.</source>
+        <translation>O ID do usuário deve ser um número inteiro de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Flags cannot begin with =, + or @: a spreadsheet opening the summary files would run the value as a formula.</source>
+        <translation>O campo Marcadores não pode começar com =, + ou @: uma planilha que abrir os arquivos de resumo executaria o valor como fórmula.</translation>
+    </message>
+    <message>
+        <source>The new participant could not be added: the next User ID would be larger than %1. Give a participant a smaller User ID first.</source>
+        <translation>Não foi possível adicionar o novo participante: o próximo ID do usuário seria maior que %1. Primeiro dê a um participante um ID do usuário menor.</translation>
+    </message>
+    <message>
+        <source> Choose Edit, select the participant and correct it before a game is played.</source>
+        <translation> Escolha Editar, selecione o participante e corrija o valor antes de jogar.</translation>
+    </message>
+    <message>
+        <source>This participant has no User ID.</source>
+        <translation>Este participante não tem ID do usuário.</translation>
+    </message>
+    <message>
+        <source>This participant&apos;s %1 &quot;%2&quot; cannot be used: %3</source>
+        <translation>O campo %1 &quot;%2&quot; deste participante não pode ser usado: %3</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1127,10 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;No sound output.&lt;/b&gt; The child will not hear the animals.</source>
+        <translation>&lt;b&gt;Sem saída de som.&lt;/b&gt; A criança não ouvirá os animais.</translation>
     </message>
 </context>
 <context>
@@ -1043,10 +1163,6 @@
         <translation>Calibrar tempo de resposta</translation>
     </message>
     <message>
-        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accomodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
-        <translation>Por padrão, os jogos Go/No Go e CPT pré-escolares apresentam os estímulos por 1400 ms.&lt;br/&gt;Calibrando o tempo de resposta, você pode mudar esse tempo para atender a tempos de reação mais lentos.&lt;br/&gt;&lt;b&gt;OBSERVAÇÃO:&lt;/b&gt; O tempo de apresentação é redefinido sempre que uma nova sessão começa.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
         <translation>&lt;b&gt;Tempo de apresentação atual:&lt;/b&gt; </translation>
     </message>
@@ -1073,6 +1189,10 @@
     <message>
         <source>Do not touch the other animals!</source>
         <translation>Não toque nos outros animais!</translation>
+    </message>
+    <message>
+        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>Por padrão, os jogos Go/No Go pré-escolar e CPT pré-escolar apresentam os estímulos por 1400 ms.&lt;br/&gt;Ao calibrar o tempo de resposta, você pode mudar esse tempo para se adequar a tempos de reação mais lentos.&lt;br/&gt;&lt;b&gt;OBSERVAÇÃO:&lt;/b&gt;  O tempo de apresentação é redefinido sempre que você inicia uma nova sessão.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1240,18 @@
     <message>
         <source>Do not touch the other animals!</source>
         <translation>Não toque nos outros animais!</translation>
+    </message>
+    <message>
+        <source>No sound output: the child will not hear the animals.</source>
+        <translation>Sem saída de som: a criança não ouvirá os animais.</translation>
+    </message>
+    <message>
+        <source>When you hear the sheep, touch the screen as fast as you can!</source>
+        <translation>Quando ouvir a ovelha, toque na tela o mais rápido que puder!</translation>
+    </message>
+    <message>
+        <source>Do not touch it when you hear the other animals!</source>
+        <translation>Não toque nela quando ouvir os outros animais!</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1471,30 @@
         <source>%1 percent complete</source>
         <translation>%1% concluído</translation>
     </message>
+    <message>
+        <source>Log files in data folder (searching...)</source>
+        <translation>Arquivos de dados na pasta (procurando...)</translation>
+    </message>
+    <message>
+        <source>%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:
+%2</source>
+        <translation>%1 arquivos não listados: os nomes deles não são texto UTF-8 válido. Renomeie-os para processá-los:
+%2</translation>
+    </message>
+    <message>
+        <source>Processing is still running. Stop it and close the window?
+A stopped run writes no summary files, tables or reports.</source>
+        <translation>O processamento ainda está em andamento. Parar e fechar a janela?
+Um processamento interrompido não grava arquivos de resumo, tabelas nem relatórios.</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>Parar e fechar</translation>
+    </message>
+    <message>
+        <source>Keep Processing</source>
+        <translation>Continuar processando</translation>
+    </message>
 </context>
 <context>
     <name>stroop</name>
@@ -1361,6 +1517,10 @@
     <message>
         <source>Get Ready!</source>
         <translation>Prepare-se!</translation>
+    </message>
+    <message>
+        <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
+        <translation>Pesquisador: pressione &lt;b&gt;B&lt;/b&gt; quando a criança disser &quot;menino&quot; e &lt;b&gt;G&lt;/b&gt; quando disser &quot;menina&quot;.</translation>
     </message>
 </context>
 </TS>

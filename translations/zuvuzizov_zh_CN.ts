@@ -15,6 +15,10 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Zuvuzizov cannot start</source>
+        <translation>Zuvuzizov 无法启动</translation>
+    </message>
 </context>
 <context>
     <name>BoxesDataProcessor</name>
@@ -98,6 +102,21 @@
         <source>Error reading file data.</source>
         <translation>读取文件数据时出错。</translation>
     </message>
+    <message>
+        <source>Error reading file header: a value holds a carriage return.</source>
+        <translation>读取文件头时出错：某个值包含回车符。</translation>
+    </message>
+    <message>
+        <source>Error reading file header: a value is longer than %1 characters.</source>
+        <translation>读取文件头时出错：某个值超过 %1 个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>FolderModel</name>
+    <message>
+        <source>The name is not valid UTF-8 text; rename it to process the file.</source>
+        <translation>该名称不是有效的 UTF-8 文本；请重命名后再处理此文件。</translation>
+    </message>
 </context>
 <context>
     <name>GameList</name>
@@ -163,6 +182,13 @@
     </message>
 </context>
 <context>
+    <name>GameLogger</name>
+    <message>
+        <source>the header value &quot;%1&quot; holds a comma, a line break or a control character</source>
+        <translation>文件头值“%1”包含逗号、换行符或控制字符</translation>
+    </message>
+</context>
+<context>
     <name>GameRun</name>
     <message>
         <source>Farm Animals</source>
@@ -198,6 +224,10 @@
     <message>
         <source>Researcher: double-tap the bottom-right corner to stop the game</source>
         <translation>研究人员：双击右下角可停止游戏</translation>
+    </message>
+    <message>
+        <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
+        <translation>请连接扬声器或耳机后重新打开游戏，或选择无声音的条件。</translation>
     </message>
 </context>
 <context>
@@ -250,6 +280,21 @@
     <message>
         <source>It will appear here in a later build. Nothing was recorded.</source>
         <translation>它将在以后的版本中出现。未记录任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>No free temporary name</source>
+        <translation>没有可用的临时文件名</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>文件未打开</translation>
     </message>
 </context>
 <context>
@@ -413,6 +458,14 @@
     <message>
         <source>%1: Cannot find game processor&lt;br/&gt;</source>
         <translation>%1：找不到该游戏的处理程序&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: no summary file, table or report of this run was written.&lt;br/&gt;</source>
+        <translation>处理在完成前已停止：本次处理未写入任何汇总文件、表格或报告。&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Error writing summary file: %1</source>
+        <translation>写入汇总文件时出错：%1</translation>
     </message>
 </context>
 <context>
@@ -812,12 +865,12 @@
 <context>
     <name>RunExtras</name>
     <message>
-        <source>Error writing per-trial table.</source>
-        <translation>写入逐试次表格时出错。</translation>
-    </message>
-    <message>
         <source>Error writing participant report: %1</source>
         <translation>写入参与者报告时出错：%1</translation>
+    </message>
+    <message>
+        <source>Error writing per-trial table: %1</source>
+        <translation>写入逐试次表格时出错：%1</translation>
     </message>
 </context>
 <context>
@@ -862,6 +915,10 @@
         <source>Language</source>
         <translation>语言</translation>
     </message>
+    <message>
+        <source>Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.</source>
+        <translation>Go/No Go：目标依次为狗、考拉、狗、考拉（而不是狗、狗、考拉、狗），图片更小。塔类游戏：先点一棵树，再点另一棵，而不是拖动。</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>
@@ -900,6 +957,29 @@
     <message>
         <source>The data file %1 is incomplete: writing to the disk failed during the game.</source>
         <translation>数据文件 %1 不完整：游戏过程中写入磁盘失败。</translation>
+    </message>
+    <message>
+        <source>No data file was written for this run (%1).</source>
+        <translation>本轮没有写入数据文件（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Zuvuzizov cannot start: its data folder %1 cannot be written (%2). The folder holds the participant list. Make it writable or free space on its drive, then start Zuvuzizov again.</source>
+        <translation>Zuvuzizov 无法启动：无法写入其数据文件夹 %1（%2）。该文件夹保存参与者列表。请使其可写或释放其所在驱动器的空间，然后重新启动 Zuvuzizov。</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>无法创建锁文件</translation>
+    </message>
+    <message>
+        <source>it does not exist and cannot be created</source>
+        <translation>该文件夹不存在且无法创建</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>这是一个文件，不是文件夹</translation>
     </message>
 </context>
 <context>
@@ -954,10 +1034,6 @@
         <translation>请输入用户 ID：参与者需要有 ID 才能开始游戏。</translation>
     </message>
     <message>
-        <source>The User ID must be a whole number of 1 or more.</source>
-        <translation>用户 ID 必须是大于或等于 1 的整数。</translation>
-    </message>
-    <message>
         <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
         <translation>请按 yyyy-mm-dd 格式输入出生日期，例如 2003-01-08。</translation>
     </message>
@@ -986,8 +1062,48 @@
         <translation>参与者列表没有“%1”列。</translation>
     </message>
     <message>
-        <source>This participant has no User ID: choose Edit, select the participant and enter one before a game is played.</source>
-        <translation>此参与者没有用户 ID：请选择“编辑”，选中该参与者并输入 ID，然后再开始游戏。</translation>
+        <source>User ID</source>
+        <translation>用户 ID</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Handedness</source>
+        <translation>利手</translation>
+    </message>
+    <message>
+        <source>The User ID must be a whole number from 1 to %1.</source>
+        <translation>用户 ID 必须是 1 到 %1 之间的整数。</translation>
+    </message>
+    <message>
+        <source>Flags cannot begin with =, + or @: a spreadsheet opening the summary files would run the value as a formula.</source>
+        <translation>“标记”不能以 =、+ 或 @ 开头：用电子表格打开汇总文件时会把该值当作公式执行。</translation>
+    </message>
+    <message>
+        <source>The new participant could not be added: the next User ID would be larger than %1. Give a participant a smaller User ID first.</source>
+        <translation>无法添加新参与者：下一个用户 ID 将大于 %1。请先给某位参与者改用较小的用户 ID。</translation>
+    </message>
+    <message>
+        <source> Choose Edit, select the participant and correct it before a game is played.</source>
+        <translation> 请选择“编辑”，选中该参与者，在开始游戏前更正。</translation>
+    </message>
+    <message>
+        <source>This participant has no User ID.</source>
+        <translation>此参与者没有用户 ID。</translation>
+    </message>
+    <message>
+        <source>This participant&apos;s %1 &quot;%2&quot; cannot be used: %3</source>
+        <translation>此参与者的%1“%2”无法使用：%3</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1123,10 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;No sound output.&lt;/b&gt; The child will not hear the animals.</source>
+        <translation>&lt;b&gt;没有声音输出。&lt;/b&gt;孩子将听不到动物的声音。</translation>
     </message>
 </context>
 <context>
@@ -1039,10 +1159,6 @@
         <translation>校准反应时间</translation>
     </message>
     <message>
-        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accomodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
-        <translation>默认情况下，学前 Go/No Go 和学前 CPT 游戏的刺激呈现时间为 1400 毫秒。&lt;br/&gt;通过校准反应时间，可以调整该时间以适应较慢的反应。&lt;br/&gt;&lt;b&gt;注意：&lt;/b&gt;每次开始新会话时，呈现时间都会重置。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
         <translation>&lt;b&gt;当前呈现时间：&lt;/b&gt; </translation>
     </message>
@@ -1069,6 +1185,10 @@
     <message>
         <source>Do not touch the other animals!</source>
         <translation>不要点其他动物！</translation>
+    </message>
+    <message>
+        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>默认情况下，学前 Go/No Go 和学前 CPT 游戏的刺激呈现时间为 1400 毫秒。&lt;br/&gt;通过校准反应时间，您可以更改此时间，以适应较慢的反应。&lt;br/&gt;&lt;b&gt;注意：&lt;/b&gt;每次开始新的会话时，呈现时间都会重置。</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1236,18 @@
     <message>
         <source>Do not touch the other animals!</source>
         <translation>不要点其他动物！</translation>
+    </message>
+    <message>
+        <source>No sound output: the child will not hear the animals.</source>
+        <translation>没有声音输出：孩子将听不到动物的声音。</translation>
+    </message>
+    <message>
+        <source>When you hear the sheep, touch the screen as fast as you can!</source>
+        <translation>听到小羊叫时，尽快点一下屏幕！</translation>
+    </message>
+    <message>
+        <source>Do not touch it when you hear the other animals!</source>
+        <translation>听到其他动物叫时，不要点屏幕！</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1467,30 @@
         <source>%1 percent complete</source>
         <translation>已完成 %1%</translation>
     </message>
+    <message>
+        <source>Log files in data folder (searching...)</source>
+        <translation>数据文件夹中的文件（正在搜索...）</translation>
+    </message>
+    <message>
+        <source>%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:
+%2</source>
+        <translation>%1 个文件未列出：其名称不是有效的 UTF-8 文本。请重命名后再处理：
+%2</translation>
+    </message>
+    <message>
+        <source>Processing is still running. Stop it and close the window?
+A stopped run writes no summary files, tables or reports.</source>
+        <translation>仍在处理中。要停止处理并关闭窗口吗？
+已停止的处理不会写入任何汇总文件、表格或报告。</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>停止并关闭</translation>
+    </message>
+    <message>
+        <source>Keep Processing</source>
+        <translation>继续处理</translation>
+    </message>
 </context>
 <context>
     <name>stroop</name>
@@ -1357,6 +1513,10 @@
     <message>
         <source>Get Ready!</source>
         <translation>准备好！</translation>
+    </message>
+    <message>
+        <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
+        <translation>研究人员：孩子说“男孩”时按 &lt;b&gt;B&lt;/b&gt;，说“女孩”时按 &lt;b&gt;G&lt;/b&gt;。</translation>
     </message>
 </context>
 </TS>
