@@ -86,8 +86,10 @@ void ProcessDataController::setProcessLog(const QString &log)
 
 QString ProcessDataController::outputFolderFor(const QString &outputDir, const QDate &date)
 {
-    return outputDir + QStringLiteral("/Processed ") +
-           QLocale::c().toString(date, QStringLiteral("MMM d, yyyy"));
+    // A folder typed with a final separator gets no doubled one.
+    return QDir(QDir::cleanPath(outputDir))
+        .filePath(QStringLiteral("Processed ") +
+                  QLocale::c().toString(date, QStringLiteral("MMM d, yyyy")));
 }
 
 std::unique_ptr<GameDataProcessor> ProcessDataController::processorForFile(const QString &filePath)

@@ -82,6 +82,9 @@ private slots:
             ProcessDataController::outputFolderFor(QStringLiteral("/data"), QDate(2026, 12, 5));
         // In English whatever the system's language, as every date the program writes.
         QCOMPARE(folder, QStringLiteral("/data/Processed Dec 5, 2026"));
+        const QString typed =
+            ProcessDataController::outputFolderFor(QStringLiteral("/data//"), QDate(2026, 12, 5));
+        QCOMPARE(typed, QStringLiteral("/data/Processed Dec 5, 2026"));
     }
 
     // The second of three files has no game processor: the run goes on, two rows, one
