@@ -43,7 +43,8 @@ double PreciseTimer::clock()
 
 void PreciseTimer::startAt(double base)
 {
-    m_dueTime = base + m_interval;
+    m_startTime = anchor(base, clock());
+    m_dueTime = m_startTime + m_interval;
     emit dueTimeChanged();
     setRunning(true);
     arm();
