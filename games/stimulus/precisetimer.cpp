@@ -50,6 +50,19 @@ void PreciseTimer::startAt(double base)
     arm();
 }
 
+void PreciseTimer::confirmStart()
+{
+    if (!m_running)
+        return;
+    const double started = anchor(m_startTime, clock());
+    if (started == m_startTime)
+        return;
+    m_startTime = started;
+    m_dueTime = m_startTime + m_interval;
+    emit dueTimeChanged();
+    arm();
+}
+
 void PreciseTimer::start()
 {
     startAt(clock());

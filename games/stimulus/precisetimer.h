@@ -56,6 +56,9 @@ public:
     // or after now when `base` lies more than lateStartTolerance in the past: the
     // interval is never cut short by more than that tolerance.
     Q_INVOKABLE void startAt(double base);
+    // The running interval's phase has only now really begun (what it shows is up):
+    // when that is more than lateStartTolerance after startTime(), it is timed from now.
+    Q_INVOKABLE void confirmStart();
     // Due `interval` ms from now.
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();

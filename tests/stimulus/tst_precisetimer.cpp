@@ -103,6 +103,38 @@ private slots:
         }
     }
 
+    void heldUpStartIsConfirmedFromNow()
+    {
+        // Putting the phase's picture up held the program up past the tolerance: the
+        // phase is timed from when it was really up.
+        PreciseTimer timer;
+        QSignalSpy triggered(&timer, &PreciseTimer::triggered);
+        timer.setInterval(20);
+        timer.startAt(PreciseTimer::clock());
+        const double started = timer.startTime();
+        QThread::msleep(6);
+        const double shown = PreciseTimer::clock();
+        timer.confirmStart();
+        QVERIFY(timer.startTime() >= shown);
+        QCOMPARE(timer.dueTime(), timer.startTime() + 20);
+        QVERIFY(triggered.wait(1000));
+        QVERIFY(timer.firedTime() >= started + 26);
+    }
+
+    void confirmedInTimeKeepsTheSchedule()
+    {
+        PreciseTimer timer;
+        timer.setInterval(20);
+        const double base = PreciseTimer::clock() + 50;
+        timer.startAt(base);
+        timer.confirmStart();
+        QCOMPARE(timer.startTime(), base);
+        QCOMPARE(timer.dueTime(), base + 20);
+        timer.stop();
+        timer.confirmStart();
+        QVERIFY(!timer.isRunning());
+    }
+
     void lateBaseIsTimedFromNow()
     {
         PreciseTimer timer;

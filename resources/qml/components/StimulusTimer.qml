@@ -56,6 +56,15 @@ Item {
         timer.interval = interval
         timer.startAt(at)
         phaseStart = timer.startTime
+    }
+
+    // The phase's picture is up (or down): if showing it held the program up, the phase
+    // is timed from now, so it still gets its whole time.
+    function phaseShown(timer, at) {
+        if (!timer.running)
+            return
+        timer.confirmStart()
+        phaseStart = timer.startTime
         if (phaseStart !== at)
             console.log("StimulusTimer: " + state + " " + (phaseStart - at).toFixed(1)
                         + " ms late, schedule moved")
@@ -65,6 +74,7 @@ Item {
         state = "stimulus"
         beginPhase(presTimer, getPresInterval(), at)
         showStim()
+        phaseShown(presTimer, at)
     }
 
     function beginInterstimulus(at) {
@@ -72,6 +82,7 @@ Item {
         state = "interstimulus"
         beginPhase(isTimer, getISInterval(), at)
         hideStim()
+        phaseShown(isTimer, at)
     }
 
     state: "off"
