@@ -43,9 +43,23 @@ double PreciseTimer::clock()
 
 void PreciseTimer::startAt(double base)
 {
-    m_dueTime = base + m_interval;
+    m_startTime = anchor(base, clock());
+    m_dueTime = m_startTime + m_interval;
     emit dueTimeChanged();
     setRunning(true);
+    arm();
+}
+
+void PreciseTimer::confirmStart()
+{
+    if (!m_running)
+        return;
+    const double started = anchor(m_startTime, clock());
+    if (started == m_startTime)
+        return;
+    m_startTime = started;
+    m_dueTime = m_startTime + m_interval;
+    emit dueTimeChanged();
     arm();
 }
 

@@ -8,16 +8,6 @@
 # "Game Complete,false". Both files are then processed from the command line.
 source "$(dirname "$0")/lib.sh"
 
-# Clicks the intro's Start button at ($1, $2) until the game starts (the $3-th start
-# of this run): a click while the screen is still sliding in may go astray.
-click_start() {
-    for _ in 1 2 3; do
-        click_at "$1" "$2"
-        log_shows "Starting game" "$3" 3 && return 0
-    done
-    e2e_fail "Start did not start the game"
-}
-
 # The header and column line of a data file of game $2, and its record lines in
 # the array `records`.
 read_records() {
@@ -36,35 +26,30 @@ read_records() {
 e2e_start_xvfb
 e2e_start_app
 window=$(e2e_wait_window)
-sleep 1
 
 e2e_add_and_select_participant
 
 # --- Boys and Girls: the second row of the game list.
 click_at 600 195
 wait_log "initScreen(games/stroop.qml)"
-sleep 1.5
+wait_log "GameScreen: stroop in front"
 read -r width height < <(window_size)
 # Start is the first button of the row under the intro picture.
-click_start $((width / 2 - 287)) $((height / 2 + 152)) 1
-sleep 1
+click_at $((width / 2 - 287)) $((height / 2 + 152))
+wait_log "Starting game"
 read -r width height < <(window_size)
-# Two cards, then "Get Ready!"; each waits for its fade-in.
-for _ in 1 2 3; do
-    click_at $((width / 2)) $((height / 2))
-    sleep 0.6
-done
-wait_log "OKGO!"
+# Two cards, then "Get Ready!", all on one card that stays in view; a tap too many
+# reaches the presenter, which takes no touches in this game.
+wait_log "FullScreenDialog shown: <center>Say <b>GIRL</b>"
+click_until $((width / 2)) $((height / 2)) "OKGO!" 1
 # The boy (0) is answered "girl" (right in the normal section) and the girl "boy",
 # except items 5 and 6, answered wrongly; item 8 gets B, then G in the gap.
 sequence=(1 1 0 0 0 1 0 1 1 0 1 0 1 0 1 0 0 1 0 1)
 for item in $(seq 0 19); do
     wait_log "Present Stimulus" $((item + 1))
-    sleep 0.3
     if [ "$item" -eq 8 ]; then
-        xdotool key b
-        sleep 0.1
-        xdotool key g
+        # Both in one go: G must come in the gap that B opens.
+        xdotool key b g
         continue
     fi
     right=g
@@ -78,10 +63,9 @@ for item in $(seq 0 19); do
     fi
 done
 wait_log "ShellInterface::stopGame()"
-sleep 1
 # "All done!" back to the intro.
-click_at $((width / 2)) $((height / 2))
-sleep 1
+wait_log "FullScreenDialog shown: All done!"
+click_until $((width / 2)) $((height / 2)) "Show normal"
 
 file=$(e2e_only_data_file stroop "Boys and Girls")
 read_records "$file" stroop "GameTime,Item,Stimulus,Response,ResponseType,ResponseTime"
@@ -105,40 +89,38 @@ for item in $(seq 0 19); do
     [ "$rt" -gt 0 ] && [ "$rt" -lt 5000 ] || e2e_fail "record $item: response time $rt"
 done
 
-# Close, the last button of the intro's row: back to the game list.
-sleep 0.5
+# Close, the last button of the intro's row: back to the game list once the screen
+# has gone.
 read -r width height < <(window_size)
 click_at $((width / 2 + 287)) $((height / 2 + 152))
 wait_log "deinitScreen(games/stroop.qml)"
-sleep 1
 
 # --- Go or No Go: the third row of the game list.
 presented_before=$(grep -c "Present Stimulus" "$E2E_LOG" || true)
 click_at 600 295
 wait_log "initScreen(games/gonogo.qml)"
-sleep 1.5
+wait_log "GameScreen: gonogo in front"
 read -r width height < <(window_size)
-click_start $((width / 2 - 168)) $((height / 2 + 136)) 2
-sleep 1
+click_at $((width / 2 - 168)) $((height / 2 + 136))
+wait_log "Starting game" 2
 read -r width height < <(window_size)
-# The instructions, then "Get Ready!".
-click_at $((width / 2)) $((height / 2))
-sleep 0.6
-click_at $((width / 2)) $((height / 2))
-wait_log "OKGO!"
+# The instructions, then "Get Ready!" on the same card; a tap too many lands between
+# the corners, where no picture stands.
+wait_log "FullScreenDialog shown: <center>Touch the DOG"
+click_until $((width / 2)) $((height / 2)) "OKGO!" 1
 # The first dog stands on one of the four corners of the central 550 x 310 rectangle;
 # a tap on each corner hits it once (the others touch nothing).
 wait_log "Present Stimulus" $((presented_before + 1))
-sleep 0.2
+# All four taps in one go, well within the dog's time even on a loaded machine.
+taps=()
 for corner in "-275 -155" "275 -155" "275 155" "-275 155"; do
     read -r dx dy <<<"$corner"
-    click_at $((width / 2 + dx)) $((height / 2 + dy))
+    taps+=(mousemove --window "$window" $((width / 2 + dx)) $((height / 2 + dy)) click 1)
 done
+xdotool "${taps[@]}"
 wait_log "User activated"
 wait_log "Present Stimulus" $((presented_before + 4))
-sleep 0.3
-double_tap_at $((width - 25)) $((height - 25))
-wait_log "ShellInterface::interruptGame()"
+double_tap_until $((width - 25)) $((height - 25)) "ShellInterface::interruptGame()"
 shown=$(($(grep -c "Present Stimulus" "$E2E_LOG") - presented_before))
 touches=$(grep -c "User activated" "$E2E_LOG")
 [ "$touches" -eq 1 ] || e2e_fail "$touches touches reached the game"

@@ -14,7 +14,7 @@ play_farm_animals() {
     # The first row of the game list is Farm Animals.
     click_at 600 95
     wait_log "initScreen(games/cpt.qml)"
-    sleep 1.5
+    wait_log "GameScreen: cpt in front"
     read -r width height < <(window_size)
     # Start is the top button of the intro's control column.
     click_at $((width / 2 + 247)) $((height / 2 - 145))
@@ -24,16 +24,14 @@ play_farm_animals() {
         xdotool key Return
         wait_log "Starting game"
     fi
-    sleep 1
     read -r width height < <(window_size)
+    wait_log "FullScreenDialog shown: Touch the sheep"
     click_at $((width / 2)) $((height / 2))
-    # The first animal comes one second after the dialog; touch it.
+    # The first animal comes one second after the dialog; touch it while it shows.
     wait_log "Present Stimulus" 1
-    sleep 0.3
     click_at $((width / 2)) $((height / 2))
     wait_log "User activated"
     wait_log "Present Stimulus" 4
-    sleep 0.5
 }
 
 # Checks a game data file that ended with an interruption after $2 animals, the
@@ -79,14 +77,12 @@ check_interrupted_file() {
 e2e_start_xvfb
 e2e_start_app
 window=$(e2e_wait_window)
-sleep 1
 
 e2e_add_and_select_participant
 
 play_farm_animals
 # Double tap on the interrupt area in the bottom-right corner.
-double_tap_at $((width - 25)) $((height - 25))
-wait_log "ShellInterface::interruptGame()"
+double_tap_until $((width - 25)) $((height - 25)) "ShellInterface::interruptGame()"
 shown=$(grep -c "Present Stimulus" "$E2E_LOG")
 e2e_close_app "$window"
 
@@ -96,9 +92,7 @@ check_interrupted_file "$first_file" "$shown"
 # Second run: the participant is listed; select it, play, and close the window.
 e2e_start_app
 window=$(e2e_wait_window)
-sleep 1
-click_at 120 70
-wait_log "Activating session for user:"
+click_until 120 70 "Activating session for user:"
 play_farm_animals
 e2e_close_app "$window"
 shown=$(grep -c "Present Stimulus" "$E2E_LOG")

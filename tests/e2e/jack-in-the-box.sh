@@ -7,26 +7,6 @@
 # makes one summary row of the task.
 source "$(dirname "$0")/lib.sh"
 
-log_count() {
-    grep -c -- "$1" "$E2E_LOG" || true
-}
-
-# Clicks at $1 $2 until the log holds one more line matching $3 than before: a tap
-# during a dialog's fade is swallowed, as it is for the child.
-click_until() {
-    local x=$1 y=$2 pattern=$3 before
-    before=$(log_count "$pattern")
-    for _ in 1 2 3 4 5; do
-        click_at "$x" "$y"
-        for _ in $(seq 1 15); do
-            [ "$(log_count "$pattern")" -gt "$before" ] && return 0
-            kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the application exited"
-            sleep 0.1
-        done
-    done
-    e2e_fail "clicks at $x,$y brought no \"$pattern\" to the log"
-}
-
 # Opens the box at a location index of the two-box task, expecting Jack (true) or not
 # (false). The play field of 800 x 600 is centred in the window, its play area starts
 # 5 pixels in, and a box is 98 x 136.
@@ -38,48 +18,46 @@ open_box() {
         *) e2e_fail "no location $1 in the two-box task" ;;
     esac
     click_until $((width / 2 - 400 + 5 + x + 49)) $((height / 2 - 300 + 5 + y + 68)) \
-        "BoxesTrial::addMove $1 $2"
+        "BoxesTrial::addMove $1 $2" 2
 }
 
-# Taps the middle of the window (a dialog) until $1 shows in the log.
-tap_dialog_until() {
-    sleep 0.3
-    click_until $((width / 2)) $((height / 2)) "$1"
+# Waits for one more card with the text $1 (a pattern) in full view than the $2 seen
+# before, then taps the middle of the window (the card) until $3 shows in the log.
+tap_card_until() {
+    wait_log_after "$2" "FullScreenDialog shown: $1"
+    click_until $((width / 2)) $((height / 2)) "$3"
 }
 
 e2e_start_xvfb
 e2e_start_app
 window=$(e2e_wait_window)
-sleep 1
 
 e2e_add_and_select_participant
 
 # The fourth row of the game list.
 click_at 600 395
 wait_log "initScreen(games/boxes.qml)"
-sleep 1.5
+wait_log "GameScreen: boxes in front"
 read -r width height < <(window_size)
 # Start is the first of the four buttons under the intro picture (416 x 376).
 click_at $((width / 2 - 162)) $((height / 2 + 192))
 wait_log "Starting game"
 wait_log "SetCurrentTaskIndex old -1 new 0"
-sleep 1
 read -r width height < <(window_size)
 
-tap_dialog_until "BoxesTrial::startTrialTimer"
+tap_card_until "Find Jack" 0 "BoxesTrial::startTrialTimer"
 open_box 3 true
 # The next trial's dialog closes by itself after about 1.75 s.
 wait_log "BoxesTrial::startTrialTimer" 2
 open_box 3 false
-# The box closes again after 1.25 s; until then the other box takes no click.
-sleep 1
+# The box closes again after 1.25 s; until then the other box takes no click (open_box
+# taps again).
 open_box 2 true
-sleep 1.5
-tap_dialog_until "Advancing to next task"
+tap_card_until "Congratulations!" 0 "Advancing to next task"
 # Double tap on the interrupt area in the bottom-right corner.
-double_tap_at $((width - 25)) $((height - 25))
-wait_log "ShellInterface::interruptGame()"
-tap_dialog_until "Show normal"
+congratulations=$(log_count "FullScreenDialog shown: Congratulations!")
+double_tap_until $((width - 25)) $((height - 25)) "ShellInterface::interruptGame()"
+tap_card_until "Congratulations!" "$congratulations" "Show normal"
 e2e_close_app "$window"
 
 file=$(e2e_only_data_file boxes "Jack in the Box")

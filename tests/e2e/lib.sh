@@ -23,12 +23,17 @@ E2E_DATA_FOLDER="$HOME/Documents/Zuvuzizov"
 E2E_APPDATA="$XDG_DATA_HOME/Vuzizudiv/Zuvuzizov"
 
 # With ZUVUZIZOV_E2E_ARTIFACTS set, every game data file the scenario produced is kept
-# there, under the scenario's name and its session folder's name, for a look after a run.
+# there, under the scenario's name and its session folder's name, for a look after a run,
+# with the application's output of its last start as app.log.
 e2e_keep_artifacts() {
     [ -n "${ZUVUZIZOV_E2E_ARTIFACTS:-}" ] || return 0
-    [ -d "$E2E_DATA_FOLDER" ] || return 0
     local target
     target="$ZUVUZIZOV_E2E_ARTIFACTS/$(basename "$0" .sh)"
+    if [ -f "$E2E_LOG" ]; then
+        mkdir -p "$target"
+        cp -p "$E2E_LOG" "$target/app.log"
+    fi
+    [ -d "$E2E_DATA_FOLDER" ] || return 0
     (cd "$E2E_DATA_FOLDER" && find . -type f -name '*.csv' -print0) |
         while IFS= read -r -d '' file; do
             mkdir -p "$target/$(dirname "$file")"
@@ -79,12 +84,15 @@ e2e_start_app() {
     E2E_APP_PID=$!
 }
 
-# Prints the id of the application's top-level window once it is mapped.
+# Prints the id of the application's top-level window once it is mapped and its main
+# scene is complete (it then takes clicks). Each start of the application begins a new
+# log.
 e2e_wait_window() {
     local id=
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 300); do
         id=$(xdotool search --onlyvisible --name '^Zuvuzizov$' 2>/dev/null | head -n 1 || true)
         if [ -n "$id" ]; then
+            wait_log "qml: Platform "
             echo "$id"
             return 0
         fi
@@ -141,9 +149,10 @@ e2e_only_data_file() {
 }
 
 # True once the log holds at least $2 lines matching $1 (default 1), within $3 seconds
-# (default 20); false when the time runs out. Fails the scenario if the application ends.
+# (default 60: a loaded machine may be slow); false when the time runs out. Fails the
+# scenario if the application ends.
 log_shows() {
-    local pattern=$1 count=${2:-1} seconds=${3:-20}
+    local pattern=$1 count=${2:-1} seconds=${3:-60}
     for _ in $(seq 1 $((seconds * 10))); do
         if [ "$(grep -c -- "$pattern" "$E2E_LOG" || true)" -ge "$count" ]; then
             return 0
@@ -159,20 +168,59 @@ wait_log() {
     log_shows "$@" || e2e_fail "waited in vain for \"$1\" (x${2:-1}) in the log"
 }
 
+# The number of lines matching $1 in the log so far.
+log_count() {
+    grep -c -- "$1" "$E2E_LOG" || true
+}
+
+# Waits for one more line matching $2 than the $1 lines counted before (log_count).
+wait_log_after() {
+    wait_log "$2" $(($1 + 1))
+}
+
 # "WIDTH HEIGHT " of the window in $window.
 window_size() {
     xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
     echo
 }
 
+# Clicks at ($1, $2) until the log holds one more line matching $3 than before, waiting
+# $4 seconds (default 5) for it after each click: for a touch that a game may swallow
+# (a card still fading in, a box that is still open), where a repeated touch does no harm.
+click_until() {
+    local x=$1 y=$2 pattern=$3 seconds=${4:-5} before
+    before=$(log_count "$pattern")
+    for _ in 1 2 3 4 5 6; do
+        click_at "$x" "$y"
+        log_shows "$pattern" $((before + 1)) "$seconds" && return 0
+    done
+    e2e_fail "clicks at $x,$y brought no \"$pattern\" to the log"
+}
+
+# Double-taps at ($1, $2) until the log holds one more line matching $3 than before: a
+# double tap needs its two taps close together, which a starved xdotool may miss.
+double_tap_until() {
+    local x=$1 y=$2 pattern=$3 before
+    before=$(log_count "$pattern")
+    for _ in 1 2 3; do
+        double_tap_at "$x" "$y"
+        log_shows "$pattern" $((before + 1)) 10 && return 0
+    done
+    e2e_fail "double taps at $x,$y brought no \"$pattern\" to the log"
+}
+
 # Adds a participant (the editor opens), leaves edit mode and selects the new row, which
 # starts a session.
 e2e_add_and_select_participant() {
+    local sessions
+    sessions=$(log_count "Activating session for user:")
     click_at 219 23
     wait_log "addUser true"
-    sleep 0.5
+    wait_log "ParticipantList: edit mode true"
+    # Done, then the row; selecting the row again does nothing.
     click_at 28 22
-    sleep 0.5
-    click_at 120 70
-    wait_log "Activating session for user:"
+    wait_log "ParticipantList: edit mode false"
+    click_until 120 70 "Activating session for user:"
+    [ "$(log_count "Activating session for user:")" -eq $((sessions + 1)) ] ||
+        e2e_fail "more than one session started"
 }

@@ -10,20 +10,19 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_xvfb
 e2e_start_app
 window=$(e2e_wait_window)
-sleep 1
 
 e2e_add_and_select_participant
 
 # Monkey Towers is the fifth row of the game list, rows 100 pixels high.
 click_at 600 495
 wait_log "initScreen(games/monkeytowers.qml)"
-sleep 1.5
+wait_log "GameScreen: monkeytowers in front"
 read -r width height < <(window_size)
 # Start is the top button of the column beside the intro picture (427 wide, then
 # 32 pixels, then the 100-pixel column, all centred; the column is 176 high).
 click_at $((width / 2 + 229)) $((height / 2 - 68))
 wait_log "Starting game"
-sleep 1.5
+wait_log "ImageDialog shown: Do this in"
 
 # The game fills the screen inside a 5-pixel frame. Tree 2 stands centred on the
 # bottom, trees 1 and 3 beside it; the puzzle is drawn at its own size on a screen
@@ -43,7 +42,7 @@ tree_top=$((height - 5 - tree_height))
 
 # "Do this in 1 move!" goes with a click; its fade takes the touches for a moment.
 click_at $((width / 2)) $((height / 2))
-sleep 1
+wait_log "ImageDialog hidden: Do this in"
 
 # The small monkey sits on tree 1: 92 x 124, centred on the trunk, its feet at 90 % of
 # the tree's height.
@@ -61,7 +60,7 @@ xdotool mouseup 1
 
 # The record of the solved puzzle is written as it ends.
 data_file=
-for _ in $(seq 1 50); do
+for _ in $(seq 1 600); do
     data_file=$(find "$E2E_DATA_FOLDER" -name 'monkeytowers *.csv' | head -n 1)
     if [ -n "$data_file" ] && grep -q '^1,1,7,' "$data_file"; then break; fi
     sleep 0.1
@@ -70,17 +69,15 @@ grep -q '^1,1,7,' "$data_file" || e2e_fail "no record of the first puzzle after 
 
 # "Good Job!" is up; a skip there moves on to the second puzzle (the first one stays
 # as it was written), and a second skip during its "Do this in" ends it unstarted.
-sleep 1.5
+wait_log "ImageDialog shown: Good Job!"
+double_tap_until 25 $((height - 25)) "ImageDialog shown: Do this in"
 double_tap_at 25 $((height - 25))
-sleep 1.5
-double_tap_at 25 $((height - 25))
-for _ in $(seq 1 50); do
+for _ in $(seq 1 600); do
     if [ "$(grep -c '^1,1,7,' "$data_file")" -ge 2 ]; then break; fi
     sleep 0.1
 done
-sleep 1
-double_tap_at $((width - 25)) $((height - 25))
-wait_log "ShellInterface::interruptGame()"
+[ "$(grep -c '^1,1,7,' "$data_file")" -ge 2 ] || e2e_fail "no record of the skipped second puzzle"
+double_tap_until $((width - 25)) $((height - 25)) "ShellInterface::interruptGame()"
 e2e_close_app "$window"
 
 mapfile -t lines <"$data_file"

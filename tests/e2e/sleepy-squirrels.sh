@@ -46,35 +46,35 @@ drag() {
 e2e_start_xvfb
 e2e_start_app
 window=$(e2e_wait_window)
-sleep 1
 
 e2e_add_and_select_participant
 
 # The sixth row of the game list.
 click_at 600 595
 wait_log "initScreen(games/londontowers.qml)"
-sleep 1.5
+wait_log "GameScreen: londontowers in front"
 read -r width height < <(window_size)
 # Start is the top button of the column right of the intro picture (450 x 504).
 click_at $((width / 2 + 241)) $((height / 2 - 72))
 wait_log "Starting game"
-sleep 1
 read -r width height < <(window_size)
 
-# "Do this in 1 move!" goes with a tap once it has grown in.
-sleep 1.5
+# "Do this in 1 move!" goes with a tap once it has grown in; the puzzle takes touches
+# once it has gone.
+wait_log "ImageDialog shown: Do this in"
 click_at $((width / 2)) $((height / 2))
-sleep 0.6
+wait_log "ImageDialog hidden: Do this in"
 read -r red_x red_y tree3_x tree3_y < <(layout "$width" "$height")
 drag "$red_x" "$red_y" "$tree3_x" "$tree3_y"
 wait_log "First move time set to"
 # "Good Job!": a tap, then the second puzzle's "Do this in", and the researcher stops.
-sleep 1.5
+wait_log "ImageDialog shown: Good Job!"
 click_at $((width / 2)) $((height / 2))
-sleep 1
-double_tap_at $((width - 25)) $((height - 25))
-wait_log "ShellInterface::interruptGame()"
-sleep 1.5
+wait_log "ImageDialog shown: Do this in" 2
+ends=$(log_count "ImageDialog shown: $")
+double_tap_until $((width - 25)) $((height - 25)) "ShellInterface::interruptGame()"
+# The closing picture goes with a tap, back to the intro.
+wait_log_after "$ends" "ImageDialog shown: $"
 click_at $((width / 2)) $((height / 2))
 wait_log "Show normal" 2
 e2e_close_app "$window"

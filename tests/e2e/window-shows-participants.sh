@@ -9,10 +9,25 @@ colours_in() {
     convert "$1" -crop "$2" +repage -format '%k' info:
 }
 
+# True once the picture $1 shows every part of the window drawn.
+drawn() {
+    [ "$(colours_in "$1" 250x662+0+0)" -gt 20 ] && [ "$(colours_in "$1" 1024x48+0+662)" -gt 20 ] &&
+        [ "$(colours_in "$1" 774x662+250+0)" -gt 20 ]
+}
+
+# Takes pictures of the window into $1 until the test $2 (given the picture) is true.
+shoot_until() {
+    for _ in $(seq 1 120); do
+        import -window "$window" "$1"
+        "$2" "$1" && return 0
+        sleep 0.5
+    done
+    return 1
+}
+
 e2e_start_xvfb
 e2e_start_app
 window=$(e2e_wait_window)
-sleep 1.5
 
 [ "$(xdotool getwindowname "$window")" = "Zuvuzizov" ] || e2e_fail "the window title is not Zuvuzizov"
 geometry=$(xdotool getwindowgeometry --shell "$window")
@@ -21,7 +36,8 @@ height=$(echo "$geometry" | sed -n 's/^HEIGHT=//p')
 [ "$width" = 1024 ] && [ "$height" = 710 ] || e2e_fail "the window is ${width}x${height}, not 1024x710"
 
 shot="$E2E_ROOT/start.png"
-import -window "$window" "$shot"
+# The first frames may take a while on a loaded machine.
+shoot_until "$shot" drawn || true
 [ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/window-start.png"
 pane=$(colours_in "$shot" 250x662+0+0)
 status=$(colours_in "$shot" 1024x48+0+662)
@@ -34,9 +50,13 @@ grep -q "Platform " "$E2E_LOG" || e2e_fail "the main scene did not complete"
 # Add: the new participant opens in the editor on the right.
 click_at 219 23
 wait_log "addUser true"
-sleep 1
 added="$E2E_ROOT/added.png"
-import -window "$window" "$added"
+changed_from_start() {
+    local pixels
+    pixels=$(compare -metric AE "$shot" "$1" null: 2>&1 || true)
+    [ "${pixels%%.*}" -gt 10000 ]
+}
+shoot_until "$added" changed_from_start || true
 [ -n "${E2E_SHOTS:-}" ] && cp "$added" "$E2E_SHOTS/window-added.png"
 changed=$(compare -metric AE "$shot" "$added" null: 2>&1 || true)
 [ "${changed%%.*}" -gt 10000 ] || e2e_fail "the window hardly changed after Add ($changed pixels)"

@@ -29,7 +29,8 @@ private slots:
         const double started = PreciseTimer::clock();
         timer.startAt(started);
         QVERIFY(timer.isRunning());
-        QCOMPARE(timer.dueTime(), started + interval);
+        QVERIFY(timer.startTime() >= started);
+        QCOMPARE(timer.dueTime(), timer.startTime() + interval);
         QVERIFY(triggered.wait(interval + 1000));
         QCOMPARE(triggered.count(), 1);
         QVERIFY(!timer.isRunning());
@@ -38,41 +39,115 @@ private slots:
                      QStringLiteral("fired %1 ms early").arg(timer.dueTime() - timer.firedTime())));
     }
 
-    void chainedFromDueTimesLatenessDoesNotAccumulate()
+    void anchor_data()
     {
-        // Each firing restarts the timer from its own due time while the event loop
-        // is held up for longer than an interval now and then. The due times must
-        // stay on the grid the first start laid down.
+        QTest::addColumn<double>("scheduled");
+        QTest::addColumn<double>("actual");
+        QTest::addColumn<double>("expected");
+        // Early or a fraction of a millisecond late: the schedule holds, so such
+        // lateness never adds up over a run.
+        QTest::newRow("early") << 100.0 << 99.2 << 100.0;
+        QTest::newRow("on time") << 100.0 << 100.0 << 100.0;
+        QTest::newRow("0.4 ms late") << 100.0 << 100.4 << 100.0;
+        QTest::newRow("at the tolerance") << 100.0 << 101.0 << 100.0;
+        // Later than that: timed from the actual start, the phase keeps its length.
+        QTest::newRow("1.2 ms late") << 100.0 << 101.2 << 101.2;
+        QTest::newRow("a 150 ms stall") << 100.0 << 250.5 << 250.5;
+    }
+
+    void anchor()
+    {
+        QFETCH(double, scheduled);
+        QFETCH(double, actual);
+        QFETCH(double, expected);
+        QCOMPARE(PreciseTimer::anchor(scheduled, actual), expected);
+    }
+
+    void stalledChainKeepsEveryIntervalWhole()
+    {
+        // Each firing restarts the timer from its own due time, while the program is
+        // stalled for longer than an interval now and then. No interval may then end
+        // sooner than its length (less the tolerance) after it actually began, and a
+        // stalled phase is timed from where it really began.
+        constexpr int interval = 10;
+        constexpr int stall = 25;
         PreciseTimer timer;
-        timer.setInterval(5);
-        QVector<double> due;
+        timer.setInterval(interval);
+        QVector<double> begun;
+        QVector<double> anchored;
         QVector<double> fired;
+        QVector<bool> stalled;
+        const auto begin = [&](double base, bool afterStall) {
+            begun << PreciseTimer::clock();
+            timer.startAt(base);
+            anchored << timer.startTime();
+            stalled << afterStall;
+        };
         connect(&timer, &PreciseTimer::triggered, [&] {
-            due << timer.dueTime();
             fired << timer.firedTime();
-            if (due.size() % 4 == 1)
-                QThread::msleep(8);
-            if (due.size() < 20)
-                timer.startAt(timer.dueTime());
+            const bool stallNow = fired.size() % 3 == 1;
+            if (stallNow)
+                QThread::msleep(stall);
+            if (fired.size() < 12)
+                begin(timer.dueTime(), stallNow);
         });
-        const double origin = PreciseTimer::clock();
-        timer.startAt(origin);
-        QTRY_COMPARE_WITH_TIMEOUT(due.size(), 20, 5000);
-        for (int i = 0; i < due.size(); ++i) {
-            QCOMPARE(due.at(i), origin + 5.0 * (i + 1));
-            QVERIFY(fired.at(i) >= due.at(i));
+        begin(PreciseTimer::clock(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(fired.size(), 12, 5000);
+        for (int i = 0; i < fired.size(); ++i) {
+            QVERIFY2(fired.at(i) - begun.at(i) >= interval - PreciseTimer::lateStartTolerance,
+                     qPrintable(QStringLiteral("interval %1 lasted %2 ms")
+                                    .arg(i)
+                                    .arg(fired.at(i) - begun.at(i))));
+            if (stalled.at(i))
+                QVERIFY(anchored.at(i) >= fired.at(i - 1) + stall);
         }
     }
 
-    void pastDueTimeFiresAtOnce()
+    void heldUpStartIsConfirmedFromNow()
+    {
+        // Putting the phase's picture up held the program up past the tolerance: the
+        // phase is timed from when it was really up.
+        PreciseTimer timer;
+        QSignalSpy triggered(&timer, &PreciseTimer::triggered);
+        timer.setInterval(20);
+        timer.startAt(PreciseTimer::clock());
+        const double started = timer.startTime();
+        QThread::msleep(6);
+        const double shown = PreciseTimer::clock();
+        timer.confirmStart();
+        QVERIFY(timer.startTime() >= shown);
+        QCOMPARE(timer.dueTime(), timer.startTime() + 20);
+        QVERIFY(triggered.wait(1000));
+        QVERIFY(timer.firedTime() >= started + 26);
+    }
+
+    void confirmedInTimeKeepsTheSchedule()
+    {
+        PreciseTimer timer;
+        timer.setInterval(20);
+        const double base = PreciseTimer::clock() + 50;
+        timer.startAt(base);
+        timer.confirmStart();
+        QCOMPARE(timer.startTime(), base);
+        QCOMPARE(timer.dueTime(), base + 20);
+        timer.stop();
+        timer.confirmStart();
+        QVERIFY(!timer.isRunning());
+    }
+
+    void lateBaseIsTimedFromNow()
     {
         PreciseTimer timer;
         QSignalSpy triggered(&timer, &PreciseTimer::triggered);
         timer.setInterval(10);
         QElapsedTimer wall;
         wall.start();
-        timer.startAt(PreciseTimer::clock() - 500);
+        const double called = PreciseTimer::clock();
+        timer.startAt(called - 500);
+        QVERIFY(timer.startTime() >= called);
+        QCOMPARE(timer.dueTime(), timer.startTime() + 10);
         QVERIFY(triggered.wait(1000));
+        QVERIFY(timer.firedTime() >= timer.dueTime());
         QVERIFY(wall.elapsed() < 400);
     }
 

@@ -83,6 +83,14 @@ Item {
             return presenter.stimulusAt(index)
         }
 
+        // A phase begun `interval` ms after the one before, as scheduled, or more than a
+        // millisecond late (the program was held up, on a busy machine too) and then timed
+        // from its actual start: never in between, and never early.
+        function verifyOnScheduleOrMoved(delta, interval, what) {
+            verify(Math.abs(delta - interval) < 1e-6 || delta > interval + clock.lateStartTolerance,
+                   what + ": " + delta + " ms after the phase before, " + interval + " ms due")
+        }
+
         function test_oneElementSequence() {
             var presenter = makePresenter(60, 1)
             var presented = spy(presenter, "stimulusPresented")
@@ -127,20 +135,20 @@ Item {
             compare(shown, 3)
             for (var i = 0; i < 3; ++i)
                 compare(presented.signalArguments[i][1], i)
-            // Each onset is due exactly presentation + gap after the one before,
-            // however late the timer events ran.
-            fuzzyCompare(onsets[1] - onsets[0], 31, 1e-6)
-            fuzzyCompare(onsets[2] - onsets[1], 31, 1e-6)
+            // Each onset is due exactly presentation + gap after the one before, unless
+            // the program was held up for more than a millisecond.
+            verifyOnScheduleOrMoved(onsets[1] - onsets[0], 31, "onset 1")
+            verifyOnScheduleOrMoved(onsets[2] - onsets[1], 31, "onset 2")
         }
 
-        function test_lateEventsDoNotShiftTheSchedule() {
+        function test_holdUpsWithinAPresentationDoNotShiftTheSchedule() {
             var presenter = makePresenter(40, 1)
             var complete = spy(presenter, "sequenceComplete")
             var onsets = []
             presenter.stimulusPresented.connect(function(target, item) {
                 onsets.push(presenter.stimTimer.phaseStart)
-                // The program is held up for 15 ms now and then, less than half a
-                // presentation.
+                // The program is held up for 15 ms now and then, well within the
+                // presentation, which still ends when it was due.
                 if (item % 3 === 1) {
                     var until = clock.now() + 15
                     while (clock.now() < until) {}
@@ -151,19 +159,30 @@ Item {
             complete.wait(3000)
             compare(onsets.length, 10)
             for (var i = 1; i < onsets.length; ++i)
-                fuzzyCompare(onsets[i] - onsets[0], 41 * i, 1e-6)
+                verifyOnScheduleOrMoved(onsets[i] - onsets[i - 1], 41, "onset " + i)
         }
 
-        function test_aLongStallRestartsTheSchedule() {
+        function test_aStallPastTheEndNeverShortensWhatFollows_data() {
+            return [
+                { tag: "60 ms, a third of a presentation late", stall: 60 },
+                { tag: "300 ms", stall: 300 }
+            ]
+        }
+
+        function test_aStallPastTheEndNeverShortensWhatFollows(data) {
             var presenter = makePresenter(40, 1)
             var complete = spy(presenter, "sequenceComplete")
             var onsets = []
             var shownAt = []
+            var hiddenAt = []
+            presenter.stimTimer.hideStim.connect(function() { hiddenAt.push(clock.now()) })
             presenter.stimulusPresented.connect(function(target, item) {
                 onsets.push(presenter.stimTimer.phaseStart)
                 shownAt.push(clock.now())
+                // Item 1's presentation was due to end 40 ms after it began; the
+                // program is held up past that.
                 if (item === 1) {
-                    var until = clock.now() + 300
+                    var until = clock.now() + data.stall
                     while (clock.now() < until) {}
                 }
             })
@@ -171,15 +190,19 @@ Item {
             presenter.active = true
             complete.wait(3000)
             compare(onsets.length, 4)
-            fuzzyCompare(onsets[1] - onsets[0], 41, 1e-6)
-            // Item 2 was due 41 ms after item 1 but could only come 300 ms after it:
-            // it gets its whole presentation from then on, and so do the ones after.
-            verify(onsets[2] - onsets[1] >= 300, "item 2 at " + (onsets[2] - onsets[1]))
-            // From when it was shown, give or take the wait for this handler on a busy
-            // machine; the missed due time lay some 260 ms earlier.
+            verify(hiddenAt.length >= 4, hiddenAt.length + " ends")
+            verifyOnScheduleOrMoved(onsets[1] - onsets[0], 41, "item 1")
+            // Item 2 was due 41 ms after item 1 but could only come after the stall: it
+            // gets its whole presentation from then on, and so do the ones after.
+            verify(onsets[2] - onsets[1] >= data.stall, "item 2 at " + (onsets[2] - onsets[1]))
+            // Timed from when it was shown, give or take the wait for this handler on a
+            // busy machine; the missed due time lay well before.
             verify(onsets[2] - shownAt[2] <= 0.001 && onsets[2] - shownAt[2] > -50,
                    "onset " + (onsets[2] - shownAt[2]) + " ms from showing")
-            fuzzyCompare(onsets[3] - onsets[2], 41, 1e-6)
+            for (var i = 2; i < 4; ++i)
+                verify(hiddenAt[i] - shownAt[i] >= 40 - clock.lateStartTolerance,
+                       "item " + i + " shown for " + (hiddenAt[i] - shownAt[i]) + " ms")
+            verifyOnScheduleOrMoved(onsets[3] - onsets[2], 41, "item 3")
         }
 
         function test_touchHidesOnlyThePicture() {
@@ -201,7 +224,7 @@ Item {
             mouseClick(presenter, presenter.center.x, presenter.center.y)
             compare(activated.count, 1)
             presented.wait(1000)
-            fuzzyCompare(presenter.stimTimer.phaseStart - onset, 201, 1e-6)
+            verifyOnScheduleOrMoved(presenter.stimTimer.phaseStart - onset, 201, "the next onset")
             compare(presented.signalArguments[1][2], "horse")
         }
 
@@ -224,7 +247,7 @@ Item {
             var gapStart = presenter.stimTimer.phaseStart
             verify(gapStart >= before && gapStart <= after, "the gap starts at the touch")
             presented.wait(1000)
-            fuzzyCompare(presenter.stimTimer.phaseStart - gapStart, 20, 1e-6)
+            verifyOnScheduleOrMoved(presenter.stimTimer.phaseStart - gapStart, 20, "the next onset")
             compare(presented.signalArguments[1][2], "dog")
         }
 

@@ -167,6 +167,8 @@ Rectangle {
         NumberAnimation { property: "opacity"; duration: 250 }
         // The display time counts from the end of the fade-in, and only while shown.
         onRunningChanged: {
+            if (!running)
+                console.log("FullScreenDialog " + (dialog.show ? "shown: " : "hidden: ") + dialog.text)
             if (!running && dialog.show)
                 dialog.restartTimer()
         }

@@ -140,6 +140,8 @@ Screen {
     state: "intro"
 
     Stack.onStatusChanged: {
+        if (Stack.status === Stack.Active)
+            console.log("GameScreen: " + gameId + " in front")
         if (Stack.status === Stack.Activating && mainWindow) {
             mainWindow.toolBar.hide()
             mainWindow.statusBar.hide()

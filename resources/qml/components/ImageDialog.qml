@@ -148,6 +148,8 @@ Rectangle {
         // The transition ends with the scale animation, in either direction; the display
         // time counts from the end of the growing in, and only while shown.
         onRunningChanged: {
+            if (!running)
+                console.log("ImageDialog " + (dialog.show ? "shown: " : "hidden: ") + dialog.text)
             if (!running && dialog.show)
                 dialog.restartTimer()
         }

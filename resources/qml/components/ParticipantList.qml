@@ -32,6 +32,7 @@ Item {
         clearSelection()
         message = ""
         editMode = edit
+        console.log("ParticipantList: edit mode " + edit)
     }
 
     // Publishes the row's values before announcing the new index, so handlers of the

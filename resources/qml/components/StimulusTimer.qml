@@ -2,9 +2,12 @@ import QtQuick 2.1
 import Stimulus 1.0
 
 // The presentation / inter-stimulus clock. Every phase is timed from the moment it
-// was due, not from when its timer event happened to run, so a late event never
-// delays the stimuli after it. Only an early end of a presentation
-// (goToInterstimulus) starts the gap from the actual moment.
+// was due, not from when its timer event happened to run, so the event loop's usual
+// sub-millisecond lateness never adds up to drift. A phase that begins more than a
+// millisecond late (the program was stalled) is timed from its actual start instead
+// (PreciseTimer.startAt): no presentation or gap is cut short, and the rest of the run
+// moves by the stall. An early end of a presentation (goToInterstimulus) starts the
+// gap from the actual moment.
 Item {
     id: stimulusTimer
 
@@ -13,7 +16,7 @@ Item {
     property int highPresRange: 1000
     property int lowISRange: 10
     property int highISRange: 10
-    // Clock time (PreciseTimer.now()) at which the current phase began as scheduled.
+    // Clock time (PreciseTimer.now()) the current phase is timed from.
     property real phaseStart: 0
     property alias presTimer: presTimer
     property alias isTimer: isTimer
@@ -48,31 +51,38 @@ Item {
             beginInterstimulus(presTimer.now())
     }
 
+    // Starts `timer` for the phase due to begin at `at` and notes where it is timed from.
+    function beginPhase(timer, interval, at) {
+        timer.interval = interval
+        timer.startAt(at)
+        phaseStart = timer.startTime
+    }
+
+    // The phase's picture is up (or down): if showing it held the program up, the phase
+    // is timed from now, so it still gets its whole time.
+    function phaseShown(timer, at) {
+        if (!timer.running)
+            return
+        timer.confirmStart()
+        phaseStart = timer.startTime
+        if (phaseStart !== at)
+            console.log("StimulusTimer: " + state + " " + (phaseStart - at).toFixed(1)
+                        + " ms late, schedule moved")
+    }
+
     function beginStimulus(at) {
-        var interval = getPresInterval()
-        var lateness = presTimer.now() - at
-        // After a stall of the whole program (more than half a presentation, and more
-        // than a few frames), keeping the schedule would flash the next stimuli for a
-        // fraction of their time; the schedule starts over from now instead.
-        if (lateness > Math.max(interval / 2, 100)) {
-            console.log("StimulusTimer: stimulus " + lateness.toFixed(1)
-                        + " ms late, schedule restarted")
-            at = presTimer.now()
-        }
         state = "stimulus"
-        phaseStart = at
-        presTimer.interval = interval
-        presTimer.startAt(at)
+        beginPhase(presTimer, getPresInterval(), at)
         showStim()
+        phaseShown(presTimer, at)
     }
 
     function beginInterstimulus(at) {
         presTimer.stop()
         state = "interstimulus"
-        phaseStart = at
-        isTimer.interval = getISInterval()
-        isTimer.startAt(at)
+        beginPhase(isTimer, getISInterval(), at)
         hideStim()
+        phaseShown(isTimer, at)
     }
 
     state: "off"

@@ -5,7 +5,11 @@
 // times lie from where they should.
 //
 //   stimulus-timing [--game cpt|gonogo|stroop|all] [--pres MS] [--gap MS] [--count N]
-//                   [--start-delay MS]
+//                   [--start-delay MS] [--stall MS --stall-every N]
+//
+// With --stall the GUI thread is blocked for MS around the end of every N-th
+// presentation or the gap after it, in turn; the "Shortened" figures then show whether
+// any presentation or gap was cut short by it.
 //
 // Offscreen: QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software stimulus-timing
 // X11 (e.g. under Xvfb): DISPLAY=:n stimulus-timing
@@ -17,6 +21,7 @@
 #include "games/stimulus/precisetimer.h"
 #include "games/stimulus/stroopcontroller.h"
 #include "logging/gamelogger.h"
+#include "participants/userdatabase.h"
 #include "shell/frameupdates.h"
 #include "shell/rootcontext.h"
 #include "shell/shellinterface.h"
@@ -150,6 +155,8 @@ struct Options
     int gap = -1;
     int count = -1;
     int startDelay = 1000;
+    int stall = 0;
+    int stallEvery = 0;
 };
 
 // What one game's run needs: its screen (for the controller), harness, sequence,
@@ -246,6 +253,84 @@ std::unique_ptr<Plan> makePlan(const QString &game, ShellInterface &shell, const
     return plan;
 }
 
+// How many presentations (when timed) and gaps were more than 1 ms shorter than asked,
+// by how much, and how far the run slipped against its first onset's schedule.
+void printShortened(const Plan &plan, const QVector<TimingProbe::Presentation> &p,
+                    const QVector<Record> &records, const QVector<QPair<double, double>> &stalls)
+{
+    constexpr double tolerance = 1.0;
+    QVector<double> presentationShort, gapShort;
+    int presentations = 0;
+    int gaps = 0;
+    for (int k = 0; k < p.size(); ++k) {
+        if (!plan.keys && p[k].ended >= 0) {
+            ++presentations;
+            const double shortBy = plan.pres - (p[k].ended - p[k].reached);
+            if (shortBy > tolerance)
+                presentationShort << shortBy;
+        }
+        if (k + 1 < p.size() && p[k].ended >= 0) {
+            ++gaps;
+            const double shortBy = plan.gap - (p[k + 1].reached - p[k].ended);
+            if (shortBy > tolerance)
+                gapShort << shortBy;
+        }
+    }
+    // The data file's own view, in whole milliseconds: onset to onset at least
+    // presentation + gap (a GameTime reading may lose up to 1 ms).
+    int loggedShort = 0;
+    double loggedMost = 0;
+    if (!plan.keys) {
+        for (int k = 0; k + 1 < records.size(); ++k) {
+            const double shortBy =
+                plan.pres + plan.gap - double(records[k + 1].gameTime - records[k].gameTime);
+            if (shortBy > tolerance + 1) {
+                ++loggedShort;
+                loggedMost = std::max(loggedMost, shortBy);
+            }
+        }
+    }
+    double stalled = 0;
+    for (const auto &stall : stalls)
+        stalled += stall.second - stall.first;
+    const auto most = [](const QVector<double> &v) {
+        return v.isEmpty() ? 0.0 : *std::max_element(v.cbegin(), v.cend());
+    };
+    std::printf("Shortened (more than %.0f ms shorter than asked; %d stalls injected, %.0f ms in "
+                "all):\n",
+                tolerance, int(stalls.size()), stalled);
+    if (plan.keys)
+        std::printf("  shortened presentations: not timed (each ends at its key)\n");
+    else
+        std::printf("  shortened presentations: %d of %d, most %.3f ms short\n",
+                    int(presentationShort.size()), presentations, most(presentationShort));
+    std::printf("  shortened gaps: %d of %d, most %.3f ms short\n", int(gapShort.size()), gaps,
+                most(gapShort));
+    if (!plan.keys)
+        std::printf("  shortened onset-to-onset intervals in the data file: %d of %d, most %.0f ms "
+                    "short\n",
+                    loggedShort, int(records.size()) - 1, loggedMost);
+    if (p.isEmpty())
+        return;
+    if (!plan.keys) {
+        const double period = plan.pres + plan.gap;
+        const double slip = p.last().reached - p.first().reached - (p.size() - 1) * period;
+        std::printf("  slip of the run, last onset against the first onset's schedule: %.3f ms\n",
+                    slip);
+        return;
+    }
+    double slip = 0;
+    int measured = 0;
+    for (int k = 0; k + 1 < p.size(); ++k) {
+        if (p[k].ended >= 0) {
+            slip += p[k + 1].reached - p[k].ended - plan.gap;
+            ++measured;
+        }
+    }
+    std::printf("  slip of the run, the gaps' total beyond %d x %d ms: %.3f ms\n", measured,
+                plan.gap, slip);
+}
+
 // Runs one game's plan and prints its figures; false when the run was incomplete.
 bool runGame(const QString &game, QQuickView &view, ShellInterface &shell, const Options &options)
 {
@@ -283,6 +368,8 @@ bool runGame(const QString &game, QQuickView &view, ShellInterface &shell, const
         presenter->setProperty("positions", plan->positions);
     presenter->setProperty("startDelay", options.startDelay);
     probe.watch(&view, timer, QPointF(view.width() / 2.0, view.height() / 2.0));
+    if (options.stall > 0 && options.stallEvery > 0)
+        probe.planStalls(options.stall, options.stallEvery);
 
     QEventLoop loop;
     QObject::connect(&probe, &TimingProbe::finished, &loop, [&loop] {
@@ -374,6 +461,8 @@ bool runGame(const QString &game, QQuickView &view, ShellInterface &shell, const
         print("duration error (end - onset - presentation)", summarise(durationError));
     }
 
+    printShortened(*plan, p, records, probe.stalls());
+
     std::printf("Frames:\n");
     print("onset to frame swap (GameTime reading lag)", summarise(frameLag));
     print("onset to end of GameTime call", summarise(readingSpan));
@@ -439,7 +528,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption delayOption(QStringLiteral("start-delay"),
                                          QStringLiteral("Start delay, ms."), QStringLiteral("ms"),
                                          QStringLiteral("1000"));
-    parser.addOptions({gameOption, presOption, gapOption, countOption, delayOption});
+    const QCommandLineOption stallOption(
+        QStringLiteral("stall"),
+        QStringLiteral("Block the GUI thread this long (ms) now and then (see --stall-every)."),
+        QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption stallEveryOption(
+        QStringLiteral("stall-every"),
+        QStringLiteral("Stall at every n-th presentation's end or the gap after it (default 20)."),
+        QStringLiteral("n"), QStringLiteral("20"));
+    parser.addOptions({gameOption, presOption, gapOption, countOption, delayOption, stallOption,
+                       stallEveryOption});
     parser.process(app);
     Options options;
     if (parser.isSet(presOption))
@@ -448,6 +546,8 @@ int main(int argc, char *argv[])
         options.gap = parser.value(gapOption).toInt();
     options.count = parser.value(countOption).toInt();
     options.startDelay = parser.value(delayOption).toInt();
+    options.stall = parser.value(stallOption).toInt();
+    options.stallEvery = parser.value(stallEveryOption).toInt();
     QStringList games{QStringLiteral("cpt"), QStringLiteral("gonogo"), QStringLiteral("stroop")};
     const QString game = parser.value(gameOption);
     if (game != QLatin1String("all")) {
@@ -464,7 +564,17 @@ int main(int argc, char *argv[])
     setRootContext(view.engine()->rootContext());
     ShellInterface shell(screenControllerTypes());
     QObject::connect(view.engine(), &QQmlEngine::warnings, &shell, &ShellInterface::onQmlWarnings);
-    shell.startSession(1);
+    // The session needs a participant record, and this database starts empty.
+    UserDatabase *users = shell.userModel();
+    if (!users->addUser()) {
+        std::fprintf(stderr, "no participant: %s\n", qPrintable(users->failure()));
+        return 1;
+    }
+    shell.startSession(users->lastAddedKey());
+    if (!shell.session()) {
+        std::fprintf(stderr, "no session: %s\n", qPrintable(users->failure()));
+        return 1;
+    }
 
     std::printf("stimulus-timing\n");
     bool complete = true;

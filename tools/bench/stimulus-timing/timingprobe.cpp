@@ -4,11 +4,13 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 TimingProbe::TimingProbe(QObject *parent) : QObject(parent)
 {
     connect(&m_touchTimer, &PreciseTimer::triggered, this, &TimingProbe::injectResponse);
+    connect(&m_stallTimer, &PreciseTimer::triggered, this, &TimingProbe::stall);
 }
 
 void TimingProbe::watch(QQuickWindow *window, QObject *stimulusTimer, const QPointF &touchPoint)
@@ -58,6 +60,16 @@ void TimingProbe::onsetReached(int item)
         m_touchTimer.setInterval(static_cast<int>(whole));
         m_touchTimer.startAt(now + (planned->delay - whole));
     }
+    if (m_stallEvery > 0 && (item + 1) % m_stallEvery == 0) {
+        // A presentation without a due time of its own (ended by a key) stalls its gap.
+        const double presentationEnd = m_stimulusTimer->property("presTimer")
+                                           .value<QObject *>()
+                                           ->property("dueTime")
+                                           .toDouble();
+        m_stallInGap = m_stalls.size() % 2 == 1 || presentationEnd - now > 1e6;
+        if (!m_stallInGap)
+            stallAround("presTimer");
+    }
 }
 
 void TimingProbe::onsetLogged(int item)
@@ -71,6 +83,28 @@ void TimingProbe::presentationEnded(int currIndex)
     const double now = PreciseTimer::clock();
     if (m_current >= 0 && at(m_current).ended < 0)
         at(m_current).ended = now;
+    if (m_stallInGap) {
+        m_stallInGap = false;
+        stallAround("isTimer");
+    }
+}
+
+// Arms a stall centred on the due time of the stimulus timer's `phaseTimer`.
+void TimingProbe::stallAround(const char *phaseTimer)
+{
+    const double due =
+        m_stimulusTimer->property(phaseTimer).value<QObject *>()->property("dueTime").toDouble();
+    m_stallTimer.setInterval(0);
+    m_stallTimer.startAt(std::max(PreciseTimer::clock(), due - m_stallMs / 2.0));
+}
+
+void TimingProbe::stall()
+{
+    const double start = PreciseTimer::clock();
+    double now = start;
+    while (now - start < m_stallMs)
+        now = PreciseTimer::clock();
+    m_stalls.append({start, now});
 }
 
 void TimingProbe::touchReached(int item)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QPointF>
 #include <QVector>
 
@@ -36,6 +37,16 @@ public:
     void planTouch(int item, double delay) { m_touchPlan.insert(item, {delay, 0}); }
     // A key press and release instead of a touch.
     void planKey(int item, double delay, int key) { m_touchPlan.insert(item, {delay, key}); }
+    // Blocks the GUI thread for `ms` around the end of every `every`-th presentation
+    // (when the presentation is timed) or of the gap after it, in turn, as a busy
+    // machine or a slow frame would.
+    void planStalls(int ms, int every)
+    {
+        m_stallMs = ms;
+        m_stallEvery = every;
+    }
+    // Start and end of each stall injected, in order.
+    const QVector<QPair<double, double>> &stalls() const { return m_stalls; }
 
     // Where the next touches land, in window coordinates (a stimulus off the centre).
     Q_INVOKABLE void aimAt(double x, double y) { m_touchPoint = QPointF(x, y); }
@@ -56,6 +67,8 @@ signals:
 private:
     Presentation &at(int item);
     void injectResponse();
+    void stallAround(const char *phaseTimer);
+    void stall();
 
     QQuickWindow *m_window = nullptr;
     QObject *m_stimulusTimer = nullptr;
@@ -71,6 +84,11 @@ private:
     int m_touchItem = -1;
     int m_touchKey = 0;
     PreciseTimer m_touchTimer;
+    int m_stallMs = 0;
+    int m_stallEvery = 0;
+    bool m_stallInGap = false;
+    PreciseTimer m_stallTimer;
+    QVector<QPair<double, double>> m_stalls;
     // Frames may be rendered on a thread of their own.
     mutable QMutex m_frameMutex;
     QVector<double> m_syncs;
