@@ -224,3 +224,18 @@ e2e_add_and_select_participant() {
     [ "$(log_count "Activating session for user:")" -eq $((sessions + 1)) ] ||
         e2e_fail "more than one session started"
 }
+
+# Waits up to 30 s for a visible window titled exactly $1, shown by the program of process
+# $2 (output in $3), and prints its id; fails when the program exits first or no such
+# window comes.
+wait_notice() {
+    local title=$1 pid=$2 log=$3 notice=
+    for _ in $(seq 1 150); do
+        notice=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$notice" ] && break
+        kill -0 "$pid" 2>/dev/null || { cat "$log" >&2; e2e_fail "the program exited without a window \"$title\""; }
+        sleep 0.2
+    done
+    [ -n "$notice" ] || { cat "$log" >&2; e2e_fail "no window \"$title\""; }
+    echo "$notice"
+}

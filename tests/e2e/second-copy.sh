@@ -13,14 +13,7 @@ first_pid=$E2E_APP_PID
 second_log="$E2E_ROOT/second.log"
 "$E2E_APP" >"$second_log" 2>&1 &
 second_pid=$!
-notice=
-for _ in $(seq 1 150); do
-    notice=$(xdotool search --onlyvisible --name '^Zuvuzizov is already running$' 2>/dev/null | head -n 1 || true)
-    [ -n "$notice" ] && break
-    kill -0 "$second_pid" 2>/dev/null || { cat "$second_log" >&2; e2e_fail "the second copy exited without a word"; }
-    sleep 0.2
-done
-[ -n "$notice" ] || e2e_fail "the second copy showed no notice"
+notice=$(wait_notice "Zuvuzizov is already running" "$second_pid" "$second_log")
 grep -q "Zuvuzizov is already running" "$second_log" || e2e_fail "the second copy did not say why"
 grep -q "ShellInterface::" "$second_log" && e2e_fail "the second copy opened the participant database"
 kill -0 "$first_pid" 2>/dev/null || e2e_fail "the first copy ended"
@@ -58,14 +51,7 @@ readonly_log="$E2E_ROOT/readonly.log"
 unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,ro,bind "$1" && exec "$2"' \
     sh "$E2E_APPDATA" "$E2E_APP" >"$readonly_log" 2>&1 &
 readonly_pid=$!
-notice=
-for _ in $(seq 1 150); do
-    notice=$(xdotool search --onlyvisible --name '^Zuvuzizov cannot start$' 2>/dev/null | head -n 1 || true)
-    [ -n "$notice" ] && break
-    kill -0 "$readonly_pid" 2>/dev/null || { cat "$readonly_log" >&2; e2e_fail "the program exited without a notice on a read-only data folder"; }
-    sleep 0.2
-done
-[ -n "$notice" ] || { cat "$readonly_log" >&2; e2e_fail "no notice on a read-only data folder"; }
+notice=$(wait_notice "Zuvuzizov cannot start" "$readonly_pid" "$readonly_log")
 grep -qF "Zuvuzizov cannot start: its data folder $E2E_APPDATA cannot be written (Read-only file system)" "$readonly_log" ||
     { cat "$readonly_log" >&2; e2e_fail "the notice did not name the folder and the reason"; }
 grep -q "already running" "$readonly_log" && e2e_fail "a read-only folder was reported as a running copy"

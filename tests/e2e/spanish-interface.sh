@@ -54,14 +54,7 @@ wait_log "Interface language: es"
 second_log="$E2E_ROOT/second.log"
 "$E2E_APP" >"$second_log" 2>&1 &
 second_pid=$!
-notice=
-for _ in $(seq 1 150); do
-    notice=$(xdotool search --onlyvisible --name '^Zuvuzizov ya está abierto$' 2>/dev/null | head -n 1 || true)
-    [ -n "$notice" ] && break
-    kill -0 "$second_pid" 2>/dev/null || { cat "$second_log" >&2; e2e_fail "the second copy exited without a Spanish notice"; }
-    sleep 0.2
-done
-[ -n "$notice" ] || e2e_fail "no notice titled in Spanish"
+notice=$(wait_notice "Zuvuzizov ya está abierto" "$second_pid" "$second_log")
 "$E2E_CLOSEWINDOW" "$notice"
 for _ in $(seq 1 100); do
     kill -0 "$second_pid" 2>/dev/null || break

@@ -836,27 +836,12 @@ private slots:
         const QByteArray root = QFile::encodeName(m_dir->path());
         const QByteArray content =
             DataFile::bytes(DataFile::fixture(QStringLiteral("processing/") + cptGood));
-        auto writeRaw = [&](const QByteArray &path) {
-            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            QVERIFY(fd >= 0);
-            QCOMPARE(::write(fd, content.constData(), size_t(content.size())),
-                     ssize_t(content.size()));
-            ::close(fd);
-        };
-        QCOMPARE(::mkdir((root + "/Donn\xe9"
-                                 "es")
-                             .constData(),
-                         0755),
-                 0);
-        QCOMPARE(::mkdir((root + "/Donn\xe9"
-                                 "es/s1")
-                             .constData(),
-                         0755),
-                 0);
-        writeRaw(root + "/Donn\xe9"
-                        "es/s1/cpt 2014-03-07 2-06-10-PM UID-17.csv");
-        writeRaw(root + "/cpt 2014-03-07 2-07-10-PM UID-7\xff.csv");
-        writeRaw(root + "/cpt 2014-03-07 2-08-10-PM UID-8.csv");
+        QVERIFY(DataFile::writeRawNames(root,
+                                        {QByteArray("Donn\xe9"
+                                                    "es/s1/cpt 2014-03-07 2-06-10-PM UID-17.csv"),
+                                         QByteArray("cpt 2014-03-07 2-07-10-PM UID-7\xff.csv"),
+                                         QByteArray("cpt 2014-03-07 2-08-10-PM UID-8.csv")},
+                                        content));
 
         FolderModel model;
         QSignalSpy unusableSpy(&model, &FolderModel::unusableChanged);

@@ -432,26 +432,12 @@ private slots:
         const QByteArray content =
             DataFile::bytes(fixture(QStringLiteral("cpt/complete-mixed.csv")));
         QVERIFY(QDir().mkpath(QFile::decodeName(root)));
-        QCOMPARE(::mkdir((root + "/Donn\xe9"
-                                 "es")
-                             .constData(),
-                         0755),
-                 0);
-        QCOMPARE(::mkdir((root + "/Donn\xe9"
-                                 "es/s1")
-                             .constData(),
-                         0755),
-                 0);
-        for (const QByteArray &name : {QByteArray("/Donn\xe9"
-                                                  "es/s1/cpt 2014-03-07 2-06-10-PM UID-17.csv"),
-                                       QByteArray("/cpt 2014-03-07 2-07-10-PM UID-7\xff.csv"),
-                                       QByteArray("/cpt 2014-03-07 2-08-10-PM UID-8.csv")}) {
-            const int fd = ::open((root + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            QVERIFY(fd >= 0);
-            QCOMPARE(::write(fd, content.constData(), size_t(content.size())),
-                     ssize_t(content.size()));
-            ::close(fd);
-        }
+        QVERIFY(DataFile::writeRawNames(root,
+                                        {QByteArray("Donn\xe9"
+                                                    "es/s1/cpt 2014-03-07 2-06-10-PM UID-17.csv"),
+                                         QByteArray("cpt 2014-03-07 2-07-10-PM UID-7\xff.csv"),
+                                         QByteArray("cpt 2014-03-07 2-08-10-PM UID-8.csv")},
+                                        content));
         const QString out = m_dir->filePath(QStringLiteral("out"));
         const QString shownRoot = QFile::decodeName(root);
         const QString reason =

@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace DataFile {
 
 QByteArray bytes(const QString &path)
@@ -59,6 +67,32 @@ QString placeFixture(const QString &folder, const QString &name, const QString &
     if (!QFile::copy(fixture(relative), path))
         qFatal("cannot copy fixture %s", qPrintable(relative));
     return path;
+}
+
+bool writeRawNames(const QByteArray &root, const QList<QByteArray> &names, const QByteArray &bytes)
+{
+#ifdef Q_OS_UNIX
+    for (const QByteArray &name : names) {
+        const QByteArray path = root + '/' + name;
+        // Every folder along the name, byte for byte.
+        for (int slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1)) {
+            if (::mkdir(path.left(slash).constData(), 0755) != 0 && errno != EEXIST)
+                return false;
+        }
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        const bool whole = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        if (::close(fd) != 0 || !whole)
+            return false;
+    }
+    return true;
+#else
+    Q_UNUSED(root);
+    Q_UNUSED(names);
+    Q_UNUSED(bytes);
+    return false;
+#endif
 }
 
 } // namespace DataFile

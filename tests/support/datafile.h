@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,5 +23,11 @@ bool write(const QString &path, const QByteArray &bytes);
 QString fixture(const QString &relative);
 // Copies fixture `relative` to `folder`/`name`, making folders, replacing a file there.
 QString placeFixture(const QString &folder, const QString &name, const QString &relative);
+
+// Writes `bytes` under each of `names` (raw file-name bytes, folders included, relative
+// to the folder `root`), making their folders: names that need not be valid UTF-8, which
+// Qt's file API cannot make. False when any of it fails, and on systems without such
+// names.
+bool writeRawNames(const QByteArray &root, const QList<QByteArray> &names, const QByteArray &bytes);
 
 } // namespace DataFile
