@@ -42,6 +42,11 @@ unexpected=$(sed -n 's/^\([EWIPX]\): [^ ]*: \([^ ]*\) *\([^ []*\).*/\1 \2 \3/p' 
         I:spelling-error-in-binary)
             ! grep -rqIw --exclude-dir=build --exclude-dir=.git -- "$word" "$source_dir" ||
                 echo "$level:$tag $word" ;;
+        # Reported when a program calls no libc function whose buffer size the compiler
+        # could check (so nothing to fortify), though it was built with fortification.
+        I:hardening-no-fortify-functions)
+            grep -qs -- '-D_FORTIFY_SOURCE=2' "$build/app/CMakeFiles/zuvuzizov.dir/flags.make" ||
+                echo "$level:$tag" ;;
         *) echo "$level:$tag" ;;
         esac
     done)
