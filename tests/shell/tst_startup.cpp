@@ -73,7 +73,7 @@ private slots:
 
         QFile inTree(QStringLiteral(":/images/zuvuzizov.svg"));
         QFile packaged(
-            QStringLiteral(ZUVUZIZOV_TEST_DATA "/../../packaging/org.vuzizudiv.Zuvuzizov.svg"));
+            QStringLiteral(ZUVUZIZOV_TEST_DATA "/../../packaging/org.vuzizudiv.zuvuzizov.svg"));
         QVERIFY(inTree.open(QIODevice::ReadOnly));
         QVERIFY2(packaged.open(QIODevice::ReadOnly), qPrintable(packaged.fileName()));
         QVERIFY(inTree.readAll() == packaged.readAll());
