@@ -7,33 +7,6 @@
 # shown.
 source "$(dirname "$0")/lib.sh"
 
-# Starts Farm Animals from the game list of the selected participant, dismisses the
-# instructions, touches the first animal and lets three more go by. Each start of the
-# application begins a new log, so the counts are those of this game.
-play_farm_animals() {
-    # The first row of the game list is Farm Animals.
-    click_at 600 95
-    wait_log "initScreen(games/cpt.qml)"
-    wait_log "GameScreen: cpt in front"
-    read -r width height < <(window_size)
-    # Start is the top button of the intro's control column.
-    click_at $((width / 2 + 247)) $((height / 2 - 145))
-    wait_log "Starting game\|no sound output, asking"
-    # Without a sound device the game asks first; Return plays anyway.
-    if grep -q "no sound output, asking" "$E2E_LOG"; then
-        xdotool key Return
-        wait_log "Starting game"
-    fi
-    read -r width height < <(window_size)
-    wait_log "FullScreenDialog shown: Touch the sheep"
-    click_at $((width / 2)) $((height / 2))
-    # The first animal comes one second after the dialog; touch it while it shows.
-    wait_log "Present Stimulus" 1
-    click_at $((width / 2)) $((height / 2))
-    wait_log "User activated"
-    wait_log "Present Stimulus" 4
-}
-
 # Checks a game data file that ended with an interruption after $2 animals, the
 # first of them touched.
 check_interrupted_file() {

@@ -239,3 +239,33 @@ wait_notice() {
     [ -n "$notice" ] || { cat "$log" >&2; e2e_fail "no window \"$title\""; }
     echo "$notice"
 }
+
+# Starts Farm Animals from the game list of the selected participant, dismisses the
+# instructions, touches the first animal and lets more go by until $1 have been shown
+# (4 by default). Each start of the application begins a new log, so the counts are those
+# of this game.
+play_farm_animals() {
+    local shown=${1:-4}
+    # The first row of the game list is Farm Animals.
+    click_at 600 95
+    wait_log "initScreen(games/cpt.qml)"
+    wait_log "GameScreen: cpt in front"
+    read -r width height < <(window_size)
+    # Start is the top button of the intro's control column.
+    click_at $((width / 2 + 247)) $((height / 2 - 145))
+    wait_log "Starting game\|no sound output, asking"
+    # Without a sound device the game asks first; Return plays anyway.
+    if grep -q "no sound output, asking" "$E2E_LOG"; then
+        xdotool key Return
+        wait_log "Starting game"
+    fi
+    read -r width height < <(window_size)
+    # The instruction card (in the interface language) is up.
+    wait_log "FullScreenDialog shown: "
+    click_at $((width / 2)) $((height / 2))
+    # The first animal comes one second after the dialog; touch it while it shows.
+    wait_log "Present Stimulus" 1
+    click_at $((width / 2)) $((height / 2))
+    wait_log "User activated"
+    wait_log "Present Stimulus" "$shown"
+}

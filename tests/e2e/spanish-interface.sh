@@ -10,27 +10,12 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 SPANISH=es_ES.UTF-8
 ENGLISH=C.UTF-8
 
-# Starts Farm Animals from the game list, dismisses the instructions, touches the first
-# animal, lets two more go by and interrupts with a double tap.
+# Plays Farm Animals until three animals were shown, the first touched, and interrupts
+# with a double tap.
 play_and_interrupt() {
-    # The first row of the game list is Farm Animals.
-    click_at 600 95
-    wait_log "initScreen(games/cpt.qml)"
-    sleep 1.5
+    play_farm_animals 3
     read -r width height < <(window_size)
-    # Start is the top button of the intro's control column.
-    click_at $((width / 2 + 247)) $((height / 2 - 145))
-    wait_log "Starting game"
-    sleep 1
-    read -r width height < <(window_size)
-    click_at $((width / 2)) $((height / 2))
-    wait_log "Present Stimulus" 1
-    sleep 0.3
-    click_at $((width / 2)) $((height / 2))
-    wait_log "User activated"
-    wait_log "Present Stimulus" 3
-    double_tap_at $((width - 25)) $((height - 25))
-    wait_log "ShellInterface::interruptGame()"
+    double_tap_until $((width - 25)) $((height - 25)) "ShellInterface::interruptGame()"
 }
 
 # The form of a data file: every line up to the column line as its key, then the
