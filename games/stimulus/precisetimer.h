@@ -27,10 +27,13 @@ public:
     static constexpr double lateStartTolerance = 1.0;
 
     // The clock time a phase scheduled to start at `scheduled` is timed from when it
-    // actually starts at `actual`.
+    // actually starts at `actual`: it ends at the later of its scheduled end and its
+    // actual start plus its interval less the tolerance. So no phase is more than the
+    // tolerance shorter than asked, a stall moves the rest of the run by the stall, and
+    // lateness within the tolerance never adds up into drift.
     static double anchor(double scheduled, double actual)
     {
-        return actual - scheduled > lateStartTolerance ? actual : scheduled;
+        return qMax(scheduled, actual - lateStartTolerance);
     }
 
     explicit PreciseTimer(QObject *parent = nullptr);

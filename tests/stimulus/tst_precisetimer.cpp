@@ -50,9 +50,10 @@ private slots:
         QTest::newRow("on time") << 100.0 << 100.0 << 100.0;
         QTest::newRow("0.4 ms late") << 100.0 << 100.4 << 100.0;
         QTest::newRow("at the tolerance") << 100.0 << 101.0 << 100.0;
-        // Later than that: timed from the actual start, the phase keeps its length.
-        QTest::newRow("1.2 ms late") << 100.0 << 101.2 << 101.2;
-        QTest::newRow("a 150 ms stall") << 100.0 << 250.5 << 250.5;
+        // Later than that: timed from the actual start less the tolerance, the phase
+        // keeps its length but for that millisecond, and the run moves only by the rest.
+        QTest::newRow("1.2 ms late") << 100.0 << 101.2 << 100.2;
+        QTest::newRow("a 150 ms stall") << 100.0 << 250.5 << 249.5;
     }
 
     void anchor()
@@ -99,7 +100,8 @@ private slots:
                                     .arg(i)
                                     .arg(fired.at(i) - begun.at(i))));
             if (stalled.at(i))
-                QVERIFY(anchored.at(i) >= fired.at(i - 1) + stall);
+                QVERIFY(anchored.at(i) >=
+                        fired.at(i - 1) + stall - PreciseTimer::lateStartTolerance);
         }
     }
 
@@ -115,10 +117,10 @@ private slots:
         QThread::msleep(6);
         const double shown = PreciseTimer::clock();
         timer.confirmStart();
-        QVERIFY(timer.startTime() >= shown);
+        QVERIFY(timer.startTime() >= shown - PreciseTimer::lateStartTolerance);
         QCOMPARE(timer.dueTime(), timer.startTime() + 20);
         QVERIFY(triggered.wait(1000));
-        QVERIFY(timer.firedTime() >= started + 26);
+        QVERIFY(timer.firedTime() >= started + 25);
     }
 
     void confirmedInTimeKeepsTheSchedule()
@@ -144,7 +146,7 @@ private slots:
         wall.start();
         const double called = PreciseTimer::clock();
         timer.startAt(called - 500);
-        QVERIFY(timer.startTime() >= called);
+        QVERIFY(timer.startTime() >= called - PreciseTimer::lateStartTolerance);
         QCOMPARE(timer.dueTime(), timer.startTime() + 10);
         QVERIFY(triggered.wait(1000));
         QVERIFY(timer.firedTime() >= timer.dueTime());

@@ -83,11 +83,11 @@ Item {
             return presenter.stimulusAt(index)
         }
 
-        // A phase begun `interval` ms after the one before, as scheduled, or more than a
-        // millisecond late (the program was held up, on a busy machine too) and then timed
-        // from its actual start: never in between, and never early.
+        // A phase begun `interval` ms after the one before, as scheduled, or later (the
+        // program was held up past the tolerance, on a busy machine too, and the phase is
+        // timed from its actual start less the tolerance): never early.
         function verifyOnScheduleOrMoved(delta, interval, what) {
-            verify(Math.abs(delta - interval) < 1e-6 || delta > interval + clock.lateStartTolerance,
+            verify(Math.abs(delta - interval) < 1e-6 || delta > interval,
                    what + ": " + delta + " ms after the phase before, " + interval + " ms due")
         }
 
