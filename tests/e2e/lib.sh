@@ -269,3 +269,13 @@ play_farm_animals() {
     wait_log "User activated"
     wait_log "Present Stimulus" "$shown"
 }
+
+# Waits up to 10 s for process $1 to end; fails with $2 when it does not.
+wait_exit() {
+    local pid=$1 message=$2
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    e2e_fail "$message"
+}

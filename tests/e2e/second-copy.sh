@@ -25,11 +25,7 @@ grep -q "Another copy was started" "$E2E_LOG" || e2e_fail "the first copy was no
 
 # OK ends the second copy.
 "$E2E_CLOSEWINDOW" "$notice"
-for _ in $(seq 1 100); do
-    kill -0 "$second_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$second_pid" 2>/dev/null && e2e_fail "the second copy did not exit"
+wait_exit "$second_pid" "the second copy did not exit"
 wait "$second_pid" || e2e_fail "the second copy exited with an error"
 
 # A crash of the first copy leaves a stale lock, which must not block the next start.
@@ -57,11 +53,7 @@ grep -qF "Zuvuzizov cannot start: its data folder $E2E_APPDATA cannot be written
 grep -q "already running" "$readonly_log" && e2e_fail "a read-only folder was reported as a running copy"
 grep -q "ShellInterface::" "$readonly_log" && e2e_fail "the program went on to open the participant database"
 "$E2E_CLOSEWINDOW" "$notice"
-for _ in $(seq 1 100); do
-    kill -0 "$readonly_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$readonly_pid" 2>/dev/null && e2e_fail "the program did not exit after the notice"
+wait_exit "$readonly_pid" "the program did not exit after the notice"
 status=0
 wait "$readonly_pid" || status=$?
 [ "$status" -ne 0 ] || e2e_fail "the program exited with status 0 although it could not start"

@@ -41,11 +41,7 @@ second_log="$E2E_ROOT/second.log"
 second_pid=$!
 notice=$(wait_notice "Zuvuzizov ya está abierto" "$second_pid" "$second_log")
 "$E2E_CLOSEWINDOW" "$notice"
-for _ in $(seq 1 100); do
-    kill -0 "$second_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$second_pid" 2>/dev/null && e2e_fail "the second copy did not exit"
+wait_exit "$second_pid" "the second copy did not exit"
 wait "$second_pid" || e2e_fail "the second copy exited with an error"
 
 e2e_add_and_select_participant
