@@ -4,7 +4,7 @@
 #include "app/translations.h"
 #include "shell/frameupdates.h"
 #include "shell/rootcontext.h"
-#include "shell/settings.h"
+#include "shell/session/settings.h"
 #include "shell/shellinterface.h"
 
 #include <QDebug>

@@ -5,7 +5,7 @@
 #include "games/stimulus/stimulusqmltypes.h"
 #include "processing/foldermodel.h"
 #include "shell/localfile.h"
-#include "shell/settings.h"
+#include "shell/session/settings.h"
 #include "shell/shellinterface.h"
 
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "logging/gamelogger.h"
 
-#include "shell/headervalue.h"
-#include "shell/session.h"
-#include "shell/settings.h"
+#include "shell/session/headervalue.h"
+#include "shell/session/session.h"
+#include "shell/session/settings.h"
 
 #include <QDateTime>
 #include <QDebug>

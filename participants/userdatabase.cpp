@@ -1,6 +1,6 @@
 #include "participants/userdatabase.h"
 
-#include "shell/headervalue.h"
+#include "shell/session/headervalue.h"
 
 #include <QDebug>
 #include <QDir>

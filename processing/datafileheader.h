@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/userinfo.h"
+#include "shell/session/userinfo.h"
 
 #include <QDate>
 

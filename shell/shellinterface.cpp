@@ -5,8 +5,8 @@
 #include "participants/userdatabase.h"
 #include "shell/rootcontext.h"
 #include "shell/screencontroller.h"
-#include "shell/session.h"
-#include "shell/settings.h"
+#include "shell/session/session.h"
+#include "shell/session/settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "games/stimulus/cptgamelogger.h"
 
-#include "shell/settings.h"
+#include "shell/session/settings.h"
 
 CPTGameLogger::CPTGameLogger(const QString &gameName, QObject *parent)
     : StimulusGameLogger(gameName, StimulusRecord::Layout::WithTargetColumn, Omissions::Marked,

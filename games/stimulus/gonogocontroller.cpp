@@ -1,7 +1,7 @@
 #include "games/stimulus/gonogocontroller.h"
 
 #include "logging/gameloggerfunctions.h"
-#include "shell/settings.h"
+#include "shell/session/settings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "games/stimulus/gonogogamelogger.h"
 
-#include "shell/settings.h"
+#include "shell/session/settings.h"
 
 #include <QDebug>
 

@@ -5,8 +5,8 @@
 #include "loggerscript.h"
 #include "logging/gameloggerfunctions.h"
 #include "shell/rootcontext.h"
-#include "shell/session.h"
-#include "shell/settings.h"
+#include "shell/session/session.h"
+#include "shell/session/settings.h"
 #include "testenvironment.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "datafile.h"
 #include "recordinglogger.h"
-#include "shell/session.h"
-#include "shell/settings.h"
+#include "shell/session/session.h"
+#include "shell/session/settings.h"
 #include "testenvironment.h"
 
 #include <QBuffer>

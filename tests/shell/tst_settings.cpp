@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "shell/session/settings.h"
 #include "testenvironment.h"
 
 #include <QSignalSpy>

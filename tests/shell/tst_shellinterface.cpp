@@ -4,8 +4,8 @@
 #include "recordinglogger.h"
 #include "shell/rootcontext.h"
 #include "shell/screencontroller.h"
-#include "shell/session.h"
-#include "shell/settings.h"
+#include "shell/session/session.h"
+#include "shell/session/settings.h"
 #include "shell/shellinterface.h"
 #include "testenvironment.h"
 

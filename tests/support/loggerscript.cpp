@@ -2,7 +2,7 @@
 
 #include "logging/gamelogger.h"
 #include "logging/gameloggerfunctions.h"
-#include "shell/settings.h"
+#include "shell/session/settings.h"
 
 #include <QDateTime>
 #include <QDir>

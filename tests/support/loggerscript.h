@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/session.h"
+#include "shell/session/session.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "shell/session.h"
+#include "shell/session/session.h"
 
-#include "shell/settings.h"
+#include "shell/session/settings.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "shell/headervalue.h"
+#include "shell/session/headervalue.h"
 
 #include <algorithm>
 
