@@ -1,24 +1,33 @@
 // Turns the researcher's manual (Markdown with a few conventions) into a paginated PDF:
-// a title page, a table of contents with page numbers, then the body with a running
-// head and page numbers. Qt's own text engine and PDF writer do the work, so the
-// manual builds wherever the application builds.
+// a title page, a table of contents whose entries link to their pages, then the body with
+// a running head and page numbers, and bookmarks for every chapter and section. Qt's own
+// text engine and PDF writer do the work, so the manual builds wherever the application
+// builds.
 //
 //   zuvuzizov-manual --output Zuvuzizov.pdf --version 2.2.2 [--font-dir DIR] manual.md
 //
 // Conventions of the source: "#" starts a chapter (new page, listed in the contents),
 // "##" a section (listed), "###" a subsection (not listed); an image paragraph
-// "![caption](file.png)" is scaled to the text width and its caption set below it.
+// "![caption](file.png)" is a figure, numbered in order, scaled to the text width with
+// "Figure n. caption" below it; "{fig:file}" in the text (the picture's file name without
+// folder and extension) becomes "Figure n". Every figure must be referred to.
+
+#include "pdfnavigation.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -34,16 +43,90 @@ namespace {
 // 96 device pixels per inch: font point sizes and picture pixels then lay out as they
 // would on screen, and the PDF stays vector text.
 constexpr int resolution = 96;
+constexpr qreal pointsPerPixel = 72.0 / resolution;
 constexpr qreal marginMm = 20;
 constexpr qreal headHeight = 28;
 constexpr qreal footHeight = 28;
+constexpr qreal bodyPointSize = 11;
+
+// Marks a block that must stand on the same page as the block after it (headings,
+// pictures above their captions).
+constexpr int KeepWithNext = QTextFormat::UserProperty + 1;
+
+const QColor codeBackground("#eef2f6");
 
 struct Heading
 {
     int level;
     QString title;
-    int page;
+    int page;  // printed page number of the body, from 1
+    qreal top; // from the top of its page, in layout pixels
 };
+
+// Numbers the figures and puts the numbers in place of the "{fig:name}" references.
+bool numberFigures(QString &markdown, QString *error)
+{
+    static const QRegularExpression image(QStringLiteral("!\\[([^\\]]*)\\]\\(([^)\\s]+)\\)"));
+    QHash<QString, int> numbers;
+    QString numbered;
+    int last = 0;
+    auto matches = image.globalMatch(markdown);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString name = QFileInfo(match.captured(2)).completeBaseName();
+        if (numbers.contains(name)) {
+            *error = QStringLiteral("the picture %1 is shown twice").arg(match.captured(2));
+            return false;
+        }
+        numbers.insert(name, numbers.size() + 1);
+        numbered += markdown.mid(last, match.capturedStart() - last);
+        numbered += QStringLiteral("![Figure %1. %2](%3)")
+                        .arg(numbers.size())
+                        .arg(match.captured(1), match.captured(2));
+        last = match.capturedEnd();
+    }
+    numbered += markdown.mid(last);
+
+    static const QRegularExpression reference(QStringLiteral("\\{fig:([^}\\s]+)\\}"));
+    QSet<QString> referred;
+    QString result;
+    last = 0;
+    matches = reference.globalMatch(numbered);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString name = match.captured(1);
+        if (!numbers.contains(name)) {
+            *error = QStringLiteral("{fig:%1} names no picture of the manual").arg(name);
+            return false;
+        }
+        referred.insert(name);
+        result += numbered.mid(last, match.capturedStart() - last);
+        result += QStringLiteral("Figure %1").arg(numbers.value(name));
+        last = match.capturedEnd();
+    }
+    result += numbered.mid(last);
+    for (auto it = numbers.constBegin(); it != numbers.constEnd(); ++it) {
+        if (!referred.contains(it.key())) {
+            *error = QStringLiteral("the text refers nowhere to the picture %1").arg(it.key());
+            return false;
+        }
+    }
+    markdown = result;
+    return true;
+}
+
+void setPageBreakBefore(const QTextBlock &block)
+{
+    QTextCursor cursor(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    cursor.setBlockFormat(format);
+}
+
+bool breaksBefore(const QTextBlock &block)
+{
+    return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
 
 void styleHeadings(QTextDocument &doc, const QFont &base)
 {
@@ -58,6 +141,7 @@ void styleHeadings(QTextDocument &doc, const QFont &base)
         blockFormat.setBottomMargin(level == 1 ? 16 : 6);
         if (level == 1 && !first)
             blockFormat.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        blockFormat.setProperty(KeepWithNext, true);
         first = false;
         cursor.setBlockFormat(blockFormat);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -78,6 +162,76 @@ void styleHeadings(QTextDocument &doc, const QFont &base)
     }
 }
 
+// Commands and code: the importer gives them the platform's fixed font, which may not
+// even be monospaced, at its own size. They get a monospaced face whose small letters
+// stand as tall as the body's, on a light background; a code block sits in a shaded box.
+void styleCode(QTextDocument &doc, const QFont &body)
+{
+    QFont mono;
+    mono.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Noto Mono"), QStringLiteral("monospace")});
+    mono.setStyleHint(QFont::Monospace);
+    mono.setFixedPitch(true);
+    mono.setPointSizeF(body.pointSizeF());
+    const qreal scale = QFontMetricsF(body).xHeight() / QFontMetricsF(mono).xHeight();
+    const qreal size = body.pointSizeF() * qBound(0.8, scale, 1.0);
+    const QString imported = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+
+    QVector<QPair<int, int>> codeBlocks; // first and last position of each run of code lines
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const bool codeBlock = block.blockFormat().hasProperty(QTextFormat::BlockCodeLanguage) ||
+                               block.blockFormat().hasProperty(QTextFormat::BlockCodeFence);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!codeBlock && format.fontFamily() != imported && !format.fontFixedPitch())
+                continue;
+            format.clearProperty(QTextFormat::FontFamily);
+            format.setFontFamilies(mono.families());
+            format.setFontStyleHint(QFont::Monospace);
+            format.setFontFixedPitch(true);
+            format.setFontPointSize(size);
+            if (!codeBlock)
+                format.setBackground(codeBackground);
+            QTextCursor range(&doc);
+            range.setPosition(fragment.position());
+            range.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            range.setCharFormat(format);
+        }
+        if (!codeBlock)
+            continue;
+        // The importer ends a code block with an empty line of its own: it takes no room.
+        if (block.text().isEmpty()) {
+            QTextBlockFormat collapsed = block.blockFormat();
+            collapsed.setLineHeight(0, QTextBlockFormat::FixedHeight);
+            collapsed.setTopMargin(0);
+            collapsed.setBottomMargin(0);
+            QTextCursor(block).setBlockFormat(collapsed);
+            continue;
+        }
+        const int end = block.position() + block.length() - 1;
+        if (!codeBlocks.isEmpty() && codeBlocks.last().second + 1 == block.position())
+            codeBlocks.last().second = end;
+        else
+            codeBlocks.append({block.position(), end});
+    }
+    // From the end, so that the positions of the earlier ones stay valid.
+    for (int i = codeBlocks.size() - 1; i >= 0; --i) {
+        QTextCursor cursor(&doc);
+        cursor.setPosition(codeBlocks[i].first);
+        cursor.setPosition(codeBlocks[i].second, QTextCursor::KeepAnchor);
+        QTextFrameFormat box;
+        box.setBackground(codeBackground);
+        box.setBorder(0.6);
+        box.setBorderBrush(QColor("#c4cdd6"));
+        box.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        box.setPadding(6);
+        box.setTopMargin(2);
+        box.setBottomMargin(8);
+        cursor.insertFrame(box);
+    }
+}
+
 void styleTables(QTextDocument &doc)
 {
     const QList<QTextFrame *> frames = doc.rootFrame()->childFrames();
@@ -93,6 +247,7 @@ void styleTables(QTextDocument &doc)
         format.setCellPadding(4);
         format.setCellSpacing(0);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        // Repeated at the top of every page the table runs on to.
         format.setHeaderRowCount(1);
         format.setTopMargin(4);
         format.setBottomMargin(8);
@@ -106,7 +261,8 @@ void styleTables(QTextDocument &doc)
     }
 }
 
-// Scales every picture to the text width (at most its own size) and centres it.
+// Scales every picture to the text width (at most its own size) and centres it, with its
+// caption below.
 bool placeImages(QTextDocument &doc, const QDir &sourceDir, qreal textWidth, QString *error)
 {
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
@@ -134,6 +290,7 @@ bool placeImages(QTextDocument &doc, const QDir &sourceDir, qreal textWidth, QSt
             blockFormat.setTopMargin(6);
             blockFormat.setBottomMargin(2);
             blockFormat.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            blockFormat.setProperty(KeepWithNext, true);
             cursor.setBlockFormat(blockFormat);
             // The caption: the alternative text, in italics under the picture.
             const QString caption = format.property(QTextFormat::ImageAltText).toString();
@@ -162,8 +319,77 @@ int pageAt(qreal top, qreal pageHeight)
     return int((top + 1) / pageHeight);
 }
 
-QList<Heading> headings(QTextDocument &doc, qreal pageHeight)
+// The page of line `line` of a block (from the end when negative).
+int pageOfLine(QTextDocument &doc, const QTextBlock &block, int line)
 {
+    const QTextLayout *text = block.layout();
+    const qreal top = doc.documentLayout()->blockBoundingRect(block).top();
+    if (text->lineCount() == 0)
+        return pageAt(top, doc.pageSize().height());
+    if (line < 0)
+        line = text->lineCount() + line;
+    line = qBound(0, line, text->lineCount() - 1);
+    return pageAt(top + text->lineAt(line).y(), doc.pageSize().height());
+}
+
+int rowPage(QTextDocument &doc, QTextTable *table, int row)
+{
+    return pageOfLine(doc, table->cellAt(row, 0).firstCursorPosition().block(), 0);
+}
+
+// Finds the first place where the pages fall badly and moves a page break to mend it:
+// a heading (or a picture) parted from what follows it, a table whose header or first
+// row stands alone at a page's foot, a table row alone on the table's last page.
+// Returns false when there is nothing left to mend.
+bool mendFirstBadBreak(QTextDocument &doc)
+{
+    doc.documentLayout()->documentSize();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (!block.blockFormat().property(KeepWithNext).toBool() || breaksBefore(block))
+            continue;
+        const QTextBlock next = block.next();
+        if (!next.isValid())
+            continue;
+        // A heading takes two lines of its paragraph along, a picture its caption.
+        const int needed = block.blockFormat().headingLevel() > 0 ? 1 : 0;
+        if (pageOfLine(doc, block, -1) != pageOfLine(doc, next, needed)) {
+            setPageBreakBefore(block);
+            return true;
+        }
+    }
+    for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table || table->rows() < 2)
+            continue;
+        const int rows = table->rows();
+        const int first = rowPage(doc, table, 0);
+        const int last = rowPage(doc, table, rows - 1);
+        if (first == last)
+            continue;
+        const bool alreadyMoved =
+            table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        const bool lonelyStart =
+            rowPage(doc, table, 1) != first || (rows > 2 && rowPage(doc, table, 2) != first);
+        if (lonelyStart && !alreadyMoved) {
+            QTextTableFormat format = table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            table->setFormat(format);
+            return true;
+        }
+        if (rows > 3 && rowPage(doc, table, rows - 2) != last) {
+            const QTextBlock previous = table->cellAt(rows - 2, 0).firstCursorPosition().block();
+            if (!breaksBefore(previous)) {
+                setPageBreakBefore(previous);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QList<Heading> headings(QTextDocument &doc)
+{
+    const qreal pageHeight = doc.pageSize().height();
     QList<Heading> list;
     QAbstractTextDocumentLayout *layout = doc.documentLayout();
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
@@ -171,9 +397,29 @@ QList<Heading> headings(QTextDocument &doc, qreal pageHeight)
         if (level == 0 || level > 2)
             continue;
         const qreal top = layout->blockBoundingRect(block).top();
-        list.append({level, block.text().trimmed(), pageAt(top, pageHeight) + 1});
+        const int page = pageAt(top, pageHeight);
+        list.append(
+            {level, block.text().trimmed(), page + 1, qMax<qreal>(0, top - page * pageHeight)});
     }
     return list;
+}
+
+// Pages whose text ends high up: a chapter's last page holding a line or two.
+void reportSparsePages(QTextDocument &doc)
+{
+    const qreal pageHeight = doc.pageSize().height();
+    QVector<qreal> bottom(doc.pageCount(), 0);
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = layout->blockBoundingRect(block);
+        const int page = pageAt(rect.bottom() - 2, pageHeight);
+        if (page >= 0 && page < bottom.size() && !block.text().trimmed().isEmpty())
+            bottom[page] = qMax(bottom[page], rect.bottom() - page * pageHeight);
+    }
+    for (int page = 0; page < bottom.size(); ++page) {
+        if (bottom[page] < pageHeight * 0.15)
+            std::fprintf(stderr, "note: page %d is nearly empty\n", page + 1);
+    }
 }
 
 QString chapterAt(const QList<Heading> &list, int page)
@@ -310,6 +556,29 @@ QString contentsHtml(const QList<Heading> &list, const QString &version)
     return html + QStringLiteral("</table>");
 }
 
+// Where each contents row stands: its page of the front matter and its rectangle there.
+QVector<QPair<int, QRectF>> contentsRows(QTextDocument &front)
+{
+    QVector<QPair<int, QRectF>> rows;
+    const qreal pageHeight = front.pageSize().height();
+    QAbstractTextDocumentLayout *layout = front.documentLayout();
+    for (QTextFrame *frame : front.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        for (int row = 0; row < table->rows(); ++row) {
+            const QRectF rect =
+                layout->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block())
+                    .united(layout->blockBoundingRect(
+                        table->cellAt(row, table->columns() - 1).firstCursorPosition().block()));
+            const int page = pageAt(rect.top(), pageHeight);
+            rows.append({page, QRectF(0, rect.top() - page * pageHeight, front.pageSize().width(),
+                                      rect.height())});
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -339,6 +608,7 @@ int main(int argc, char *argv[])
         parser.showHelp(2);
 
     const QString sourcePath = parser.positionalArguments().constFirst();
+    const QString outputPath = parser.value(outputOption);
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(sourcePath));
@@ -354,9 +624,13 @@ int main(int argc, char *argv[])
                 font = QFont(QFontDatabase::applicationFontFamilies(id).value(0));
         }
     }
-    font.setPointSizeF(11);
+    font.setPointSizeF(bodyPointSize);
 
-    QPdfWriter writer(parser.value(outputOption));
+    // Written to memory first: the bookmarks are added to the finished file, and only the
+    // whole manual ever stands under its name.
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&written);
     writer.setResolution(resolution);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -368,37 +642,84 @@ int main(int argc, char *argv[])
     const QRectF body =
         page.adjusted(margin, margin + headHeight / 2, -margin, -margin - footHeight / 2);
 
+    QString markdown = QString::fromUtf8(source.readAll());
+    QString error;
+    if (!numberFigures(markdown, &error)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sourcePath), qPrintable(error));
+        return 1;
+    }
     QTextDocument doc;
     doc.setDefaultFont(font);
     doc.setDocumentMargin(0);
-    doc.setMarkdown(QString::fromUtf8(source.readAll()));
+    doc.setMarkdown(markdown);
     styleHeadings(doc, font);
+    styleCode(doc, font);
     styleTables(doc);
-    QString error;
     if (!placeImages(doc, QFileInfo(sourcePath).dir(), body.width(), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     doc.setPageSize(body.size());
+    int mended = 0;
+    while (mended < 500 && mendFirstBadBreak(doc))
+        ++mended;
     // Lays the whole document out (it is otherwise done lazily) before pages are read.
     doc.documentLayout()->documentSize();
-    const QList<Heading> list = headings(doc, body.height());
+    reportSparsePages(doc);
+    const QList<Heading> list = headings(doc);
 
     QTextDocument front;
     front.setDefaultFont(font);
     front.setDocumentMargin(0);
     front.setHtml(contentsHtml(list, parser.value(versionOption)));
     front.setPageSize(body.size());
+    front.documentLayout()->documentSize();
+    const int frontPages = front.pageCount();
 
     QPainter painter;
     if (!painter.begin(&writer)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(parser.value(outputOption)));
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(outputPath));
         return 1;
     }
     drawPages(writer, painter, front, body, false, nullptr, font);
     drawPages(writer, painter, doc, body, true, &list, font);
     painter.end();
-    std::printf("%s: %d pages (%d of contents)\n", qPrintable(parser.value(outputOption)),
-                front.pageCount() + doc.pageCount(), front.pageCount());
+    written.close();
+
+    // Layout pixels to PDF points, whose origin is the page's bottom left.
+    const qreal pageTop = page.height() * pointsPerPixel;
+    auto pointsFromTop = [&](qreal y) {
+        return pageTop - (body.top() + y) * pointsPerPixel;
+    };
+    QVector<PdfBookmark> bookmarks;
+    QVector<PdfLink> links;
+    const QVector<QPair<int, QRectF>> rows = contentsRows(front);
+    for (int i = 0; i < list.size(); ++i) {
+        const Heading &heading = list[i];
+        // A little above the heading, so that it is not flush with the window's edge.
+        const PdfPlace place{frontPages + heading.page - 1,
+                             qMin(pageTop, pointsFromTop(heading.top) + 12)};
+        bookmarks.append({heading.level, heading.title, place});
+        if (i < rows.size()) {
+            const QRectF row = rows[i].second;
+            const QRectF rect(
+                QPointF((body.left() + row.left()) * pointsPerPixel, pointsFromTop(row.bottom())),
+                QPointF((body.left() + row.right()) * pointsPerPixel, pointsFromTop(row.top())));
+            links.append({rows[i].first, rect, place});
+        }
+    }
+    QByteArray pdf = written.data();
+    if (!addNavigation(pdf, bookmarks, links, &error)) {
+        std::fprintf(stderr, "cannot add bookmarks: %s\n", qPrintable(error));
+        return 1;
+    }
+    QSaveFile output(outputPath);
+    if (!output.open(QIODevice::WriteOnly) || output.write(pdf) != pdf.size() || !output.commit()) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(outputPath),
+                     qPrintable(output.errorString()));
+        return 1;
+    }
+    std::printf("%s: %d pages (%d of contents), %d page breaks moved\n", qPrintable(outputPath),
+                frontPages + doc.pageCount(), frontPages, mended);
     return 0;
 }
