@@ -263,7 +263,8 @@ void styleTables(QTextDocument &doc)
 
 // Scales every picture to the text width (at most its own size) and centres it, with its
 // caption below.
-bool placeImages(QTextDocument &doc, const QDir &sourceDir, qreal textWidth, QString *error)
+bool placeImages(QTextDocument &doc, const QDir &sourceDir, qreal textWidth, qreal textHeight,
+                 QString *error)
 {
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -278,7 +279,10 @@ bool placeImages(QTextDocument &doc, const QDir &sourceDir, qreal textWidth, QSt
                 return false;
             }
             doc.addResource(QTextDocument::ImageResource, QUrl(format.name()), image);
-            const qreal width = qMin<qreal>(textWidth * 0.86, image.width());
+            // Three quarters of the text width keep a screenshot's writing legible and
+            // leave room for text on its page; a tall picture is held to half a page.
+            const qreal width = qMin<qreal>(qMin<qreal>(textWidth * 0.75, image.width()),
+                                            textHeight * 0.55 * image.width() / image.height());
             format.setWidth(width);
             format.setHeight(width * image.height() / image.width());
             QTextCursor cursor(&doc);
@@ -370,7 +374,17 @@ bool mendFirstBadBreak(QTextDocument &doc)
             table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
         const bool lonelyStart =
             rowPage(doc, table, 1) != first || (rows > 2 && rowPage(doc, table, 2) != first);
-        if (lonelyStart && !alreadyMoved) {
+        // The heading (and whatever else must stay with the table) goes along.
+        QTextBlock lead;
+        for (QTextBlock before = table->firstCursorPosition().block().previous();
+             before.isValid() && before.blockFormat().property(KeepWithNext).toBool();
+             before = before.previous())
+            lead = before;
+        if (lonelyStart && lead.isValid() && !breaksBefore(lead)) {
+            setPageBreakBefore(lead);
+            return true;
+        }
+        if (lonelyStart && !lead.isValid() && !alreadyMoved) {
             QTextTableFormat format = table->format();
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             table->setFormat(format);
@@ -655,7 +669,7 @@ int main(int argc, char *argv[])
     styleHeadings(doc, font);
     styleCode(doc, font);
     styleTables(doc);
-    if (!placeImages(doc, QFileInfo(sourcePath).dir(), body.width(), &error)) {
+    if (!placeImages(doc, QFileInfo(sourcePath).dir(), body.width(), body.height(), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
