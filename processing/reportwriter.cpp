@@ -260,9 +260,23 @@ public:
             total += grow;
         }
         if (total > m_width) {
+            // Only the widest columns give way, down to one width they share: a narrow
+            // column keeps room for its values.
+            QVector<double> sorted = widths;
+            std::sort(sorted.begin(), sorted.end());
+            double cap = m_width / count;
+            double before = 0;
+            for (int i = 0; i < count; ++i) {
+                const double share = (m_width - before) / (count - i);
+                if (sorted.at(i) > share) {
+                    cap = share;
+                    break;
+                }
+                before += sorted.at(i);
+            }
             for (double &w : widths)
-                w *= m_width / total;
-            total = m_width;
+                w = std::min(w, cap);
+            total = std::accumulate(widths.begin(), widths.end(), 0.0);
         }
 
         auto alignment = [](int column) {

@@ -709,7 +709,7 @@ private slots:
              {QStringLiteral("Game runs: 6"), QStringLiteral("Files that failed processing: 3"),
               badRecord + QStringLiteral(" Error reading file data."),
               badHeader + QStringLiteral(" Error reading file header."),
-              empty + QStringLiteral(" no summary row; processing gave no reason")}) {
+              empty + QStringLiteral(" No data in file")}) {
             QVERIFY2(text17.contains(expected), qPrintable(expected));
         }
         QVERIFY(!text17.contains(unknown));

@@ -185,37 +185,41 @@ private slots:
         }
     }
 
-    // However the table falls on the pages, its last row ("All") is never alone on a
+    // However a table falls on the pages, its last row ("All") is never alone on a
     // page: the row before it goes along.
     void lastRowNeverAlone()
     {
         const GameRun run = runOf(QStringLiteral("processing/monkeytowers/complete.csv"),
                                   QStringLiteral("monkeytowers"));
         ReportSection section = ReportModel::section(run);
-        int splits = 0;
-        for (int lines = 0; lines < 60; lines += 1) {
-            for (int i = 0; i < lines; ++i)
-                section.settings.append({QStringLiteral("Setting %1").arg(i), QStringLiteral("on")});
-            const ParticipantReport report = ReportModel::participantReport({{run, section}});
-            section.settings.clear();
-            const QVector<DrawnText> texts = drawn(report);
+        const QStringList totals = section.measures.rows.takeLast();
+        const QStringList row = section.measures.rows.first();
+        // Tables of one row more each time, longer than a page, so that the break
+        // falls before every one of a page's rows in turn.
+        for (int rows = 40; rows < 110; ++rows) {
+            ReportSection longer = section;
+            longer.measures.rows.clear();
+            for (int i = 1; i <= rows; ++i) {
+                QStringList numbered = row;
+                numbered[0] = QString::number(i);
+                longer.measures.rows.append(numbered);
+            }
+            longer.measures.rows.append(totals);
+            const QVector<DrawnText> texts =
+                drawn(ReportModel::participantReport({{run, longer}}));
             const auto all = std::find_if(texts.begin(), texts.end(), [](const DrawnText &t) {
                 return t.text == QLatin1String("All");
             });
             QVERIFY(all != texts.end());
             const auto before = std::find_if(texts.begin(), texts.end(), [&](const DrawnText &t) {
-                return t.text == QLatin1String("14") && std::abs(t.box.left() - all->box.left()) < 1;
+                return t.text == QString::number(rows) &&
+                       std::abs(t.box.left() - all->box.left()) < 1;
             });
             QVERIFY(before != texts.end());
-            QVERIFY2(before->page == all->page, qPrintable(QString::number(lines)));
-            const auto first = std::find_if(texts.begin(), texts.end(), [&](const DrawnText &t) {
-                return t.text == QLatin1String("1") && std::abs(t.box.left() - all->box.left()) < 1;
-            });
-            QVERIFY(first != texts.end());
-            splits += first->page != all->page ? 1 : 0;
+            QVERIFY2(before->page == all->page, qPrintable(QString::number(rows)));
+            const QString fault = layoutFault(texts);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
-        // The sweep did break the table across pages.
-        QVERIFY(splits > 0);
     }
 
     void plotsShowOnlyWhatThereIs_data()
