@@ -310,11 +310,13 @@ void boxesSection(const GameRun &run, ReportSection *section)
         QString meanText = fixed(task.meanRT, 0);
         if (!outliers.isEmpty()) {
             meanText += QStringLiteral(" *");
-            QString note = tr("Task %1: outlier %2.").arg(i + 1).arg(outliers.join(QStringLiteral("; ")));
+            QString note =
+                tr("Task %1: outlier %2.").arg(i + 1).arg(outliers.join(QStringLiteral("; ")));
             if (!rest.isEmpty())
                 note += QLatin1Char(' ') +
                         tr("The mean of its other trials is %1 ms.")
-                            .arg(fixed(std::accumulate(rest.begin(), rest.end(), 0.0) / rest.size(), 0));
+                            .arg(fixed(std::accumulate(rest.begin(), rest.end(), 0.0) / rest.size(),
+                                       0));
             outlierNotes.append(note);
         }
         table.rows.append({whole(i + 1), whole(task.numBoxes), whole(task.withinErrors),
@@ -408,8 +410,8 @@ void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection
                        whole(totalErrors)};
     if (firstMove)
         totals.append(QString());
-    totals += QStringList{fixed(totalTime / 1000.0, 1),
-                          tr("%1 of %2 played").arg(solved).arg(played)};
+    totals +=
+        QStringList{fixed(totalTime / 1000.0, 1), tr("%1 of %2 played").arg(solved).arg(played)};
     table.rows.append(totals);
     if (!skipped.isEmpty())
         section->notes.append(tr("Puzzles not reached: %1. The game ended before them; they are "
@@ -439,8 +441,7 @@ QString notRecorded()
 
 bool notReached(const TowerRecord &record)
 {
-    return record.moves == 0 && record.errors == 0 && record.time == 0 &&
-           record.firstMoveTime == 0;
+    return record.moves == 0 && record.errors == 0 && record.time == 0 && record.firstMoveTime == 0;
 }
 
 double outlierLimit(QVector<double> times)
@@ -570,9 +571,8 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
         {tr("Files that failed processing"), QString::number(failed.size())}};
 
     const QDateTime made = created.isValid() ? created : QDateTime::currentDateTime();
-    report.origin = {
-        {tr("Report created"), c.toString(made, QStringLiteral("yyyy-MM-dd HH:mm"))},
-        {tr("Software"), tr("Zuvuzizov %1").arg(QStringLiteral(ZUVUZIZOV_VERSION))}};
+    report.origin = {{tr("Report created"), c.toString(made, QStringLiteral("yyyy-MM-dd HH:mm"))},
+                     {tr("Software"), tr("Zuvuzizov %1").arg(QStringLiteral(ZUVUZIZOV_VERSION))}};
 
     // One list when every file shares its session's settings; otherwise each
     // session's lines, named by the first file of the session.
@@ -592,8 +592,8 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
     } else {
         for (int i = 0; i < distinct.size(); ++i) {
             for (const auto &line : distinct.at(i))
-                report.settings.append({tr("%1, session of %2").arg(line.first, firstOf.at(i)),
-                                        line.second});
+                report.settings.append(
+                    {tr("%1, session of %2").arg(line.first, firstOf.at(i)), line.second});
         }
     }
 

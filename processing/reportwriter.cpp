@@ -172,8 +172,7 @@ public:
     // The height of `text` wrapped to `width` in the painter's font.
     double wrappedHeight(const QString &text, double width, Qt::Alignment alignment = Qt::AlignLeft)
     {
-        return m_painter.boundingRect(QRectF(0, 0, width, 1e6), text, wrapping(alignment))
-            .height();
+        return m_painter.boundingRect(QRectF(0, 0, width, 1e6), text, wrapping(alignment)).height();
     }
 
     // Wrapped text over the page width (less `indent`); returns its height.
@@ -286,8 +285,8 @@ public:
             m_painter.setFont(f);
             double height = 0;
             for (int i = 0; i < count; ++i)
-                height = std::max(height, wrappedHeight(cells.value(i), widths[i] - pad,
-                                                        alignment(i)));
+                height =
+                    std::max(height, wrappedHeight(cells.value(i), widths[i] - pad, alignment(i)));
             return height + 4;
         };
         auto drawRow = [&](const QStringList &cells, const QFont &f, double height) {
@@ -419,7 +418,8 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
         p.drawRect(box);
         p.setPen(Qt::black);
         p.setFont(axisFont);
-        const QString message = chart.emptyText.isEmpty() ? tr("No values to show") : chart.emptyText;
+        const QString message =
+            chart.emptyText.isEmpty() ? tr("No values to show") : chart.emptyText;
         text(box.adjusted(6, 4, -6, -4), message, wrapping(Qt::AlignCenter));
         p.restore();
         return;
@@ -431,7 +431,8 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
     const double legendRow = 12;
     double x = area.left();
     double legendY = legendTop;
-    auto legendEntry = [&](const QString &name, const std::function<void(const QPointF &)> &symbol) {
+    auto legendEntry = [&](const QString &name,
+                           const std::function<void(const QPointF &)> &symbol) {
         const double w = std::min(smallMetrics.horizontalAdvance(name) + 1, area.width() - 14);
         if (x > area.left() && x + 13 + w > area.right()) {
             x = area.left();
@@ -495,9 +496,13 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
     // The y title wraps along the plot's height; the plot starts right of it and its
     // tick labels.
     p.setFont(axisFont);
-    const double yTitleHeight = std::max(
-        axisMetrics.height(), wrappedHeight(chart.yTitle, plotHeight, Qt::AlignHCenter));
-    const double plotLeft = area.left() + yTitleHeight + 4 + tickWidth + 4;
+    const double yTitleHeight =
+        std::max(axisMetrics.height(), wrappedHeight(chart.yTitle, plotHeight, Qt::AlignHCenter));
+    // The marks' title stands left of their row, under the tick labels.
+    const double marksTitleWidth =
+        marks ? smallMetrics.horizontalAdvance(chart.marksTitle) + 1 + 6 : 0;
+    const double plotLeft =
+        area.left() + std::max(yTitleHeight + 4 + tickWidth + 4, marksTitleWidth);
     const QRectF plot(plotLeft, plotTop, area.right() - 8 - plotLeft, plotHeight);
     auto yAt = [&](double v) {
         return plot.bottom() - v / top * plot.height();
@@ -546,8 +551,8 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
         for (int c = 0; c < n; ++c) {
             widest = std::max(widest, smallMetrics.horizontalAdvance(chart.categories.at(c)));
             if (notes)
-                widest = std::max(widest,
-                                  smallMetrics.horizontalAdvance(chart.categoryNotes.value(c)));
+                widest =
+                    std::max(widest, smallMetrics.horizontalAdvance(chart.categoryNotes.value(c)));
         }
         const int every = std::max(1, int(std::ceil((widest + 4) / slot)));
         p.setPen(Qt::black);
@@ -567,9 +572,7 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
         if (marks) {
             const double y = labelsTop + labelsHeight + 5;
             text(QRectF(area.left(), y - 6, plot.left() - area.left() - 6, 12),
-                 Qt::AlignRight | Qt::AlignVCenter,
-                 smallMetrics.elidedText(chart.marksTitle, Qt::ElideRight,
-                                         plot.left() - area.left() - 7));
+                 Qt::AlignRight | Qt::AlignVCenter, chart.marksTitle);
             for (int c = 0; c < n && c < chart.marks.size(); ++c) {
                 const QPointF at(plot.left() + (c + 0.5) * slot, y);
                 if (chart.marks.at(c))
@@ -637,9 +640,8 @@ int render(const ParticipantReport &report, QIODevice *device, int pageCount,
     if (!painter.begin(writer.get()))
         return 0;
     painter.setRenderHint(QPainter::Antialiasing);
-    Document doc(painter, *writer, texts, [&](int page) {
-        return ReportModel::pageFooter(report, page, pageCount);
-    });
+    Document doc(painter, *writer, texts,
+                 [&](int page) { return ReportModel::pageFooter(report, page, pageCount); });
 
     doc.paragraph(tr("Participant %1").arg(report.userId), font(18, true));
     doc.skip(6);

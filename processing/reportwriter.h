@@ -30,8 +30,7 @@ bool write(const ParticipantReport &report, const QString &path, QString *error,
 
 // Draws the report as a PDF into an open device; `texts`, when given, receives every
 // text drawn, for checking the layout.
-bool draw(const ParticipantReport &report, QIODevice *device,
-          QVector<DrawnText> *texts = nullptr);
+bool draw(const ParticipantReport &report, QIODevice *device, QVector<DrawnText> *texts = nullptr);
 
 // The size of a report page, in points.
 QSizeF pageSize();

@@ -101,8 +101,8 @@ QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &betw
         const QString name = reportFileName(it.key(), m_processTime);
         const QString path = m_outputFolder + QLatin1Char('/') + name;
         QString error;
-        const ParticipantReport report = ReportModel::participantReport(
-            it.value(), m_failed.value(it.key()), m_processTime);
+        const ParticipantReport report =
+            ReportModel::participantReport(it.value(), m_failed.value(it.key()), m_processTime);
         if (ReportWriter::write(report, path, &error, m_fault))
             reports.append(path);
         else

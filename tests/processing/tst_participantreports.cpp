@@ -189,19 +189,18 @@ private slots:
                                 "9 sheep, 41 other"};
         // Every sheep touched: 100 % in each quarter, although the quarters showed 9, 4,
         // 8 and 9 sheep.
-        QTest::newRow("perfect run")
-            << QStringLiteral("processing/cpt/complete-all-hits.csv") << fifties << shown
-            << QVector<double>{100, 100, 100, 100} << QVector<double>{0, 0, 0, 0}
-            << QVector<double>{0, 0, 0, 0};
+        QTest::newRow("perfect run") << QStringLiteral("processing/cpt/complete-all-hits.csv")
+                                     << fifties << shown << QVector<double>{100, 100, 100, 100}
+                                     << QVector<double>{0, 0, 0, 0} << QVector<double>{0, 0, 0, 0};
         QTest::newRow("nothing touched")
             << QStringLiteral("processing/cpt/complete-no-response.csv") << fifties << shown
             << QVector<double>{0, 0, 0, 0} << QVector<double>{100, 100, 100, 100}
             << QVector<double>{0, 0, 0, 0};
-        QTest::newRow("mixed")
-            << QStringLiteral("processing/cpt/complete-mixed.csv") << fifties << shown
-            << QVector<double>{100, 100, 100, 100.0 * 3 / 9}
-            << QVector<double>{0, 0, 0, 100.0 * 6 / 9}
-            << QVector<double>{100.0 * 5 / 41, 100.0 * 4 / 46, 100.0 * 4 / 42, 100.0 * 4 / 41};
+        QTest::newRow("mixed") << QStringLiteral("processing/cpt/complete-mixed.csv") << fifties
+                               << shown << QVector<double>{100, 100, 100, 100.0 * 3 / 9}
+                               << QVector<double>{0, 0, 0, 100.0 * 6 / 9}
+                               << QVector<double>{100.0 * 5 / 41, 100.0 * 4 / 46, 100.0 * 4 / 42,
+                                                  100.0 * 4 / 41};
         QTest::newRow("interrupted after eight")
             << QStringLiteral("reports/cpt-interrupted-quoted-flags.csv")
             << QStringList{"1-2", "3-4", "5-6", "7-8"}
@@ -232,8 +231,7 @@ private slots:
         QCOMPARE(quarters->categoryNotes, denominators);
         QCOMPARE(quarters->series.size(), 3);
         QCOMPARE(quarters->series.at(0).name, QStringLiteral("Hits (% of sheep)"));
-        QCOMPARE(quarters->series.at(2).name,
-                 QStringLiteral("Commissions (% of other animals)"));
+        QCOMPARE(quarters->series.at(2).name, QStringLiteral("Commissions (% of other animals)"));
         const QVector<QVector<double>> expected{hits, omissions, commissions};
         for (int s = 0; s < 3; ++s)
             QVERIFY2(sameRates(quarters->series.at(s).values, expected.at(s)),
@@ -278,24 +276,24 @@ private slots:
         QTest::addColumn<QString>("chart"); // the plot that has nothing to show
         const QString cpt = QStringLiteral("processing/cpt/complete-no-response.csv");
         const QString rtPlot = QStringLiteral("Response time over the run");
-        QTest::newRow("mean")
-            << cpt << "cpt" << "Mean response time of hits" << 1 << "no hits" << rtPlot;
-        QTest::newRow("spread")
-            << cpt << "cpt" << "Spread of hit response times (SD)" << 1 << "no hits" << rtPlot;
-        QTest::newRow("d'") << cpt << "cpt" << "Sensitivity (d')" << 1 << "no animal touched"
-                            << rtPlot;
-        QTest::newRow("beta") << cpt << "cpt" << "Response bias (ln beta)" << 1
-                              << "no animal touched" << rtPlot;
+        QTest::newRow("mean") << cpt << "cpt"
+                              << "Mean response time of hits" << 1 << "no hits" << rtPlot;
+        QTest::newRow("spread") << cpt << "cpt"
+                                << "Spread of hit response times (SD)" << 1 << "no hits" << rtPlot;
+        QTest::newRow("d'") << cpt << "cpt"
+                            << "Sensitivity (d')" << 1 << "no animal touched" << rtPlot;
+        QTest::newRow("beta") << cpt << "cpt"
+                              << "Response bias (ln beta)" << 1 << "no animal touched" << rtPlot;
         const QString gonogo = QStringLiteral("gonogo-no-touch.csv");
         const QString blockPlot = QStringLiteral("Response time per block");
-        QTest::newRow("Go or No Go mean")
-            << gonogo << "gonogo" << "Baseline" << 6 << "no hits" << blockPlot;
-        QTest::newRow("Go or No Go SD")
-            << gonogo << "gonogo" << "Block 2" << 7 << "no hits" << blockPlot;
+        QTest::newRow("Go or No Go mean") << gonogo << "gonogo"
+                                          << "Baseline" << 6 << "no hits" << blockPlot;
+        QTest::newRow("Go or No Go SD") << gonogo << "gonogo"
+                                        << "Block 2" << 7 << "no hits" << blockPlot;
         const QString stroop = QStringLiteral("stroop-all-wrong.csv");
         const QString sectionPlot = QStringLiteral("Response time per section");
-        QTest::newRow("Boys and Girls mean")
-            << stroop << "stroop" << "Normal" << 3 << "none correct" << sectionPlot;
+        QTest::newRow("Boys and Girls mean") << stroop << "stroop"
+                                             << "Normal" << 3 << "none correct" << sectionPlot;
     }
 
     // A child who touched nothing has no response time: no "0 ms", no d' made of
@@ -312,9 +310,9 @@ private slots:
         if (!QFileInfo::exists(path)) {
             // Made from a complete run with every answer turned into a miss.
             const bool gonogo = gameId == QLatin1String("gonogo");
-            QByteArray bytes = DataFile::bytes(dataFile(
-                gonogo ? QStringLiteral("processing/gonogo/complete.csv")
-                       : QStringLiteral("processing/stroop/baseline-and-normal.csv")));
+            QByteArray bytes = DataFile::bytes(
+                dataFile(gonogo ? QStringLiteral("processing/gonogo/complete.csv")
+                                : QStringLiteral("processing/stroop/baseline-and-normal.csv")));
             QList<QByteArray> lines = bytes.split('\n');
             bool records = false;
             for (QByteArray &line : lines) {
@@ -362,7 +360,7 @@ private slots:
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("gameId");
         QTest::addColumn<int>("played");
-        QTest::addColumn<QString>("solved"); // the totals row
+        QTest::addColumn<QString>("solved");         // the totals row
         QTest::addColumn<QString>("notReachedNote"); // empty: every puzzle played
         QTest::newRow("Sleepy Squirrels, interrupted")
             << QStringLiteral("processing/londontowers/interrupted.csv")
@@ -379,7 +377,8 @@ private slots:
             << QStringLiteral("Puzzles not reached: 9, 10, 11, 12, 13, 14.");
         QTest::newRow("Monkey Towers, complete")
             << QStringLiteral("processing/monkeytowers/complete.csv")
-            << QStringLiteral("monkeytowers") << 14 << QStringLiteral("9 of 14 played") << QString();
+            << QStringLiteral("monkeytowers") << 14 << QStringLiteral("9 of 14 played")
+            << QString();
         QTest::newRow("Monkey Towers, stopped early")
             << QStringLiteral("reports/monkeytowers-stopped-early.csv")
             << QStringLiteral("monkeytowers") << 6 << QStringLiteral("4 of 6 played")
@@ -458,9 +457,9 @@ private slots:
         QFETCH(QString, line);
         QFETCH(bool, withFirstMove);
         QFETCH(bool, notReached);
-        const TowerRecord record = parseTowerRecord(
-            line, withFirstMove ? TowerRecord::Layout::WithFirstMoveTime
-                                : TowerRecord::Layout::WithoutFirstMoveTime);
+        const TowerRecord record =
+            parseTowerRecord(line, withFirstMove ? TowerRecord::Layout::WithFirstMoveTime
+                                                 : TowerRecord::Layout::WithoutFirstMoveTime);
         QCOMPARE(ReportModel::notReached(record), notReached);
     }
 
@@ -504,10 +503,9 @@ private slots:
                            "Task 1: outlier trial 2, 2402144 ms. The mean of its other trials "
                            "is 2560 ms."}
             << true;
-        QTest::newRow("no outlier")
-            << QStringLiteral("processing/boxes/complete.csv")
-            << QStringList{"2000", "2000", "1200", "1100", "2000", "3000"}
-            << QStringList{"Outlier rule:", "here above 14000 ms"} << false;
+        QTest::newRow("no outlier") << QStringLiteral("processing/boxes/complete.csv")
+                                    << QStringList{"2000", "2000", "1200", "1100", "2000", "3000"}
+                                    << QStringList{"Outlier rule:", "here above 14000 ms"} << false;
         QTest::newRow("too few times")
             << QStringLiteral("processing/boxes/interrupted-first-task.csv") << QStringList()
             << QStringList{"Outliers are not looked for: the run has fewer than 4 found times."}
@@ -683,12 +681,12 @@ private slots:
         const QString badRecord = QStringLiteral("cpt 2014-03-07 3-00-00-PM UID-17.csv");
         QVERIFY(DataFile::write(in + QLatin1Char('/') + badRecord, bad));
         const QString badHeader = QStringLiteral("boxes 2014-03-07 3-10-00-PM UID-17.csv");
-        QVERIFY(DataFile::write(in + QLatin1Char('/') + badHeader,
-                                DataFile::bytes(dataFile(
-                                    QStringLiteral("processing/header/missing-test-date.csv")))));
+        QVERIFY(DataFile::write(
+            in + QLatin1Char('/') + badHeader,
+            DataFile::bytes(dataFile(QStringLiteral("processing/header/missing-test-date.csv")))));
         const QString empty = QStringLiteral("monkeytowers 2014-03-07 3-20-00-PM UID-17.csv");
-        QByteArray noRecords = DataFile::bytes(
-            dataFile(QStringLiteral("processing/monkeytowers/no-records.csv")));
+        QByteArray noRecords =
+            DataFile::bytes(dataFile(QStringLiteral("processing/monkeytowers/no-records.csv")));
         QVERIFY(DataFile::write(in + QLatin1Char('/') + empty, noRecords));
         const QString unknown = QStringLiteral("stroop 2014-03-07 3-30-00-PM.csv");
         QVERIFY(DataFile::write(in + QLatin1Char('/') + unknown, "junk\n"));
@@ -751,9 +749,9 @@ private slots:
         const ReportLines settings{{"Language", "English"}, {"Sound", "on"}};
         cptSection.settings = settings;
         boxesSection.settings = settings;
-        QCOMPARE(ReportModel::participantReport({{cpt, cptSection}, {boxes, boxesSection}})
-                     .settings,
-                 settings);
+        QCOMPARE(
+            ReportModel::participantReport({{cpt, cptSection}, {boxes, boxesSection}}).settings,
+            settings);
         boxesSection.settings = {};
         boxes.header.testDate = QDate(2014, 3, 9);
         boxesSection.when = QStringLiteral("2014-03-09 9:00 AM");
@@ -791,7 +789,8 @@ private slots:
             DataFile::bytes(dataFile(QStringLiteral("processing/cpt/complete-mixed.csv")));
         QVERIFY(bytes.contains(from));
         bytes.replace(from, to);
-        const QString path = m_dir->filePath(QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"));
+        const QString path =
+            m_dir->filePath(QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"));
         QVERIFY(DataFile::write(path, bytes));
         const ParticipantReport report =
             ReportModel::participantReport(QList<GameRun>{GameRun::read(path, "cpt")});

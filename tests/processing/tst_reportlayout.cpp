@@ -33,8 +33,8 @@ ParticipantReport reportOf(const QList<GameRun> &runs, const QList<FailedFile> &
     QList<QPair<GameRun, ReportSection>> sections;
     for (const GameRun &run : runs)
         sections.append({run, ReportModel::section(run)});
-    return ReportModel::participantReport(sections, failed, QDateTime(QDate(2024, 5, 6),
-                                                                      QTime(10, 30)));
+    return ReportModel::participantReport(sections, failed,
+                                          QDateTime(QDate(2024, 5, 6), QTime(10, 30)));
 }
 
 QVector<DrawnText> drawn(const ParticipantReport &report, int *pages = nullptr)
@@ -119,38 +119,38 @@ private slots:
         });
         QTest::newRow("testing day, participant 23") << Build([] { return reportOf(dayOf(23)); });
         QTest::newRow("stopped early, perfect, silent, an outlier") << Build([] {
-            return reportOf({runOf(QStringLiteral("reports/londontowers-stopped-early.csv"),
-                                   QStringLiteral("londontowers")),
-                             runOf(QStringLiteral("reports/monkeytowers-stopped-early.csv"),
-                                   QStringLiteral("monkeytowers")),
-                             runOf(QStringLiteral("reports/boxes-long-trial.csv"),
-                                   QStringLiteral("boxes")),
-                             runOf(QStringLiteral("processing/cpt/complete-all-hits.csv"),
-                                   QStringLiteral("cpt")),
-                             runOf(QStringLiteral("processing/cpt/complete-no-response.csv"),
-                                   QStringLiteral("cpt"))});
+            return reportOf(
+                {runOf(QStringLiteral("reports/londontowers-stopped-early.csv"),
+                       QStringLiteral("londontowers")),
+                 runOf(QStringLiteral("reports/monkeytowers-stopped-early.csv"),
+                       QStringLiteral("monkeytowers")),
+                 runOf(QStringLiteral("reports/boxes-long-trial.csv"), QStringLiteral("boxes")),
+                 runOf(QStringLiteral("processing/cpt/complete-all-hits.csv"),
+                       QStringLiteral("cpt")),
+                 runOf(QStringLiteral("processing/cpt/complete-no-response.csv"),
+                       QStringLiteral("cpt"))});
         });
         // Values from the files without a place to break: names, flags, a condition.
         QTest::newRow("long names") << Build([] {
-            GameRun cpt = runOf(QStringLiteral("processing/cpt/complete-mixed.csv"),
-                                QStringLiteral("cpt"));
+            GameRun cpt =
+                runOf(QStringLiteral("processing/cpt/complete-mixed.csv"), QStringLiteral("cpt"));
             cpt.fileName = QStringLiteral("cpt ") + longWord + QStringLiteral(".csv");
             cpt.condition = longWord;
             cpt.header.user.flags = longWord + QStringLiteral(" and ") + longWord;
             cpt.header.user.gender = longWord;
-            GameRun gonogo = runOf(QStringLiteral("processing/gonogo/complete.csv"),
-                                   QStringLiteral("gonogo"));
+            GameRun gonogo =
+                runOf(QStringLiteral("processing/gonogo/complete.csv"), QStringLiteral("gonogo"));
             for (GameRunRecord &record : gonogo.records) {
                 if (record.section != QLatin1String("baseline"))
                     record.section = longWord + record.section;
             }
             QList<QPair<GameRun, ReportSection>> sections{{cpt, ReportModel::section(cpt)},
                                                           {gonogo, ReportModel::section(gonogo)}};
-            sections[0].second.settings = {{longWord, longWord}, {QStringLiteral("Sound"),
-                                                                  QStringLiteral("on")}};
+            sections[0].second.settings = {{longWord, longWord},
+                                           {QStringLiteral("Sound"), QStringLiteral("on")}};
             sections[1].second.settings = sections[0].second.settings;
-            return ReportModel::participantReport(
-                sections, {{longWord + QStringLiteral(".csv"), longWord}});
+            return ReportModel::participantReport(sections,
+                                                  {{longWord + QStringLiteral(".csv"), longWord}});
         });
         QTest::newRow("many failed files") << Build([] {
             QList<FailedFile> failed;
@@ -177,11 +177,10 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         for (int page = 0; page < pages; ++page) {
             const QString footer = ReportModel::pageFooter(report, page + 1, pages);
-            QVERIFY2(std::any_of(texts.begin(), texts.end(),
-                                 [&](const DrawnText &t) {
-                                     return t.page == page && t.text == footer;
-                                 }),
-                     qPrintable(footer));
+            QVERIFY2(
+                std::any_of(texts.begin(), texts.end(),
+                            [&](const DrawnText &t) { return t.page == page && t.text == footer; }),
+                qPrintable(footer));
         }
     }
 
@@ -205,8 +204,7 @@ private slots:
                 longer.measures.rows.append(numbered);
             }
             longer.measures.rows.append(totals);
-            const QVector<DrawnText> texts =
-                drawn(ReportModel::participantReport({{run, longer}}));
+            const QVector<DrawnText> texts = drawn(ReportModel::participantReport({{run, longer}}));
             const auto all = std::find_if(texts.begin(), texts.end(), [](const DrawnText &t) {
                 return t.text == QLatin1String("All");
             });
