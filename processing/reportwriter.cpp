@@ -419,7 +419,9 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
         p.setPen(Qt::black);
         p.setFont(axisFont);
         const QString message =
-            chart.emptyText.isEmpty() ? tr("No values to show") : chart.emptyText;
+            chart.emptyText.isEmpty()
+                ? QCoreApplication::translate("ReportWriter", "No values to show")
+                : chart.emptyText;
         text(box.adjusted(6, 4, -6, -4), message, wrapping(Qt::AlignCenter));
         p.restore();
         return;
@@ -457,9 +459,11 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
         });
     }
     if (marks) {
-        legendEntry(chart.marksTitle + QStringLiteral(": ") + tr("yes"),
+        legendEntry(chart.marksTitle + QStringLiteral(": ") +
+                        QCoreApplication::translate("ReportWriter", "yes"),
                     [&](const QPointF &at) { drawMarker(p, at, 0, 3); });
-        legendEntry(chart.marksTitle + QStringLiteral(": ") + tr("no"),
+        legendEntry(chart.marksTitle + QStringLiteral(": ") +
+                        QCoreApplication::translate("ReportWriter", "no"),
                     [&](const QPointF &at) { drawUnsolvedMark(p, at); });
     }
 
