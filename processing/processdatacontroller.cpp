@@ -147,6 +147,8 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
     // Files found that could not be opened by their names: each is named with the reason.
     for (const Failure &failure : notProcessed) {
         m_failures.append(failure);
+        if (m_extras)
+            m_extras->addFailed(QString(), failure.fileName, failure.message);
         appendToLog(tr("%1: %2<br/>")
                         .arg(printableName(failure.fileName).toHtmlEscaped(),
                              failure.message.toHtmlEscaped()));
@@ -263,6 +265,10 @@ bool ProcessDataController::processOne(const QString &path, QHash<QByteArray, QS
     if (!processor) {
         m_failures.append({fileName, QString(), false});
         appendToLog(tr("%1: Cannot find game processor<br/>").arg(shownName));
+        if (m_extras)
+            m_extras->addFailed(
+                path, fileName,
+                QCoreApplication::translate("ProcessCommand", "Cannot find game processor"));
         return false;
     }
     // Opened here, once: the open file tells whether another path of this run already
@@ -280,6 +286,8 @@ bool ProcessDataController::processOne(const QString &path, QHash<QByteArray, QS
     if (!processor->processFile(reader, false)) {
         m_failures.append({fileName, processor->errorString(), true});
         appendToLog(tr("%1: %2<br/>").arg(shownName, processor->errorString().toHtmlEscaped()));
+        if (m_extras)
+            m_extras->addFailed(path, fileName, processor->errorString());
         return false;
     }
     ++m_doneCount;

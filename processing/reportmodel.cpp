@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 // The helpers sit inside ReportModel so that lupdate files their texts under the
 // context they are looked up in.
@@ -94,46 +95,57 @@ void cptSection(const GameRun &run, ReportSection *section)
     table.rows.append({tr("Sheep touched (hits)"), whole(m.hits)});
     table.rows.append({tr("Sheep not touched (omissions)"), whole(m.omissions)});
     table.rows.append({tr("Other animals touched (commissions)"), whole(m.commissions)});
-    table.rows.append({tr("Mean response time of hits"), fixed(m.meanHitRT, 0) + tr(" ms")});
-    table.rows.append({tr("Spread of hit response times (SD)"), fixed(m.rtSD, 0) + tr(" ms")});
+    // Without a hit there is no response time: a mean of 0 ms would read as a fast child.
+    const QString noHits = tr("no hits");
+    table.rows.append({tr("Mean response time of hits"),
+                       m.hits > 0 ? fixed(m.meanHitRT, 0) + tr(" ms") : noHits});
+    table.rows.append({tr("Spread of hit response times (SD)"),
+                       m.hits > 0 ? fixed(m.rtSD, 0) + tr(" ms") : noHits});
     if (m.targets > 0) {
-        table.rows.append({tr("Sensitivity (d')"), fixed(m.dPrime, 2)});
-        table.rows.append({tr("Response bias (ln beta)"), fixed(m.beta, 2)});
+        // With no touch at all, d' and beta come out of the rate clamping alone.
+        const bool touched = m.hits + m.commissions > 0;
+        const QString noTouch = tr("no animal touched");
+        table.rows.append({tr("Sensitivity (d')"), touched ? fixed(m.dPrime, 2) : noTouch});
+        table.rows.append({tr("Response bias (ln beta)"), touched ? fixed(m.beta, 2) : noTouch});
     }
 
-    // Four quarters of equal numbers of stimuli, in the order shown.
+    // Four quarters of equal numbers of stimuli, in the order shown. Each quarter shows
+    // a different number of sheep, so counts would not compare: the plot gives rates,
+    // with the numbers they are rates of under each quarter.
     const int count = records.size();
     ReportChart quarters;
     quarters.title = tr("Hits, omissions and commissions per quarter of the run");
     quarters.xTitle = tr("Quarter of the run (stimulus numbers)");
-    quarters.yTitle = tr("Count");
-    ChartSeries hits{tr("Hits"), QVector<double>(4, 0), {}};
-    ChartSeries omissions{tr("Omissions"), QVector<double>(4, 0), {}};
-    ChartSeries commissions{tr("Commissions"), QVector<double>(4, 0), {}};
-    int first[4] = {0, 0, 0, 0};
-    int last[4] = {-1, -1, -1, -1};
-    for (int i = count - 1; i >= 0; --i) {
-        const int q = int(qint64(i) * 4 / count);
-        first[q] = i;
-        if (last[q] < 0)
-            last[q] = i;
-        const DataRecord &record = records.at(i);
-        if (record.isTarget && record.responded)
-            ++hits.values[q];
-        else if (record.isTarget)
-            ++omissions.values[q];
-        else if (record.responded)
-            ++commissions.values[q];
-    }
+    quarters.yTitle = tr("Rate (%)");
+    quarters.yMaximum = 100;
+    ChartSeries hits{tr("Hits (% of sheep)"), {}, {}};
+    ChartSeries omissions{tr("Omissions (% of sheep)"), {}, {}};
+    ChartSeries commissions{tr("Commissions (% of other animals)"), {}, {}};
     for (int q = 0; q < 4; ++q) {
-        if (last[q] < 0) {
-            quarters.categories.append(tr("none"));
-            hits.values[q] = omissions.values[q] = commissions.values[q] = noValue;
-        } else {
-            quarters.categories.append(QStringLiteral("%1-%2").arg(first[q] + 1).arg(last[q] + 1));
+        // Quarter q holds the stimuli i with i * 4 / count == q.
+        const int first = int((qint64(q) * count + 3) / 4);
+        const int end = int((qint64(q + 1) * count + 3) / 4);
+        int sheep = 0, hit = 0, others = 0, commission = 0;
+        for (int i = first; i < end; ++i) {
+            const DataRecord &record = records.at(i);
+            sheep += record.isTarget ? 1 : 0;
+            hit += record.isTarget && record.responded ? 1 : 0;
+            others += record.isTarget ? 0 : 1;
+            commission += !record.isTarget && record.responded ? 1 : 0;
         }
+        if (first >= end) {
+            quarters.categories.append(tr("none"));
+            quarters.categoryNotes.append(QString());
+        } else {
+            quarters.categories.append(QStringLiteral("%1-%2").arg(first + 1).arg(end));
+            quarters.categoryNotes.append(tr("%1 sheep, %2 other").arg(sheep).arg(others));
+        }
+        hits.values.append(percent(hit, sheep));
+        omissions.values.append(percent(sheep - hit, sheep));
+        commissions.values.append(percent(commission, others));
     }
     quarters.series = {hits, omissions, commissions};
+    quarters.emptyText = tr("No animals were shown.");
     section->charts.append(quarters);
 
     ReportChart times;
@@ -142,6 +154,7 @@ void cptSection(const GameRun &run, ReportSection *section)
     times.xTitle = tr("Stimulus number");
     times.yTitle = tr("Response time (ms)");
     times.xMaximum = count;
+    times.emptyText = tr("No animal was touched: there is no response time to plot.");
     ChartSeries hitTimes{tr("Hits"), {}, {}};
     ChartSeries commissionTimes{tr("Commissions"), {}, {}};
     for (int i = 0; i < count; ++i) {
@@ -190,9 +203,11 @@ void gonogoSection(const GameRun &run, ReportSection *section)
         const SectionStats stats = GoNoGoDataProcessor::computeSectionStats(records);
         const QString label = sectionLabel(entry.first);
         const int nonTargets = records.size() - stats.numTargets;
+        const bool hit = stats.hits > 0;
         table.rows.append({label, whole(records.size()), whole(stats.numTargets), whole(stats.hits),
-                           whole(stats.omissions), whole(stats.commissions), fixed(stats.meanRT, 0),
-                           fixed(stats.rtSD, 0)});
+                           whole(stats.omissions), whole(stats.commissions),
+                           hit ? fixed(stats.meanRT, 0) : tr("no hits"),
+                           hit ? fixed(stats.rtSD, 0) : tr("no hits")});
         times.categories.append(label);
         meanTimes.values.append(stats.hits > 0 ? stats.meanRT : noValue);
         accuracy.categories.append(label);
@@ -200,6 +215,7 @@ void gonogoSection(const GameRun &run, ReportSection *section)
         noGo.values.append(percent(nonTargets - stats.commissions, nonTargets));
     }
     times.series = {meanTimes};
+    times.emptyText = tr("No hits in any block: there is no response time to plot.");
     accuracy.series = {go, noGo};
     section->charts = {times, accuracy};
 }
@@ -227,8 +243,10 @@ void stroopSection(const GameRun &run, ReportSection *section)
             parseAll<StroopRecord>(entry.second, &StroopDataProcessor::parseStroopRecord);
         const StroopSectionStats stats = StroopDataProcessor::computeStroopStats(records);
         const QString label = sectionLabel(entry.first);
+        const bool anyCorrect = stats.numCorrect > 0;
         table.rows.append({label, whole(stats.numStimuli), whole(stats.numCorrect),
-                           fixed(stats.meanRT, 0), fixed(stats.rtSD, 0),
+                           anyCorrect ? fixed(stats.meanRT, 0) : tr("none correct"),
+                           anyCorrect ? fixed(stats.rtSD, 0) : tr("none correct"),
                            fixed(stats.totalGameTime, 1)});
         accuracy.categories.append(label);
         correct.values.append(percent(stats.numCorrect, stats.numStimuli));
@@ -237,6 +255,7 @@ void stroopSection(const GameRun &run, ReportSection *section)
     }
     accuracy.series = {correct};
     times.series = {meanTimes};
+    times.emptyText = tr("No correct answer in any section: there is no response time to plot.");
     section->charts = {accuracy, times};
 }
 
@@ -245,30 +264,84 @@ void boxesSection(const GameRun &run, ReportSection *section)
     const QList<BoxesRecord> records =
         parseAll<BoxesRecord>(linesOf(run), &BoxesDataProcessor::parseBoxesRecord);
     const QList<BoxesTaskMeasures> tasks = BoxesDataProcessor::completedTasks(records);
+    // The found times of each completed task, grouped as the summary groups them.
+    QList<QVector<double>> taskTimes;
+    QVector<double> allTimes;
+    QVector<double> current;
+    int currentBoxes = 0;
+    for (const BoxesRecord &record : records) {
+        if (current.isEmpty())
+            currentBoxes = record.numBoxes;
+        current.append(record.foundTime);
+        if (current.size() == currentBoxes) {
+            taskTimes.append(current);
+            allTimes += current;
+            current.clear();
+        }
+    }
+    const double limit = outlierLimit(allTimes);
 
     ReportTable &table = section->measures;
     table.columns = QStringList{tr("Task"),
                                 tr("Boxes"),
-                                tr("Within-search errors"),
-                                tr("Between-search errors"),
+                                tr("Within-trial errors"),
+                                tr("Between-trial errors"),
                                 tr("Mean time to find (ms)"),
                                 tr("SD (ms)")};
     ReportChart errors;
     errors.title = tr("Errors per task");
     errors.xTitle = tr("Task (number of boxes)");
     errors.yTitle = tr("Errors");
-    ChartSeries within{tr("Within-search errors"), {}, {}};
-    ChartSeries between{tr("Between-search errors"), {}, {}};
+    errors.counts = true;
+    ChartSeries within{tr("Within-trial errors"), {}, {}};
+    ChartSeries between{tr("Between-trial errors"), {}, {}};
+    QStringList outlierNotes;
     for (int i = 0; i < tasks.size(); ++i) {
         const BoxesTaskMeasures &task = tasks.at(i);
+        const QVector<double> times = taskTimes.value(i);
+        QStringList outliers;
+        QVector<double> rest;
+        for (int t = 0; t < times.size(); ++t) {
+            if (times.at(t) > limit) // never for NaN
+                outliers.append(tr("trial %1, %2 ms").arg(t + 1).arg(fixed(times.at(t), 0)));
+            else
+                rest.append(times.at(t));
+        }
+        QString meanText = fixed(task.meanRT, 0);
+        if (!outliers.isEmpty()) {
+            meanText += QStringLiteral(" *");
+            QString note =
+                tr("Task %1: outlier %2.").arg(i + 1).arg(outliers.join(QStringLiteral("; ")));
+            if (!rest.isEmpty())
+                note += QLatin1Char(' ') +
+                        tr("The mean of its other trials is %1 ms.")
+                            .arg(fixed(std::accumulate(rest.begin(), rest.end(), 0.0) / rest.size(),
+                                       0));
+            outlierNotes.append(note);
+        }
         table.rows.append({whole(i + 1), whole(task.numBoxes), whole(task.withinErrors),
-                           whole(task.betweenErrors), fixed(task.meanRT, 0), fixed(task.rtSD, 0)});
+                           whole(task.betweenErrors), meanText, fixed(task.rtSD, 0)});
         errors.categories.append(QStringLiteral("%1 (%2)").arg(i + 1).arg(task.numBoxes));
         within.values.append(task.withinErrors);
         between.values.append(task.betweenErrors);
     }
     errors.series = {within, between};
     section->charts = {errors};
+
+    section->notes.append(tr("A within-trial error is opening again a box already opened in the "
+                             "same trial; a between-trial error is opening a box in which Jack was "
+                             "found in an earlier trial of the task."));
+    if (std::isnan(limit)) {
+        section->notes.append(tr("Outliers are not looked for: the run has fewer than 4 found "
+                                 "times."));
+    } else {
+        section->notes.append(
+            tr("Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run "
+               "(Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an "
+               "outlier, marked * beside its task's mean. The means and SDs include it.")
+                .arg(fixed(limit, 0)));
+        section->notes += outlierNotes;
+    }
 }
 
 void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection *section)
@@ -277,8 +350,11 @@ void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection
     const QList<TowerRecord> records = parseAll<TowerRecord>(
         linesOf(run), [layout](const QString &line) { return parseTowerRecord(line, layout); });
 
+    // The record's trial number is the level: two puzzles share each. The puzzle is
+    // its place in the game.
     ReportTable &table = section->measures;
-    table.columns = QStringList{tr("Puzzle"), tr("Target moves"), tr("Moves"), tr("Errors")};
+    table.columns =
+        QStringList{tr("Puzzle"), tr("Level"), tr("Target moves"), tr("Moves"), tr("Errors")};
     if (firstMove)
         table.columns.append(tr("First move (s)"));
     table.columns += QStringList{tr("Time (s)"), tr("Solved")};
@@ -288,6 +364,8 @@ void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection
     moves.xTitle = tr("Puzzle");
     moves.yTitle = tr("Moves");
     moves.marksTitle = tr("Solved");
+    moves.counts = true;
+    moves.emptyText = tr("No puzzle was played.");
     ChartSeries made{tr("Moves"), {}, {}};
     ChartSeries target{tr("Target moves"), {}, {}};
     qint64 totalTarget = 0;
@@ -295,14 +373,29 @@ void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection
     qint64 totalErrors = 0;
     qint64 totalTime = 0;
     int solved = 0;
-    for (const TowerRecord &record : records) {
-        QStringList row{whole(record.trialNumber), whole(record.targetMoves), whole(record.moves),
-                        whole(record.errors)};
+    int played = 0;
+    QStringList skipped;
+    for (int i = 0; i < records.size(); ++i) {
+        const TowerRecord &record = records.at(i);
+        const QString puzzle = whole(i + 1);
+        QStringList row{puzzle, whole(record.trialNumber), whole(record.targetMoves)};
+        if (notReached(record)) {
+            // Written at the end with zeros, and by Sleepy Squirrels as solved: neither
+            // is anything the child did.
+            row += QStringList{QString(), QString()};
+            if (firstMove)
+                row.append(QString());
+            row += QStringList{QString(), tr("not reached")};
+            table.rows.append(row);
+            skipped.append(puzzle);
+            continue;
+        }
+        row += QStringList{whole(record.moves), whole(record.errors)};
         if (firstMove)
             row.append(fixed(record.firstMoveTime / 1000.0, 1));
         row += QStringList{fixed(record.time / 1000.0, 1), record.solved ? tr("yes") : tr("no")};
         table.rows.append(row);
-        moves.categories.append(whole(record.trialNumber));
+        moves.categories.append(puzzle);
         made.values.append(record.moves);
         target.values.append(record.targetMoves);
         moves.marks.append(record.solved);
@@ -311,13 +404,19 @@ void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection
         totalErrors += record.errors;
         totalTime += record.time;
         solved += record.solved ? 1 : 0;
+        ++played;
     }
-    QStringList totals{tr("All"), whole(totalTarget), whole(totalMoves), whole(totalErrors)};
+    QStringList totals{tr("All"), QString(), whole(totalTarget), whole(totalMoves),
+                       whole(totalErrors)};
     if (firstMove)
         totals.append(QString());
     totals +=
-        QStringList{fixed(totalTime / 1000.0, 1), tr("%1 of %2").arg(solved).arg(records.size())};
+        QStringList{fixed(totalTime / 1000.0, 1), tr("%1 of %2 played").arg(solved).arg(played)};
     table.rows.append(totals);
+    if (!skipped.isEmpty())
+        section->notes.append(tr("Puzzles not reached: %1. The game ended before them; they are "
+                                 "left out of the totals and the plot.")
+                                  .arg(skipped.join(QStringLiteral(", "))));
     moves.series = {made, target};
     section->charts = {moves};
 }
@@ -334,6 +433,45 @@ QString sortKey(const GameRun &run)
 }
 
 } // namespace
+
+QString notRecorded()
+{
+    return tr("not recorded");
+}
+
+bool notReached(const TowerRecord &record)
+{
+    return record.moves == 0 && record.errors == 0 && record.time == 0 && record.firstMoveTime == 0;
+}
+
+double outlierLimit(QVector<double> times)
+{
+    if (times.size() < 4)
+        return noValue;
+    std::sort(times.begin(), times.end());
+    auto quantile = [&](double p) {
+        const double at = p * (times.size() - 1);
+        const int below = int(std::floor(at));
+        const int above = std::min(below + 1, int(times.size()) - 1);
+        return times.at(below) + (at - below) * (times.at(above) - times.at(below));
+    };
+    const double q1 = quantile(0.25);
+    const double q3 = quantile(0.75);
+    return q3 + 3 * (q3 - q1);
+}
+
+ReportLines sessionSettings(const QString &path)
+{
+    // Filled from the session settings reader once it is there: the lines of the
+    // settings file of the session folder holding `path`.
+    Q_UNUSED(path)
+    return {};
+}
+
+QString pageFooter(const ParticipantReport &report, int page, int pageCount)
+{
+    return tr("Participant %1 - page %2 of %3").arg(report.userId).arg(page).arg(pageCount);
+}
 
 QString age(const QDate &birthDate, const QDate &testDate)
 {
@@ -392,11 +530,17 @@ ParticipantReport participantReport(QList<GameRun> runs)
     return participantReport(sections);
 }
 
-ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> sections)
+ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> sections,
+                                    const QList<FailedFile> &failed, const QDateTime &created)
 {
     ParticipantReport report;
     if (sections.isEmpty())
         return report;
+    report.failedFiles = failed;
+    for (FailedFile &file : report.failedFiles) {
+        if (file.reason.isEmpty())
+            file.reason = tr("no summary row; processing gave no reason");
+    }
     std::stable_sort(sections.begin(), sections.end(), [](const auto &a, const auto &b) {
         return sortKey(a.first) < sortKey(b.first);
     });
@@ -410,12 +554,11 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
     const QString firstAge = age(user.birthDate, first.header.testDate);
     const QString latestAge = age(user.birthDate, latest.header.testDate);
     QString ageText = firstAge == latestAge ? firstAge : tr("%1 to %2").arg(firstAge, latestAge);
-    const QString none = tr("(none)");
+    const QString none = notRecorded();
     report.details = {
         {tr("Participant"), QString::number(user.userId)},
-        {tr("Date of birth"),
-         user.birthDate.isValid() ? c.toString(user.birthDate, date) : tr("unknown")},
-        {tr("Age at testing"), ageText.isEmpty() ? tr("unknown") : ageText},
+        {tr("Date of birth"), user.birthDate.isValid() ? c.toString(user.birthDate, date) : none},
+        {tr("Age at testing"), ageText.isEmpty() ? none : ageText},
         {tr("Gender"), user.gender.isEmpty() ? none : printableName(user.gender)},
         {tr("Handedness"), user.handedness.isEmpty() ? none : printableName(user.handedness)},
         {tr("Flags"), user.flags.isEmpty() ? none : printableName(user.flags)},
@@ -424,7 +567,35 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
                            : tr("%1 to %2")
                                  .arg(c.toString(first.header.testDate, date),
                                       c.toString(latest.header.testDate, date))},
-        {tr("Game runs"), QString::number(sections.size())}};
+        {tr("Game runs"), QString::number(sections.size())},
+        {tr("Files that failed processing"), QString::number(failed.size())}};
+
+    const QDateTime made = created.isValid() ? created : QDateTime::currentDateTime();
+    report.origin = {{tr("Report created"), c.toString(made, QStringLiteral("yyyy-MM-dd HH:mm"))},
+                     {tr("Software"), tr("Zuvuzizov %1").arg(QStringLiteral(ZUVUZIZOV_VERSION))}};
+
+    // One list when every file shares its session's settings; otherwise each
+    // session's lines, named by the first file of the session.
+    QList<ReportLines> distinct;
+    QStringList firstOf;
+    for (const auto &entry : qAsConst(sections)) {
+        ReportLines lines = entry.second.settings;
+        if (lines.isEmpty())
+            lines = {{tr("Session settings"), notRecorded()}};
+        if (!distinct.contains(lines)) {
+            distinct.append(lines);
+            firstOf.append(entry.second.when);
+        }
+    }
+    if (distinct.size() == 1) {
+        report.settings = distinct.first();
+    } else {
+        for (int i = 0; i < distinct.size(); ++i) {
+            for (const auto &line : distinct.at(i))
+                report.settings.append(
+                    {tr("%1, session of %2").arg(line.first, firstOf.at(i)), line.second});
+        }
+    }
 
     QStringList differing;
     for (const auto &entry : qAsConst(sections)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QPointF>
@@ -9,6 +10,7 @@
 #include <QVector>
 
 struct GameRun;
+struct TowerRecord;
 
 // What a participant report shows, built from the data files alone and kept apart
 // from the drawing, so that every number and every plotted point can be checked.
@@ -24,7 +26,7 @@ struct ReportTable
 // category has no value); point plots take `points`.
 struct ChartSeries
 {
-    QString name;
+    QString name; // in the legend, with what a rate is a rate of
     QVector<double> values;
     QVector<QPointF> points;
 };
@@ -38,6 +40,8 @@ struct ReportChart
     QString xTitle; // with the unit, where there is one
     QString yTitle;
     QStringList categories; // bar plots: one label per group of bars
+    // A second line under each category label (what the rates of the group count).
+    QStringList categoryNotes;
     QVector<ChartSeries> series;
     // Bar plots may mark each category yes or no under the axis (a puzzle solved).
     QString marksTitle;
@@ -46,7 +50,14 @@ struct ReportChart
     double xMaximum = 0;
     // A fixed top of the y axis (percentages); 0 lets the values decide.
     double yMaximum = 0;
+    // Whole numbers on the y axis: the values are counts.
+    bool counts = false;
+    // Shown in place of the axes when no series has a value to plot.
+    QString emptyText;
 };
+
+// Label and value lines, as under the report's title.
+using ReportLines = QList<QPair<QString, QString>>;
 
 // One game data file of the participant.
 struct ReportSection
@@ -57,16 +68,33 @@ struct ReportSection
     QString age;     // age at testing
     QString warning; // empty when the run ended normally
     ReportTable measures;
+    // Under the table: what a mark in it means, what was left out and why.
+    QStringList notes;
     QVector<ReportChart> charts;
+    // The settings of the session the file was played in; empty when not recorded.
+    ReportLines settings;
+};
+
+// A file of the participant that gave no summary rows, so has no section.
+struct FailedFile
+{
+    QString fileName;
+    QString reason; // the processing error message
 };
 
 struct ParticipantReport
 {
     int userId = 0;
     // Label and value lines under the title: participant, birth date, age, ...
-    QList<QPair<QString, QString>> details;
+    ReportLines details;
+    // How the report was made: its creation date and the software version.
+    ReportLines origin;
+    // The session settings of the files ("not recorded" where there are none).
+    ReportLines settings;
     // Set when the files disagree about the participant's record.
     QString note;
+    // The files of the participant that failed processing, in the order given.
+    QList<FailedFile> failedFiles;
     QList<ReportSection> sections;
 };
 
@@ -79,8 +107,29 @@ ReportSection section(const GameRun &run);
 // sections come in the order the games were played. Throws as section() does.
 ParticipantReport participantReport(QList<GameRun> runs);
 // The same from sections already built, each with the run it came from (records may
-// have been dropped from the runs to save memory).
-ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> sections);
+// have been dropped from the runs to save memory), with the participant's files that
+// failed processing; `created` is the report's date (now when not valid).
+ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> sections,
+                                    const QList<FailedFile> &failed = {},
+                                    const QDateTime &created = {});
+
+// The settings of the session of the data file at `path`, as label and value lines;
+// empty when the session has none recorded. The one place the session settings
+// reach the reports.
+ReportLines sessionSettings(const QString &path);
+
+// The line at the foot of every page: participant and page number.
+QString pageFooter(const ParticipantReport &report, int page, int pageCount);
+
+// The word for a value the files do not hold.
+QString notRecorded();
+
+// Jack in the Box: a found time above this is marked as an outlier: Q3 + 3 × IQR of
+// the times given (quartiles by linear interpolation); NaN for fewer than 4 times.
+double outlierLimit(QVector<double> times);
+// Sleepy Squirrels, Monkey Towers: a puzzle the game never came to (the game ended
+// early), written with no move and no time.
+bool notReached(const TowerRecord &record);
 
 // "4 years 11 months"; empty when either date is not valid or the test comes first.
 QString age(const QDate &birthDate, const QDate &testDate);

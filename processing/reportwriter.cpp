@@ -12,9 +12,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -22,8 +25,10 @@ namespace {
 // The page is laid out in points: the writer's resolution makes one unit one point.
 constexpr int PointsPerInch = 72;
 constexpr double Margin = 42;
-constexpr double ChartHeight = 200;
+constexpr double ChartHeight = 210;
 constexpr double ChartGap = 12;
+// The foot of each page, inside the margins: its line and the gap above it.
+constexpr double FooterHeight = 20;
 
 QString tr(const char *text)
 {
@@ -98,17 +103,40 @@ void drawMarker(QPainter &painter, const QPointF &at, int series, double size = 
     painter.restore();
 }
 
+void drawUnsolvedMark(QPainter &painter, const QPointF &at)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.8));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(at, 3.0, 3.0);
+    painter.restore();
+}
+
+// Long words (file names, values from the files) break anywhere rather than run out
+// of their room.
+QTextOption wrapping(Qt::Alignment alignment)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
 class Document
 {
 public:
-    Document(QPainter &painter, QPdfWriter &writer) : m_painter(painter), m_writer(writer)
+    Document(QPainter &painter, QPdfWriter &writer, QVector<ReportWriter::DrawnText> *texts,
+             std::function<QString(int)> footer)
+        : m_painter(painter), m_writer(writer), m_texts(texts), m_footer(std::move(footer))
     {
         m_width = writer.width();
-        m_bottom = writer.height();
+        m_pageHeight = writer.height();
+        m_bottom = m_pageHeight - FooterHeight;
+        drawFooter();
     }
 
     double width() const { return m_width; }
     double height() const { return m_bottom; }
+    int pages() const { return m_page + 1; }
 
     void ensureSpace(double height)
     {
@@ -119,19 +147,42 @@ public:
     void newPage()
     {
         m_writer.newPage();
+        ++m_page;
         m_y = 0;
+        drawFooter();
     }
 
     void skip(double height) { m_y += height; }
+
+    // Draws `text` in `room` and keeps its box.
+    void text(const QRectF &room, const QString &text, const QTextOption &option)
+    {
+        const QRectF box = m_painter.boundingRect(room, text, option);
+        m_painter.drawText(room, text, option);
+        record(room, box, text);
+    }
+
+    void text(const QRectF &room, Qt::Alignment alignment, const QString &text)
+    {
+        QTextOption option(alignment);
+        option.setWrapMode(QTextOption::NoWrap);
+        this->text(room, text, option);
+    }
+
+    // The height of `text` wrapped to `width` in the painter's font.
+    double wrappedHeight(const QString &text, double width, Qt::Alignment alignment = Qt::AlignLeft)
+    {
+        return m_painter.boundingRect(QRectF(0, 0, width, 1e6), text, wrapping(alignment)).height();
+    }
 
     // Wrapped text over the page width (less `indent`); returns its height.
     double paragraph(const QString &text, const QFont &f, double indent = 0, bool framed = false)
     {
         m_painter.setFont(f);
         const double inner = framed ? 6 : 0;
-        const QRectF room(indent + inner, 0, m_width - indent - 2 * inner, 1e6);
-        const QRectF needed = m_painter.boundingRect(room, Qt::TextWordWrap, text);
-        const double height = needed.height() + 2 * inner;
+        const double roomWidth = m_width - indent - 2 * inner;
+        const double textHeight = wrappedHeight(text, roomWidth);
+        const double height = textHeight + 2 * inner;
         ensureSpace(height);
         if (framed) {
             m_painter.setPen(QPen(Qt::black, 1.2));
@@ -139,13 +190,14 @@ public:
             m_painter.drawRect(QRectF(indent, m_y, m_width - indent, height));
         }
         m_painter.setPen(Qt::black);
-        m_painter.drawText(QRectF(indent + inner, m_y + inner, room.width(), needed.height()),
-                           Qt::TextWordWrap, text);
+        this->text(QRectF(indent + inner, m_y + inner, roomWidth, textHeight), text,
+                   wrapping(Qt::AlignLeft));
         m_y += height;
         return height;
     }
 
-    void details(const QList<QPair<QString, QString>> &lines)
+    // Label and value lines; a label takes at most 40 % of the width, and both wrap.
+    void details(const ReportLines &lines)
     {
         const QFont label = font(10, true);
         const QFont value = font(10);
@@ -153,18 +205,25 @@ public:
         for (const auto &line : lines)
             labelWidth = std::max(
                 labelWidth,
-                QFontMetricsF(label, &m_writer).horizontalAdvance(line.first + QLatin1Char(':')));
-        const double lineHeight = QFontMetricsF(value, &m_writer).height() + 2;
+                QFontMetricsF(label, &m_writer).horizontalAdvance(line.first + QLatin1Char(':')) +
+                    1);
+        labelWidth = std::min(labelWidth, m_width * 0.4);
+        const double valueLeft = labelWidth + 8;
         for (const auto &line : lines) {
-            ensureSpace(lineHeight);
+            const QString labelText = line.first + QLatin1Char(':');
+            m_painter.setFont(label);
+            const double labelHeight = wrappedHeight(labelText, labelWidth);
+            m_painter.setFont(value);
+            const double valueHeight = wrappedHeight(line.second, m_width - valueLeft);
+            const double height = std::max(labelHeight, valueHeight);
+            ensureSpace(height + 2);
             m_painter.setPen(Qt::black);
             m_painter.setFont(label);
-            m_painter.drawText(QRectF(0, m_y, labelWidth, lineHeight), Qt::AlignLeft,
-                               line.first + QLatin1Char(':'));
+            text(QRectF(0, m_y, labelWidth, labelHeight), labelText, wrapping(Qt::AlignLeft));
             m_painter.setFont(value);
-            m_painter.drawText(QRectF(labelWidth + 8, m_y, m_width - labelWidth - 8, lineHeight),
-                               Qt::AlignLeft, line.second);
-            m_y += lineHeight;
+            text(QRectF(valueLeft, m_y, m_width - valueLeft, valueHeight), line.second,
+                 wrapping(Qt::AlignLeft));
+            m_y += height + 2;
         }
     }
 
@@ -180,17 +239,18 @@ public:
         const double pad = 8;
 
         // Each column as wide as its widest value or the longest word of its title, then
-        // grown towards its whole title while the page has room.
+        // grown towards its whole title while the page has room; too wide a table is
+        // narrowed, and its texts wrap.
         QVector<double> widths(count, 0);
         QVector<double> wanted(count, 0);
         for (int i = 0; i < count; ++i) {
             for (const QString &word : table.columns.at(i).split(QLatin1Char(' ')))
-                widths[i] = std::max(widths[i], headMetrics.horizontalAdvance(word));
+                widths[i] = std::max(widths[i], headMetrics.horizontalAdvance(word) + 1);
             for (const QStringList &row : table.rows)
-                widths[i] = std::max(widths[i], bodyMetrics.horizontalAdvance(row.value(i)));
+                widths[i] = std::max(widths[i], bodyMetrics.horizontalAdvance(row.value(i)) + 1);
             widths[i] += pad;
             wanted[i] =
-                std::max(widths[i], headMetrics.horizontalAdvance(table.columns.at(i)) + pad);
+                std::max(widths[i], headMetrics.horizontalAdvance(table.columns.at(i)) + 1 + pad);
         }
         double total = std::accumulate(widths.begin(), widths.end(), 0.0);
         for (int i = 0; i < count && total < m_width; ++i) {
@@ -199,59 +259,75 @@ public:
             total += grow;
         }
         if (total > m_width) {
+            // Only the widest columns give way, down to one width they share: a narrow
+            // column keeps room for its values.
+            QVector<double> sorted = widths;
+            std::sort(sorted.begin(), sorted.end());
+            double cap = m_width / count;
+            double before = 0;
+            for (int i = 0; i < count; ++i) {
+                const double share = (m_width - before) / (count - i);
+                if (sorted.at(i) > share) {
+                    cap = share;
+                    break;
+                }
+                before += sorted.at(i);
+            }
             for (double &w : widths)
-                w *= m_width / total;
-            total = m_width;
+                w = std::min(w, cap);
+            total = std::accumulate(widths.begin(), widths.end(), 0.0);
         }
-
-        double headHeight = 0;
-        for (int i = 0; i < count; ++i)
-            headHeight =
-                std::max(headHeight, headMetrics
-                                         .boundingRect(QRectF(0, 0, widths[i] - pad, 1e4),
-                                                       Qt::TextWordWrap, table.columns.at(i))
-                                         .height());
-        headHeight += 4;
-        const double rowHeight = bodyMetrics.height() + 4;
 
         auto alignment = [](int column) {
             return (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
         };
-        auto drawHead = [&] {
-            m_painter.setFont(head);
+        auto rowHeight = [&](const QStringList &cells, const QFont &f) {
+            m_painter.setFont(f);
+            double height = 0;
+            for (int i = 0; i < count; ++i)
+                height =
+                    std::max(height, wrappedHeight(cells.value(i), widths[i] - pad, alignment(i)));
+            return height + 4;
+        };
+        auto drawRow = [&](const QStringList &cells, const QFont &f, double height) {
+            m_painter.setFont(f);
             m_painter.setPen(Qt::black);
             double x = 0;
             for (int i = 0; i < count; ++i) {
-                m_painter.drawText(QRectF(x + pad / 2, m_y, widths[i] - pad, headHeight),
-                                   alignment(i) | Qt::TextWordWrap, table.columns.at(i));
+                text(QRectF(x + pad / 2, m_y + 2, widths[i] - pad, height - 4), cells.value(i),
+                     wrapping(alignment(i)));
                 x += widths[i];
             }
-            m_y += headHeight;
+            m_y += height;
+        };
+        const double headHeight = rowHeight(table.columns, head);
+        QVector<double> heights;
+        for (const QStringList &row : table.rows)
+            heights.append(rowHeight(row, body));
+        auto drawHead = [&] {
+            drawRow(table.columns, head, headHeight);
             m_painter.setPen(QPen(Qt::black, 0.8));
             m_painter.drawLine(QPointF(0, m_y), QPointF(total, m_y));
         };
 
-        ensureSpace(headHeight + 2 * rowHeight);
+        const int rows = table.rows.size();
+        ensureSpace(headHeight + heights.value(0) + heights.value(1));
         drawHead();
-        for (int r = 0; r < table.rows.size(); ++r) {
-            if (m_y + rowHeight > m_bottom) {
+        for (int r = 0; r < rows; ++r) {
+            bool breakHere = m_y + heights.at(r) > m_bottom;
+            // The last row never goes over alone: the row before it goes with it.
+            if (!breakHere && r == rows - 2 && r > 0)
+                breakHere = m_y + heights.at(r) + heights.at(r + 1) > m_bottom;
+            if (breakHere) {
                 newPage();
                 drawHead();
             }
             if (r % 2 == 1) {
                 m_painter.setPen(Qt::NoPen);
                 m_painter.setBrush(QColor(238, 238, 238));
-                m_painter.drawRect(QRectF(0, m_y, total, rowHeight));
+                m_painter.drawRect(QRectF(0, m_y, total, heights.at(r)));
             }
-            m_painter.setFont(body);
-            m_painter.setPen(Qt::black);
-            double x = 0;
-            for (int i = 0; i < count; ++i) {
-                m_painter.drawText(QRectF(x + pad / 2, m_y, widths[i] - pad, rowHeight),
-                                   alignment(i), table.rows.at(r).value(i));
-                x += widths[i];
-            }
-            m_y += rowHeight;
+            drawRow(table.rows.at(r), body, heights.at(r));
         }
         m_painter.setPen(QPen(Qt::black, 0.8));
         m_painter.drawLine(QPointF(0, m_y), QPointF(total, m_y));
@@ -265,13 +341,40 @@ public:
     }
 
 private:
+    void record(const QRectF &room, const QRectF &box, const QString &text)
+    {
+        if (!m_texts || text.isEmpty())
+            return;
+        // In page points: the painter's origin is the top left corner inside the margins.
+        const QTransform toPage = m_painter.transform() * QTransform::fromTranslate(Margin, Margin);
+        m_texts->append({m_page, toPage.mapRect(room), toPage.mapRect(box), text});
+    }
+
+    void drawFooter()
+    {
+        if (!m_footer)
+            return;
+        m_painter.save();
+        m_painter.setPen(QPen(QColor(120, 120, 120), 0.5));
+        m_painter.drawLine(QPointF(0, m_pageHeight - 13), QPointF(m_width, m_pageHeight - 13));
+        m_painter.setPen(Qt::black);
+        m_painter.setFont(font(8));
+        text(QRectF(0, m_pageHeight - 11, m_width, 11), Qt::AlignRight | Qt::AlignBottom,
+             m_footer(m_page + 1));
+        m_painter.restore();
+    }
+
     void drawChart(const QRectF &area, const ReportChart &chart);
 
     QPainter &m_painter;
     QPdfWriter &m_writer;
+    QVector<ReportWriter::DrawnText> *m_texts = nullptr;
+    std::function<QString(int)> m_footer;
     double m_width = 0;
+    double m_pageHeight = 0;
     double m_bottom = 0;
     double m_y = 0;
+    int m_page = 0;
 };
 
 void Document::drawChart(const QRectF &area, const ReportChart &chart)
@@ -282,22 +385,66 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
     const QFont small = font(7.5);
     const QFont axisFont = font(8);
     const QFontMetricsF smallMetrics(small, &m_writer);
+    const QFontMetricsF axisMetrics(axisFont, &m_writer);
     const bool bars = chart.kind == ReportChart::Kind::Bars;
     const bool marks = bars && !chart.marks.isEmpty();
 
     p.setPen(Qt::black);
     p.setFont(titleFont);
-    p.drawText(QRectF(area.left(), area.top(), area.width(), 14), Qt::AlignLeft, chart.title);
+    text(QRectF(area.left(), area.top(), area.width(), 14), Qt::AlignLeft | Qt::AlignTop,
+         QFontMetricsF(titleFont, &m_writer)
+             .elidedText(chart.title, Qt::ElideRight, area.width() - 1));
 
-    // The legend, right below the title.
-    p.setFont(small);
-    double x = area.left();
-    const double legendY = area.top() + 16;
-    auto legendEntry = [&](const QString &name, auto drawSymbol) {
-        drawSymbol(QPointF(x + 5, legendY + 5));
+    // The values decide the top of the y axis, which starts at 0.
+    double top = 0;
+    bool any = false;
+    for (const ChartSeries &series : chart.series) {
+        for (double v : series.values) {
+            if (!std::isnan(v)) {
+                top = std::max(top, v);
+                any = true;
+            }
+        }
+        for (const QPointF &point : series.points) {
+            top = std::max(top, point.y());
+            any = true;
+        }
+    }
+    if (!any) {
+        // No axes without data: a scale of nothing would read as a measure.
+        const QRectF box(area.left(), area.top() + 20, area.width(), 40);
+        p.setPen(QPen(QColor(150, 150, 150), 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box);
         p.setPen(Qt::black);
-        const double w = smallMetrics.horizontalAdvance(name);
-        p.drawText(QRectF(x + 13, legendY, w + 2, 10), Qt::AlignLeft | Qt::AlignVCenter, name);
+        p.setFont(axisFont);
+        const QString message =
+            chart.emptyText.isEmpty()
+                ? QCoreApplication::translate("ReportWriter", "No values to show")
+                : chart.emptyText;
+        text(box.adjusted(6, 4, -6, -4), message, wrapping(Qt::AlignCenter));
+        p.restore();
+        return;
+    }
+
+    // The legend below the title, in as many rows as it needs.
+    p.setFont(small);
+    const double legendTop = area.top() + 17;
+    const double legendRow = 12;
+    double x = area.left();
+    double legendY = legendTop;
+    auto legendEntry = [&](const QString &name,
+                           const std::function<void(const QPointF &)> &symbol) {
+        const double w = std::min(smallMetrics.horizontalAdvance(name) + 1, area.width() - 14);
+        if (x > area.left() && x + 13 + w > area.right()) {
+            x = area.left();
+            legendY += legendRow;
+        }
+        symbol(QPointF(x + 5, legendY + 5));
+        p.setPen(Qt::black);
+        p.setFont(small);
+        text(QRectF(x + 13, legendY, w, 10), Qt::AlignLeft | Qt::AlignVCenter,
+             smallMetrics.elidedText(name, Qt::ElideRight, w));
         x += 13 + w + 14;
     };
     for (int s = 0; s < chart.series.size(); ++s) {
@@ -317,53 +464,62 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
                     [&](const QPointF &at) { drawMarker(p, at, 0, 3); });
         legendEntry(chart.marksTitle + QStringLiteral(": ") +
                         QCoreApplication::translate("ReportWriter", "no"),
-                    [&](const QPointF &at) {
-                        p.setPen(QPen(Qt::black, 0.8));
-                        p.setBrush(Qt::white);
-                        p.drawEllipse(at, 3.0, 3.0);
-                    });
+                    [&](const QPointF &at) { drawUnsolvedMark(p, at); });
     }
 
-    const double marksHeight = marks ? 12 : 0;
-    const QRectF plot(area.left() + 52, area.top() + 34, area.width() - 62,
-                      area.height() - 34 - 32 - marksHeight);
+    // Below the plot: category labels (two lines with notes), the marks, the x title.
+    const bool notes = bars && !chart.categoryNotes.isEmpty();
+    const double labelsHeight = notes ? 22 : 12;
+    const double marksHeight = marks ? 14 : 0;
+    const double xTitleHeight = 13;
+    // Room above the plot for the value of a bar at the very top.
+    const double plotTop = legendY + legendRow + 12;
+    const double plotBottom = area.bottom() - xTitleHeight - marksHeight - labelsHeight - 2;
+    const double plotHeight = plotBottom - plotTop;
 
-    // The y axis starts at 0.
-    double top = 0;
-    bool any = false;
-    for (const ChartSeries &series : chart.series) {
-        for (double v : series.values) {
-            if (!std::isnan(v)) {
-                top = std::max(top, v);
-                any = true;
-            }
-        }
-        for (const QPointF &point : series.points) {
-            top = std::max(top, point.y());
-            any = true;
-        }
-    }
     double yStep;
     if (chart.yMaximum > 0) {
         top = chart.yMaximum;
         yStep = niceStep(top, 5);
     } else {
         yStep = niceStep(std::max(top, 1.0), 5);
-        // Room above the highest bar for its value.
         top = std::max(yStep, std::ceil(top * 1.08 / yStep) * yStep);
     }
+    if (chart.counts) {
+        // A count has no half steps.
+        yStep = std::max(1.0, std::round(yStep));
+        top = std::max(yStep, std::ceil(top / yStep) * yStep);
+    }
+    QStringList ticks;
+    double tickWidth = 0;
+    for (double v = 0; v <= top + yStep / 2; v += yStep) {
+        ticks.append(tickText(v, yStep));
+        tickWidth = std::max(tickWidth, smallMetrics.horizontalAdvance(ticks.last()) + 1);
+    }
+
+    // The y title wraps along the plot's height; the plot starts right of it and its
+    // tick labels.
+    p.setFont(axisFont);
+    const double yTitleHeight =
+        std::max(axisMetrics.height(), wrappedHeight(chart.yTitle, plotHeight, Qt::AlignHCenter));
+    // The marks' title stands left of their row, under the tick labels.
+    const double marksTitleWidth =
+        marks ? smallMetrics.horizontalAdvance(chart.marksTitle) + 1 + 6 : 0;
+    const double plotLeft =
+        area.left() + std::max(yTitleHeight + 4 + tickWidth + 4, marksTitleWidth);
+    const QRectF plot(plotLeft, plotTop, area.right() - 8 - plotLeft, plotHeight);
     auto yAt = [&](double v) {
         return plot.bottom() - v / top * plot.height();
     };
 
     p.setFont(small);
-    for (double v = 0; v <= top + yStep / 2; v += yStep) {
-        const double y = yAt(v);
+    for (int i = 0; i < ticks.size(); ++i) {
+        const double y = yAt(i * yStep);
         p.setPen(QPen(QColor(200, 200, 200), 0.5));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(Qt::black);
-        p.drawText(QRectF(plot.left() - 40, y - 6, 36, 12), Qt::AlignRight | Qt::AlignVCenter,
-                   tickText(v, yStep));
+        text(QRectF(plot.left() - 4 - tickWidth, y - 6, tickWidth, 12),
+             Qt::AlignRight | Qt::AlignVCenter, ticks.at(i));
     }
 
     const double labelsTop = plot.bottom() + 3;
@@ -373,7 +529,6 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
         const double slot = n > 0 ? plot.width() / n : plot.width();
         const double group = std::min(slot * 0.75, seriesCount * 56.0);
         const double barWidth = group / seriesCount;
-        const bool valueLabels = n * seriesCount <= 16;
         for (int c = 0; c < n; ++c) {
             const double left = plot.left() + c * slot + (slot - group) / 2;
             for (int s = 0; s < chart.series.size(); ++s) {
@@ -384,46 +539,55 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
                 p.setPen(QPen(Qt::black, 0.8));
                 p.setBrush(barBrush(s));
                 p.drawRect(bar);
-                if (valueLabels) {
+                // The value over its bar, where it fits within the bar's width.
+                const QString value =
+                    QLocale::c().toString(v, 'f', v == std::floor(v) || v >= 100 ? 0 : 1);
+                if (smallMetrics.horizontalAdvance(value) + 1 <= barWidth + 2) {
                     p.setPen(Qt::black);
                     p.setFont(small);
-                    p.drawText(
-                        QRectF(bar.left() - 10, bar.top() - 11, bar.width() + 20, 10),
-                        Qt::AlignHCenter | Qt::AlignBottom,
-                        QLocale::c().toString(v, 'f', v == std::floor(v) || v >= 100 ? 0 : 1));
+                    text(QRectF(bar.left() - 1, bar.top() - 11, bar.width() + 2, 10),
+                         Qt::AlignHCenter | Qt::AlignBottom, value);
                 }
             }
         }
         // Every k-th category label, so that the labels never run into each other.
         double widest = 0;
-        for (const QString &label : chart.categories)
-            widest = std::max(widest, smallMetrics.horizontalAdvance(label));
+        for (int c = 0; c < n; ++c) {
+            widest = std::max(widest, smallMetrics.horizontalAdvance(chart.categories.at(c)));
+            if (notes)
+                widest =
+                    std::max(widest, smallMetrics.horizontalAdvance(chart.categoryNotes.value(c)));
+        }
         const int every = std::max(1, int(std::ceil((widest + 4) / slot)));
         p.setPen(Qt::black);
         p.setFont(small);
+        const double room = slot * every - 2;
         for (int c = 0; c < n; c += every) {
             const double centre = plot.left() + (c + 0.5) * slot;
-            p.drawText(QRectF(centre - slot * every / 2, labelsTop, slot * every, 11),
-                       Qt::AlignHCenter | Qt::AlignTop, chart.categories.at(c));
+            const double left = std::max(area.left(), centre - room / 2);
+            const double width = std::min(room, area.right() - left);
+            text(QRectF(left, labelsTop, width, 11), Qt::AlignHCenter | Qt::AlignTop,
+                 smallMetrics.elidedText(chart.categories.at(c), Qt::ElideRight, width - 1));
+            if (notes)
+                text(QRectF(left, labelsTop + 10, width, 11), Qt::AlignHCenter | Qt::AlignTop,
+                     smallMetrics.elidedText(chart.categoryNotes.value(c), Qt::ElideRight,
+                                             width - 1));
         }
         if (marks) {
-            const double y = labelsTop + 16;
-            p.drawText(QRectF(area.left(), y - 6, 48, 12), Qt::AlignRight | Qt::AlignVCenter,
-                       chart.marksTitle);
+            const double y = labelsTop + labelsHeight + 5;
+            text(QRectF(area.left(), y - 6, plot.left() - area.left() - 6, 12),
+                 Qt::AlignRight | Qt::AlignVCenter, chart.marksTitle);
             for (int c = 0; c < n && c < chart.marks.size(); ++c) {
                 const QPointF at(plot.left() + (c + 0.5) * slot, y);
-                if (chart.marks.at(c)) {
+                if (chart.marks.at(c))
                     drawMarker(p, at, 0, 3);
-                } else {
-                    p.setPen(QPen(Qt::black, 0.8));
-                    p.setBrush(Qt::white);
-                    p.drawEllipse(at, 3.0, 3.0);
-                }
+                else
+                    drawUnsolvedMark(p, at);
             }
         }
     } else {
         const double right = std::max(1.0, chart.xMaximum);
-        const double xStep = niceStep(right, 8);
+        const double xStep = std::max(1.0, niceStep(right, 8));
         auto xAt = [&](double v) {
             return plot.left() + v / right * plot.width();
         };
@@ -432,8 +596,8 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
             const double xx = xAt(std::min(v, right));
             p.setPen(QPen(Qt::black, 0.8));
             p.drawLine(QPointF(xx, plot.bottom()), QPointF(xx, plot.bottom() + 3));
-            p.drawText(QRectF(xx - 20, labelsTop + 1, 40, 11), Qt::AlignHCenter | Qt::AlignTop,
-                       tickText(v, xStep));
+            text(QRectF(xx - 20, labelsTop + 2, 40, 10), Qt::AlignHCenter | Qt::AlignTop,
+                 tickText(v, xStep));
         }
         p.setClipRect(plot.adjusted(-4, -4, 4, 4));
         for (int s = 0; s < chart.series.size(); ++s) {
@@ -443,58 +607,72 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
         p.setClipping(false);
     }
 
-    if (!any) {
-        p.setPen(Qt::black);
-        p.setFont(axisFont);
-        p.drawText(plot, Qt::AlignCenter,
-                   QCoreApplication::translate("ReportWriter", "No values to show"));
-    }
-
     // Axes and their titles.
     p.setPen(QPen(Qt::black, 0.9));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.setPen(Qt::black);
     p.setFont(axisFont);
-    p.drawText(QRectF(plot.left(), area.bottom() - 13, plot.width(), 12),
-               Qt::AlignHCenter | Qt::AlignBottom, chart.xTitle);
-    // A long title shrinks to the height of the plot.
-    QFont yFont = axisFont;
-    while (QFontMetricsF(yFont, &m_writer).horizontalAdvance(chart.yTitle) > plot.height() + 30 &&
-           yFont.pointSizeF() > 5.5)
-        yFont.setPointSizeF(yFont.pointSizeF() - 0.5);
-    p.setFont(yFont);
-    p.translate(area.left() + 1, plot.center().y());
+    text(QRectF(plot.left(), area.bottom() - xTitleHeight, plot.width(), xTitleHeight),
+         Qt::AlignHCenter | Qt::AlignBottom,
+         axisMetrics.elidedText(chart.xTitle, Qt::ElideRight, plot.width() - 1));
+    p.translate(area.left(), plot.bottom());
     p.rotate(-90);
-    p.drawText(QRectF(-plot.height() / 2 - 30, 0, plot.height() + 60, 12),
-               Qt::AlignHCenter | Qt::AlignTop, chart.yTitle);
+    text(QRectF(0, 0, plot.height(), yTitleHeight), chart.yTitle,
+         wrapping(Qt::AlignHCenter | Qt::AlignTop));
     p.restore();
 }
 
-} // namespace
-
-namespace ReportWriter {
-
-bool draw(const ParticipantReport &report, QIODevice *device)
+QPdfWriter *newWriter(QIODevice *device, const ParticipantReport &report)
 {
-    QPdfWriter writer(device);
-    writer.setResolution(PointsPerInch);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(Margin, Margin, Margin, Margin),
-                                     QPageLayout::Point));
-    writer.setCreator(QStringLiteral("Zuvuzizov"));
-    writer.setTitle(tr("Participant %1").arg(report.userId));
+    auto *writer = new QPdfWriter(device);
+    writer->setResolution(PointsPerInch);
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(Margin, Margin, Margin, Margin),
+                                      QPageLayout::Point));
+    writer->setCreator(QStringLiteral("Zuvuzizov"));
+    writer->setTitle(tr("Participant %1").arg(report.userId));
+    return writer;
+}
+
+// Draws the whole report; the number of pages, or 0 when the painter would not start.
+int render(const ParticipantReport &report, QIODevice *device, int pageCount,
+           QVector<ReportWriter::DrawnText> *texts)
+{
+    std::unique_ptr<QPdfWriter> writer(newWriter(device, report));
     QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
+    if (!painter.begin(writer.get()))
+        return 0;
     painter.setRenderHint(QPainter::Antialiasing);
-    Document doc(painter, writer);
+    Document doc(painter, *writer, texts,
+                 [&](int page) { return ReportModel::pageFooter(report, page, pageCount); });
 
     doc.paragraph(tr("Participant %1").arg(report.userId), font(18, true));
     doc.skip(6);
     doc.details(report.details);
+    doc.skip(6);
+    doc.details(report.origin);
+    doc.skip(6);
+    doc.paragraph(tr("Session settings"), font(11, true));
+    doc.skip(2);
+    doc.details(report.settings);
     if (!report.note.isEmpty()) {
         doc.skip(6);
         doc.paragraph(report.note, font(9.5, true), 0, true);
+    }
+    if (!report.failedFiles.isEmpty()) {
+        doc.skip(12);
+        doc.ensureSpace(60);
+        doc.paragraph(tr("Files that failed processing"), font(14, true));
+        doc.paragraph(tr("These files of the participant gave no summary row; they are in no "
+                         "section below."),
+                      font(9));
+        doc.skip(4);
+        ReportTable failed;
+        failed.columns = QStringList{tr("File"), tr("Reason")};
+        for (const FailedFile &file : report.failedFiles)
+            failed.rows.append({file.fileName, file.reason});
+        doc.table(failed);
     }
 
     for (const ReportSection &section : report.sections) {
@@ -515,12 +693,39 @@ bool draw(const ParticipantReport &report, QIODevice *device)
         }
         doc.skip(8);
         doc.table(section.measures);
+        for (const QString &note : section.notes) {
+            doc.skip(3);
+            doc.paragraph(note, font(8));
+        }
         for (const ReportChart &chart : section.charts) {
             doc.skip(ChartGap);
             doc.chart(chart);
         }
     }
-    return painter.end();
+    const int pages = doc.pages();
+    return painter.end() ? pages : 0;
+}
+
+} // namespace
+
+namespace ReportWriter {
+
+QSizeF pageSize()
+{
+    return QPageSize(QPageSize::A4).size(QPageSize::Point);
+}
+
+bool draw(const ParticipantReport &report, QIODevice *device, QVector<DrawnText> *texts)
+{
+    // Laid out once to count the pages for "page n of m", then drawn.
+    QBuffer trial;
+    trial.open(QIODevice::WriteOnly);
+    const int pages = render(report, &trial, 1, nullptr);
+    if (pages == 0)
+        return false;
+    if (texts)
+        texts->clear();
+    return render(report, device, pages, texts) == pages;
 }
 
 bool write(const ParticipantReport &report, const QString &path, QString *error, WriteFault *fault)

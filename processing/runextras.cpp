@@ -1,12 +1,16 @@
 #include "processing/runextras.h"
 
+#include "processing/datafilereader.h"
 #include "processing/errors.h"
+#include "processing/gamedataprocessor.h"
+#include "processing/printablename.h"
 #include "processing/reportwriter.h"
 #include "processing/trialtables.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 RunExtras::RunExtras(const Options &options, const QString &outputFolder,
                      const QDateTime &processTime, WriteFault *fault)
@@ -31,11 +35,14 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
     ReportSection section;
     try {
         run = GameRun::read(path, gameId);
-        if (m_options.reports)
+        if (m_options.reports) {
             section = ReportModel::section(run);
+            section.settings = ReportModel::sessionSettings(path);
+        }
     } catch (Errors::ErrorCode code) {
         // The file was read a moment ago; it has changed since.
         failure->message = Errors::errorMessages().value(code);
+        addFailed(path, QFileInfo(path).fileName(), failure->message);
         return false;
     }
     const bool tableWritten = !m_tables || m_tables->append(run);
@@ -51,6 +58,40 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
     return tableWritten;
 }
 
+bool RunExtras::participantOf(const QString &path, const QString &fileName, int *userId)
+{
+    // The header names the participant as the summaries group them; a file whose
+    // header does not read may still carry the id in its name.
+    DataFileReader reader;
+    if (!path.isEmpty() && reader.open(path)) {
+        try {
+            QHash<QString, QString> fields;
+            GameDataProcessor::readHeader(reader, &fields);
+            bool number = false;
+            const int id = fields.value(QStringLiteral("Participant")).trimmed().toInt(&number);
+            if (number) {
+                *userId = id;
+                return true;
+            }
+        } catch (Errors::ErrorCode) {
+        }
+    }
+    static const QRegularExpression idInName(QStringLiteral("\\bUID-(\\d+)"));
+    const QRegularExpressionMatch match = idInName.match(fileName);
+    bool number = false;
+    const int id = match.hasMatch() ? match.captured(1).toInt(&number) : 0;
+    if (number)
+        *userId = id;
+    return number;
+}
+
+void RunExtras::addFailed(const QString &path, const QString &fileName, const QString &reason)
+{
+    int userId = 0;
+    if (m_options.reports && participantOf(path, fileName, &userId))
+        m_failed[userId].append({printableName(fileName), reason});
+}
+
 QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &between)
 {
     QList<Failure> failures;
@@ -60,7 +101,9 @@ QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &betw
         const QString name = reportFileName(it.key(), m_processTime);
         const QString path = m_outputFolder + QLatin1Char('/') + name;
         QString error;
-        if (ReportWriter::write(ReportModel::participantReport(it.value()), path, &error, m_fault))
+        const ParticipantReport report =
+            ReportModel::participantReport(it.value(), m_failed.value(it.key()), m_processTime);
+        if (ReportWriter::write(report, path, &error, m_fault))
             reports.append(path);
         else
             failures.append({name, QCoreApplication::translate(
@@ -72,6 +115,7 @@ QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &betw
         }
     }
     m_sections.clear();
+    m_failed.clear();
     m_files = reports;
     if (m_tables) {
         const QList<SummaryFiles::Failure> tableFailures = m_tables->close();
@@ -88,6 +132,7 @@ QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &betw
 void RunExtras::discard()
 {
     m_sections.clear();
+    m_failed.clear();
     if (m_tables)
         m_tables->discard();
 }

@@ -18,7 +18,8 @@ struct WriteFault;
 
 // What a processing run may write besides its summary files: a PDF report per
 // participant and a per-trial table per game. Only files that gave their summary rows
-// are added, so a file that failed is in neither.
+// are added, so a file that failed is in neither; the report of its participant lists
+// it with the reason.
 class RunExtras
 {
 public:
@@ -42,6 +43,14 @@ public:
     // Adds a file that gave its summary rows; false with `failure` filled when it could
     // not be read again or its per-trial rows could not be written.
     bool add(const QString &path, const QString &gameId, Failure *failure);
+
+    // A file of the run that gave no summary rows, with the processing error message.
+    // It is listed in the report of its participant (from the file's header, else the
+    // "UID-<id>" of its name); `path` may be empty for a file that cannot be opened by
+    // name. A file whose participant cannot be known is left out.
+    void addFailed(const QString &path, const QString &fileName, const QString &reason);
+    // The participant of a failed file, as addFailed finds it; false when unknown.
+    static bool participantOf(const QString &path, const QString &fileName, int *userId);
 
     // The reports finish() will write: one per participant added.
     int reportCount() const { return m_sections.size(); }
@@ -67,6 +76,8 @@ private:
     std::unique_ptr<TrialTables> m_tables;
     // Per participant, each file's section with the file's header (records dropped).
     QMap<int, QList<QPair<GameRun, ReportSection>>> m_sections;
+    // Per participant, the files that failed, for the reports of those with sections.
+    QMap<int, QList<FailedFile>> m_failed;
     QStringList m_files;
     WriteFault *m_fault = nullptr;
 };

@@ -56,6 +56,36 @@ const ReportChart *chartTitled(const ReportSection &section, const QString &titl
     return nullptr;
 }
 
+QMap<QString, QString> linesOf(const ReportLines &lines)
+{
+    QMap<QString, QString> map;
+    for (const auto &line : lines)
+        map.insert(line.first, line.second);
+    return map;
+}
+
+// Rates compared to a tenth of a percent; NaN only where NaN is expected.
+bool sameRates(const QVector<double> &actual, const QVector<double> &expected)
+{
+    if (actual.size() != expected.size())
+        return false;
+    for (int i = 0; i < actual.size(); ++i) {
+        if (std::isnan(expected.at(i)) != std::isnan(actual.at(i)))
+            return false;
+        if (!std::isnan(expected.at(i)) && std::abs(actual.at(i) - expected.at(i)) > 0.05)
+            return false;
+    }
+    return true;
+}
+
+QString rates(const QVector<double> &values)
+{
+    QStringList texts;
+    for (double v : values)
+        texts.append(QString::number(v));
+    return texts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class TestParticipantReports : public QObject
@@ -100,6 +130,8 @@ private slots:
         for (const char *expected :
              {"Participant 17", "Date of birth: 2010-04-02", "Age at testing: 3 years 11 months",
               "Gender: F", "Handedness: R", "Flags: none", "Game runs: 6",
+              "Files that failed processing: 0", "Session settings: not recorded",
+              "Report created:", "Participant 17 - page 1 of",
               // Farm Animals (complete-mixed): 200 animals, 30 sheep, 24 touched.
               "Animals shown 200", "Sheep touched (hits) 24", "Sheep not touched (omissions) 6",
               "Other animals touched (commissions) 17", "Mean response time of hits 500 ms",
@@ -108,7 +140,7 @@ private slots:
               "Baseline 25 25 25 0 0 496 100", "Block 2 25 14 14 0 0 500 0",
               "Normal 20 17 994 100 28.4",
               // Jack in the Box, the last task; the towers' totals.
-              "10 6 3 3 5000 1633", "All 56 63 13 87.5 9 of 14",
+              "10 6 3 3 5000 1633", "All 56 63 13 87.5 9 of 14 played",
               "Warning: This run did not end normally: it was interrupted.",
               "Hits, omissions and commissions per quarter of the run",
               "Response time over the run", "Response time per block", "Accuracy per block",
@@ -137,29 +169,80 @@ private slots:
               "Mean response time of hits 418 ms",
               "Warning: This run did not end normally: it was interrupted.",
               "Warning: This run did not end normally: the file ends without its closing line.",
-              "All 6 9 3 20.5 2 of 3"}) {
+              "All 6 9 3 20.5 2 of 3 played"}) {
             QVERIFY2(text23.contains(QLatin1String(expected)), expected);
         }
         QVERIFY(text23.indexOf(QLatin1String("Farm Animals")) <
                 text23.indexOf(QLatin1String("Monkey Towers")));
     }
 
-    // Farm Animals: the quarters count hits, omissions and commissions of the records
-    // in order, and the response-time plot has one point per response at its stimulus.
-    void farmAnimalsPlotData()
+    void quarterRates_data()
     {
-        const QString relative = QStringLiteral("reports/cpt-interrupted-quoted-flags.csv");
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QStringList>("categories");
+        QTest::addColumn<QStringList>("denominators");
+        QTest::addColumn<QVector<double>>("hits");
+        QTest::addColumn<QVector<double>>("omissions");
+        QTest::addColumn<QVector<double>>("commissions");
+        const QStringList fifties{"1-50", "51-100", "101-150", "151-200"};
+        const QStringList shown{"9 sheep, 41 other", "4 sheep, 46 other", "8 sheep, 42 other",
+                                "9 sheep, 41 other"};
+        // Every sheep touched: 100 % in each quarter, although the quarters showed 9, 4,
+        // 8 and 9 sheep.
+        QTest::newRow("perfect run") << QStringLiteral("processing/cpt/complete-all-hits.csv")
+                                     << fifties << shown << QVector<double>{100, 100, 100, 100}
+                                     << QVector<double>{0, 0, 0, 0} << QVector<double>{0, 0, 0, 0};
+        QTest::newRow("nothing touched")
+            << QStringLiteral("processing/cpt/complete-no-response.csv") << fifties << shown
+            << QVector<double>{0, 0, 0, 0} << QVector<double>{100, 100, 100, 100}
+            << QVector<double>{0, 0, 0, 0};
+        QTest::newRow("mixed") << QStringLiteral("processing/cpt/complete-mixed.csv") << fifties
+                               << shown << QVector<double>{100, 100, 100, 100.0 * 3 / 9}
+                               << QVector<double>{0, 0, 0, 100.0 * 6 / 9}
+                               << QVector<double>{100.0 * 5 / 41, 100.0 * 4 / 46, 100.0 * 4 / 42,
+                                                  100.0 * 4 / 41};
+        QTest::newRow("interrupted after eight")
+            << QStringLiteral("reports/cpt-interrupted-quoted-flags.csv")
+            << QStringList{"1-2", "3-4", "5-6", "7-8"}
+            << QStringList{"1 sheep, 1 other", "1 sheep, 1 other", "1 sheep, 1 other",
+                           "1 sheep, 1 other"}
+            << QVector<double>{100, 0, 100, 100} << QVector<double>{0, 100, 0, 0}
+            << QVector<double>{0, 100, 0, 0};
+    }
+
+    // Farm Animals per quarter: rates of the quarter's own sheep and other animals,
+    // with the numbers shown under each quarter, never raw counts.
+    void quarterRates()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QStringList, categories);
+        QFETCH(QStringList, denominators);
+        QFETCH(QVector<double>, hits);
+        QFETCH(QVector<double>, omissions);
+        QFETCH(QVector<double>, commissions);
         const ReportSection section = ReportModel::section(runOf(relative, QStringLiteral("cpt")));
         const ReportChart *quarters = chartTitled(
             section, QStringLiteral("Hits, omissions and commissions per quarter of the run"));
         QVERIFY(quarters);
         QCOMPARE(quarters->kind, ReportChart::Kind::Bars);
-        QCOMPARE(quarters->categories, (QStringList{"1-2", "3-4", "5-6", "7-8"}));
+        QCOMPARE(quarters->yMaximum, 100.0);
+        QCOMPARE(quarters->yTitle, QStringLiteral("Rate (%)"));
+        QCOMPARE(quarters->categories, categories);
+        QCOMPARE(quarters->categoryNotes, denominators);
         QCOMPARE(quarters->series.size(), 3);
-        QCOMPARE(quarters->series.at(0).values, (QVector<double>{1, 0, 1, 1})); // hits
-        QCOMPARE(quarters->series.at(1).values, (QVector<double>{0, 1, 0, 0})); // omissions
-        QCOMPARE(quarters->series.at(2).values, (QVector<double>{0, 1, 0, 0})); // commissions
+        QCOMPARE(quarters->series.at(0).name, QStringLiteral("Hits (% of sheep)"));
+        QCOMPARE(quarters->series.at(2).name, QStringLiteral("Commissions (% of other animals)"));
+        const QVector<QVector<double>> expected{hits, omissions, commissions};
+        for (int s = 0; s < 3; ++s)
+            QVERIFY2(sameRates(quarters->series.at(s).values, expected.at(s)),
+                     qPrintable(rates(quarters->series.at(s).values)));
+    }
 
+    // Farm Animals: the response-time plot has one point per response at its stimulus.
+    void farmAnimalsResponseTimes()
+    {
+        const QString relative = QStringLiteral("reports/cpt-interrupted-quoted-flags.csv");
+        const ReportSection section = ReportModel::section(runOf(relative, QStringLiteral("cpt")));
         const ReportChart *times =
             chartTitled(section, QStringLiteral("Response time over the run"));
         QVERIFY(times);
@@ -183,49 +266,273 @@ private slots:
         QCOMPARE(times->series.at(1).points, commissions);
     }
 
-    void towerPlotData_data()
+    void noHits_data()
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("gameId");
-        QTest::newRow("Sleepy Squirrels, interrupted")
-            << QStringLiteral("processing/londontowers/interrupted.csv")
-            << QStringLiteral("londontowers");
-        QTest::newRow("Sleepy Squirrels, complete")
-            << QStringLiteral("processing/londontowers/complete.csv")
-            << QStringLiteral("londontowers");
-        QTest::newRow("Monkey Towers, complete")
-            << QStringLiteral("processing/monkeytowers/complete.csv")
-            << QStringLiteral("monkeytowers");
-        QTest::newRow("Monkey Towers, cut off")
-            << QStringLiteral("reports/monkeytowers-cut-off.csv") << QStringLiteral("monkeytowers");
+        QTest::addColumn<QString>("label"); // first column of the row
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("chart"); // the plot that has nothing to show
+        const QString cpt = QStringLiteral("processing/cpt/complete-no-response.csv");
+        const QString rtPlot = QStringLiteral("Response time over the run");
+        QTest::newRow("mean") << cpt << "cpt"
+                              << "Mean response time of hits" << 1 << "no hits" << rtPlot;
+        QTest::newRow("spread") << cpt << "cpt"
+                                << "Spread of hit response times (SD)" << 1 << "no hits" << rtPlot;
+        QTest::newRow("d'") << cpt << "cpt"
+                            << "Sensitivity (d')" << 1 << "no animal touched" << rtPlot;
+        QTest::newRow("beta") << cpt << "cpt"
+                              << "Response bias (ln beta)" << 1 << "no animal touched" << rtPlot;
+        const QString gonogo = QStringLiteral("gonogo-no-touch.csv");
+        const QString blockPlot = QStringLiteral("Response time per block");
+        QTest::newRow("Go or No Go mean") << gonogo << "gonogo"
+                                          << "Baseline" << 6 << "no hits" << blockPlot;
+        QTest::newRow("Go or No Go SD") << gonogo << "gonogo"
+                                        << "Block 2" << 7 << "no hits" << blockPlot;
+        const QString stroop = QStringLiteral("stroop-all-wrong.csv");
+        const QString sectionPlot = QStringLiteral("Response time per section");
+        QTest::newRow("Boys and Girls mean") << stroop << "stroop"
+                                             << "Normal" << 3 << "none correct" << sectionPlot;
     }
 
-    // Moves, target moves and solved per puzzle are the record's fields, puzzle by
-    // puzzle, for both tower games (whose records differ in their columns).
-    void towerPlotData()
+    // A child who touched nothing has no response time: no "0 ms", no d' made of
+    // clamped rates, and a plot with nothing on it says so instead of drawing axes.
+    void noHits()
     {
         QFETCH(QString, relative);
         QFETCH(QString, gameId);
+        QFETCH(QString, label);
+        QFETCH(int, column);
+        QFETCH(QString, shown);
+        QFETCH(QString, chart);
+        QString path = dataFile(relative);
+        if (!QFileInfo::exists(path)) {
+            // Made from a complete run with every answer turned into a miss.
+            const bool gonogo = gameId == QLatin1String("gonogo");
+            QByteArray bytes = DataFile::bytes(
+                dataFile(gonogo ? QStringLiteral("processing/gonogo/complete.csv")
+                                : QStringLiteral("processing/stroop/baseline-and-normal.csv")));
+            QList<QByteArray> lines = bytes.split('\n');
+            bool records = false;
+            for (QByteArray &line : lines) {
+                if (line.startsWith("GameTime")) {
+                    records = true;
+                    continue;
+                }
+                if (!records || line.startsWith("Section") || line.startsWith("Game Complete") ||
+                    line.isEmpty())
+                    continue;
+                QList<QByteArray> fields = line.split(',');
+                if (gonogo) {
+                    fields[4] = "false";
+                    fields[5] = fields.at(3) == "true" ? "omission" : "";
+                    fields[6] = "0";
+                } else {
+                    fields[4] = "incorrect";
+                }
+                line = fields.join(',');
+            }
+            path = m_dir->filePath(relative);
+            QVERIFY(DataFile::write(path, lines.join('\n')));
+        }
+        const ReportSection section = ReportModel::section(GameRun::read(path, gameId));
+        bool found = false;
+        for (const QStringList &row : section.measures.rows) {
+            if (row.value(0) == label) {
+                QCOMPARE(row.value(column), shown);
+                found = true;
+            }
+        }
+        QVERIFY2(found, qPrintable(label));
+        const ReportChart *plot = chartTitled(section, chart);
+        QVERIFY(plot);
+        for (const ChartSeries &series : plot->series) {
+            QVERIFY(series.points.isEmpty());
+            for (double v : series.values)
+                QVERIFY(std::isnan(v));
+        }
+        QVERIFY(!plot->emptyText.isEmpty());
+    }
+
+    void towerPuzzles_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("gameId");
+        QTest::addColumn<int>("played");
+        QTest::addColumn<QString>("solved");         // the totals row
+        QTest::addColumn<QString>("notReachedNote"); // empty: every puzzle played
+        QTest::newRow("Sleepy Squirrels, interrupted")
+            << QStringLiteral("processing/londontowers/interrupted.csv")
+            << QStringLiteral("londontowers") << 3 << QStringLiteral("2 of 3 played") << QString();
+        QTest::newRow("Sleepy Squirrels, complete")
+            << QStringLiteral("processing/londontowers/complete.csv")
+            << QStringLiteral("londontowers") << 14 << QStringLiteral("10 of 14 played")
+            << QString();
+        // Both puzzles of level 4 failed: the game wrote puzzles 9 to 14 with no move and
+        // as solved.
+        QTest::newRow("Sleepy Squirrels, stopped early")
+            << QStringLiteral("reports/londontowers-stopped-early.csv")
+            << QStringLiteral("londontowers") << 8 << QStringLiteral("5 of 8 played")
+            << QStringLiteral("Puzzles not reached: 9, 10, 11, 12, 13, 14.");
+        QTest::newRow("Monkey Towers, complete")
+            << QStringLiteral("processing/monkeytowers/complete.csv")
+            << QStringLiteral("monkeytowers") << 14 << QStringLiteral("9 of 14 played")
+            << QString();
+        QTest::newRow("Monkey Towers, stopped early")
+            << QStringLiteral("reports/monkeytowers-stopped-early.csv")
+            << QStringLiteral("monkeytowers") << 6 << QStringLiteral("4 of 6 played")
+            << QStringLiteral("Puzzles not reached: 7, 8, 9, 10, 11, 12, 13, 14.");
+        QTest::newRow("Monkey Towers, cut off")
+            << QStringLiteral("reports/monkeytowers-cut-off.csv") << QStringLiteral("monkeytowers")
+            << 3 << QStringLiteral("2 of 3 played") << QString();
+    }
+
+    // Each puzzle is numbered by its place in the game with its level (the record's
+    // trial number, shared by two puzzles) beside it. Puzzles the game never came to
+    // are "not reached": in no total, no solved count and no plot.
+    void towerPuzzles()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QString, gameId);
+        QFETCH(int, played);
+        QFETCH(QString, solved);
+        QFETCH(QString, notReachedNote);
         const ReportSection section = ReportModel::section(runOf(relative, gameId));
-        QCOMPARE(section.charts.size(), 1);
+        const ReportTable &table = section.measures;
+        QCOMPARE(table.columns.mid(0, 2), (QStringList{"Puzzle", "Level"}));
+        const QStringList lines = ReportFixtures::records(dataFile(relative));
+        QCOMPARE(table.rows.size(), lines.size() + 1);
+        QCOMPARE(table.rows.last().value(0), QStringLiteral("All"));
+        QCOMPARE(table.rows.last().last(), solved);
+
         const ReportChart &chart = section.charts.first();
-        QCOMPARE(chart.series.size(), 2);
         QCOMPARE(chart.series.at(0).name, QStringLiteral("Moves"));
         QCOMPARE(chart.series.at(1).name, QStringLiteral("Target moves"));
-        QCOMPARE(chart.marksTitle, QStringLiteral("Solved"));
-
-        const QStringList lines = ReportFixtures::records(dataFile(relative));
-        QVERIFY(!lines.isEmpty());
-        QCOMPARE(chart.categories.size(), lines.size());
+        QVERIFY(chart.counts);
+        QCOMPARE(chart.categories.size(), played);
+        QCOMPARE(chart.marks.size(), played);
         for (int i = 0; i < lines.size(); ++i) {
             const QStringList fields = lines.at(i).split(QLatin1Char(','));
-            QCOMPARE(chart.categories.at(i), fields.at(0));
+            const QStringList &row = table.rows.at(i);
+            QCOMPARE(row.value(0), QString::number(i + 1));
+            QCOMPARE(row.value(1), fields.at(0));
+            QCOMPARE(row.value(2), fields.at(1));
+            if (i >= played) {
+                QCOMPARE(row.last(), QStringLiteral("not reached"));
+                QCOMPARE(row.value(3), QString()); // no moves shown
+                continue;
+            }
+            QCOMPARE(row.value(3), fields.at(3));
+            QCOMPARE(row.last(), fields.last() == QLatin1String("true") ? QStringLiteral("yes")
+                                                                        : QStringLiteral("no"));
+            QCOMPARE(chart.categories.at(i), QString::number(i + 1));
             QCOMPARE(chart.series.at(0).values.at(i), fields.at(3).toDouble());
             QCOMPARE(chart.series.at(1).values.at(i), fields.at(1).toDouble());
             QCOMPARE(chart.marks.at(i), fields.last() == QLatin1String("true"));
         }
-        // The table has a row per puzzle and one for the whole game.
-        QCOMPARE(section.measures.rows.size(), lines.size() + 1);
+        const QString notes = section.notes.join(QLatin1Char('\n'));
+        if (notReachedNote.isEmpty())
+            QVERIFY2(!notes.contains(QLatin1String("not reached")), qPrintable(notes));
+        else
+            QVERIFY2(notes.contains(notReachedNote), qPrintable(notes));
+    }
+
+    void notReachedRecord_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("withFirstMove");
+        QTest::addColumn<bool>("notReached");
+        QTest::newRow("Sleepy Squirrels, written at the end as solved")
+            << "5,5,11,0,0,0,0,true" << true << true;
+        QTest::newRow("Monkey Towers, written at the end") << "4,4,10,0,0,0,false" << false << true;
+        // Skipped without a move: the child was at the puzzle for a while.
+        QTest::newRow("skipped without a move") << "2,2,8,0,0,5120,false" << false << false;
+        QTest::newRow("played") << "1,1,7,1,0,0,2000,true" << true << false;
+        QTest::newRow("an error, no legal move") << "3,3,9,0,1,0,0,false" << true << false;
+    }
+
+    void notReachedRecord()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, withFirstMove);
+        QFETCH(bool, notReached);
+        const TowerRecord record =
+            parseTowerRecord(line, withFirstMove ? TowerRecord::Layout::WithFirstMoveTime
+                                                 : TowerRecord::Layout::WithoutFirstMoveTime);
+        QCOMPARE(ReportModel::notReached(record), notReached);
+    }
+
+    void outlierLimit_data()
+    {
+        QTest::addColumn<QVector<double>>("times");
+        QTest::addColumn<double>("limit"); // NaN: too few times to look
+        QTest::newRow("three times") << QVector<double>{1000, 2000, 2402144} << qQNaN();
+        // Q1 1150, Q3 1450 (linear interpolation), IQR 300.
+        QTest::newRow("four times") << QVector<double>{1600, 1000, 1400, 1200} << 2350.0;
+        QTest::newRow("all alike") << QVector<double>{2000, 2000, 2000, 2000, 2000} << 2000.0;
+        QTest::newRow("with a far one")
+            << QVector<double>{1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 2402144}
+            << 1600 + 3 * 400.0;
+    }
+
+    void outlierLimit()
+    {
+        QFETCH(QVector<double>, times);
+        QFETCH(double, limit);
+        const double actual = ReportModel::outlierLimit(times);
+        if (std::isnan(limit))
+            QVERIFY(std::isnan(actual));
+        else
+            QCOMPARE(actual, limit);
+    }
+
+    void boxesOutliers_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QStringList>("means"); // the mean column, task by task
+        QTest::addColumn<QStringList>("notes"); // each found in the notes
+        QTest::addColumn<bool>("marked");
+        // The child left the table during the first search: 2,402,144 ms.
+        QTest::newRow("one trial of 40 minutes")
+            << QStringLiteral("reports/boxes-long-trial.csv")
+            << QStringList{"1202352 *", "2000", "1200", "1100", "2000", "3000"}
+            << QStringList{"Outlier rule: a found time above Q3 + 3 x IQR of all found times of "
+                           "this run",
+                           "here above 14000 ms",
+                           "Task 1: outlier trial 2, 2402144 ms. The mean of its other trials "
+                           "is 2560 ms."}
+            << true;
+        QTest::newRow("no outlier") << QStringLiteral("processing/boxes/complete.csv")
+                                    << QStringList{"2000", "2000", "1200", "1100", "2000", "3000"}
+                                    << QStringList{"Outlier rule:", "here above 14000 ms"} << false;
+        QTest::newRow("too few times")
+            << QStringLiteral("processing/boxes/interrupted-first-task.csv") << QStringList()
+            << QStringList{"Outliers are not looked for: the run has fewer than 4 found times."}
+            << false;
+    }
+
+    // Jack in the Box: a found time far beyond the run's others is marked beside its
+    // task's mean, the rule is on the report, and the mean without it is given.
+    void boxesOutliers()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QStringList, means);
+        QFETCH(QStringList, notes);
+        QFETCH(bool, marked);
+        const ReportSection section =
+            ReportModel::section(runOf(relative, QStringLiteral("boxes")));
+        QStringList shown;
+        for (const QStringList &row : section.measures.rows)
+            shown.append(row.value(4));
+        QCOMPARE(shown.mid(0, means.size()), means);
+        QCOMPARE(shown.join(QString()).contains(QLatin1Char('*')), marked);
+        const QString all = section.notes.join(QLatin1Char('\n'));
+        for (const QString &note : notes)
+            QVERIFY2(all.contains(note), qPrintable(all));
+        // One wording for the two kinds of error, as the manual has it.
+        QVERIFY(section.measures.columns.contains(QStringLiteral("Within-trial errors")));
+        QVERIFY(section.measures.columns.contains(QStringLiteral("Between-trial errors")));
     }
 
     // Jack in the Box: the errors of each completed task, summed over its trials.
@@ -316,6 +623,178 @@ private slots:
         QVERIFY(sections);
         QCOMPARE(sections->categories, (QStringList{"Baseline", "Normal"}));
         QCOMPARE(sections->series.first().values, (QVector<double>{95, 85}));
+    }
+
+    void participantOfFailedFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("userId");
+        const QByteArray good = "Game Name,cpt\nParticipant,17\nFlags,none\nDate of Birth,"
+                                "2010-04-02\nGender,F\nHandedness,R\nTest Date,2014-03-07\n"
+                                "***DATA***\nGameTime\n1,2\n";
+        QTest::newRow("header") << "cpt 2014-03-07 2-06-10-PM.csv" << good << true << 17;
+        // The header is what the summaries group by.
+        QTest::newRow("header before name")
+            << "cpt 2014-03-07 2-06-10-PM UID-23.csv" << good << true << 17;
+        QTest::newRow("unreadable header, id in name")
+            << "cpt 2014-03-07 2-06-10-PM UID-23.csv" << QByteArray("Participant;23\n") << true
+            << 23;
+        QTest::newRow("id in header not a number")
+            << "cpt 2014-03-07 2-06-10-PM UID-23.csv"
+            << QByteArray(good).replace("Participant,17", "Participant,x") << true << 23;
+        QTest::newRow("file gone, id in name")
+            << "cpt 2014-03-07 2-06-10-PM UID-5.csv" << QByteArray() << true << 5;
+        QTest::newRow("nowhere") << "cpt 2014-03-07.csv" << QByteArray("junk\n") << false << 0;
+        QTest::newRow("not an id") << "cpt 2014-03-07 XUID-5.csv" << QByteArray() << false << 0;
+    }
+
+    // A failed file goes into the report of the participant its header names, else the
+    // one its name names; one whose participant cannot be known goes into none.
+    void participantOfFailedFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, known);
+        QFETCH(int, userId);
+        const QString path = m_dir->filePath(name);
+        if (!bytes.isEmpty())
+            QVERIFY(DataFile::write(path, bytes));
+        int found = -1;
+        QCOMPARE(RunExtras::participantOf(path, name, &found), known);
+        if (known)
+            QCOMPARE(found, userId);
+    }
+
+    // The files of a participant that failed processing are listed in the report with
+    // the processing error messages; the other participant's report lists none.
+    void failedFilesListed()
+    {
+        QStringList files = ReportFixtures::place(m_dir->filePath(QStringLiteral("in")));
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        // Three more files of participant 17 that give no row: a bad record, a header
+        // that does not read (the id is in the name only), a run without records; and
+        // one whose participant cannot be known.
+        QByteArray bad = DataFile::bytes(dataFile(QStringLiteral("reports/cpt-bad-record.csv")));
+        bad.replace("Participant,31", "Participant,17");
+        const QString badRecord = QStringLiteral("cpt 2014-03-07 3-00-00-PM UID-17.csv");
+        QVERIFY(DataFile::write(in + QLatin1Char('/') + badRecord, bad));
+        const QString badHeader = QStringLiteral("boxes 2014-03-07 3-10-00-PM UID-17.csv");
+        QVERIFY(DataFile::write(
+            in + QLatin1Char('/') + badHeader,
+            DataFile::bytes(dataFile(QStringLiteral("processing/header/missing-test-date.csv")))));
+        const QString empty = QStringLiteral("monkeytowers 2014-03-07 3-20-00-PM UID-17.csv");
+        QByteArray noRecords =
+            DataFile::bytes(dataFile(QStringLiteral("processing/monkeytowers/no-records.csv")));
+        QVERIFY(DataFile::write(in + QLatin1Char('/') + empty, noRecords));
+        const QString unknown = QStringLiteral("stroop 2014-03-07 3-30-00-PM.csv");
+        QVERIFY(DataFile::write(in + QLatin1Char('/') + unknown, "junk\n"));
+        for (const QString &name : {badRecord, badHeader, empty, unknown})
+            files.append(in + QLatin1Char('/') + name);
+
+        ProcessDataController controller;
+        controller.setWriteReports(true);
+        QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(controller.failedCount(), 5);
+        const QString folder = controller.outputFolder() + QLatin1Char('/');
+        const QDateTime stamp = controller.processTime();
+        QCOMPARE(controller.extraFiles(),
+                 (QStringList{folder + RunExtras::reportFileName(17, stamp),
+                              folder + RunExtras::reportFileName(23, stamp)}));
+        const QString text17 = pdfText(folder + RunExtras::reportFileName(17, stamp));
+        for (const QString &expected :
+             {QStringLiteral("Game runs: 6"), QStringLiteral("Files that failed processing: 3"),
+              badRecord + QStringLiteral(" Error reading file data."),
+              badHeader + QStringLiteral(" Error reading file header."),
+              empty + QStringLiteral(" No data in file")}) {
+            QVERIFY2(text17.contains(expected), qPrintable(expected));
+        }
+        QVERIFY(!text17.contains(unknown));
+        QVERIFY(!text17.contains(ReportFixtures::failingName()));
+        const QString text23 = pdfText(folder + RunExtras::reportFileName(23, stamp));
+        QVERIFY(text23.contains(QLatin1String("Files that failed processing: 0")));
+        QVERIFY(!text23.contains(badRecord));
+    }
+
+    // The first page says when and with what the report was made and the session
+    // settings; every page says whose report it is and which page.
+    void firstPageAndFooter()
+    {
+        GameRun cpt = runOf(QStringLiteral("processing/cpt/complete-mixed.csv"), "cpt");
+        GameRun boxes = runOf(QStringLiteral("processing/boxes/complete.csv"), "boxes");
+        ReportSection cptSection = ReportModel::section(cpt);
+        ReportSection boxesSection = ReportModel::section(boxes);
+        const QDateTime created(QDate(2024, 5, 6), QTime(10, 30));
+        const ParticipantReport report = ReportModel::participantReport(
+            {{cpt, cptSection}, {boxes, boxesSection}},
+            {{QStringLiteral("a.csv"), QStringLiteral("Error reading file data.")},
+             {QStringLiteral("b.csv"), QString()}},
+            created);
+        QCOMPARE(report.origin,
+                 (ReportLines{{"Report created", "2024-05-06 10:30"},
+                              {"Software", QStringLiteral("Zuvuzizov " ZUVUZIZOV_VERSION)}}));
+        QCOMPARE(report.settings, (ReportLines{{"Session settings", "not recorded"}}));
+        QCOMPARE(ReportModel::pageFooter(report, 2, 5),
+                 QStringLiteral("Participant 17 - page 2 of 5"));
+        QCOMPARE(linesOf(report.details).value(QStringLiteral("Files that failed processing")),
+                 QStringLiteral("2"));
+        QCOMPARE(report.failedFiles.size(), 2);
+        QCOMPARE(report.failedFiles.at(0).reason, QStringLiteral("Error reading file data."));
+        QCOMPARE(report.failedFiles.at(1).reason,
+                 QStringLiteral("no summary row; processing gave no reason"));
+
+        // The settings the sessions recorded: one list when all agree, each session's
+        // own where they differ.
+        const ReportLines settings{{"Language", "English"}, {"Sound", "on"}};
+        cptSection.settings = settings;
+        boxesSection.settings = settings;
+        QCOMPARE(
+            ReportModel::participantReport({{cpt, cptSection}, {boxes, boxesSection}}).settings,
+            settings);
+        boxesSection.settings = {};
+        boxes.header.testDate = QDate(2014, 3, 9);
+        boxesSection.when = QStringLiteral("2014-03-09 9:00 AM");
+        const ReportLines both =
+            ReportModel::participantReport({{cpt, cptSection}, {boxes, boxesSection}}).settings;
+        QCOMPARE(both.size(), 3);
+        QCOMPARE(both.at(0), qMakePair(QStringLiteral("Language, session of 2014-03-07 2:06 PM"),
+                                       QStringLiteral("English")));
+        QCOMPARE(both.at(2),
+                 qMakePair(QStringLiteral("Session settings, session of 2014-03-09 9:00 AM"),
+                           QStringLiteral("not recorded")));
+    }
+
+    void missingValues_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("gender") << QByteArray("Gender,F\n") << QByteArray("Gender,\n") << "Gender";
+        QTest::newRow("handedness")
+            << QByteArray("Handedness,R\n") << QByteArray("Handedness,\n") << "Handedness";
+        QTest::newRow("birth date") << QByteArray("Date of Birth,2010-04-02\n")
+                                    << QByteArray("Date of Birth,\n") << "Date of birth";
+        QTest::newRow("age") << QByteArray("Date of Birth,2010-04-02\n")
+                             << QByteArray("Date of Birth,someday\n") << "Age at testing";
+    }
+
+    // One word for a value the file does not hold.
+    void missingValues()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, label);
+        QByteArray bytes =
+            DataFile::bytes(dataFile(QStringLiteral("processing/cpt/complete-mixed.csv")));
+        QVERIFY(bytes.contains(from));
+        bytes.replace(from, to);
+        const QString path =
+            m_dir->filePath(QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"));
+        QVERIFY(DataFile::write(path, bytes));
+        const ParticipantReport report =
+            ReportModel::participantReport(QList<GameRun>{GameRun::read(path, "cpt")});
+        QCOMPARE(linesOf(report.details).value(label), QStringLiteral("not recorded"));
     }
 
     void ageAtTesting_data()

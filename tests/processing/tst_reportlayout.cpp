@@ -1,0 +1,257 @@
+#include "datafile.h"
+#include "reportfixtures.h"
+#include "testenvironment.h"
+
+#include "processing/gamerun.h"
+#include "processing/reportmodel.h"
+#include "processing/reportwriter.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QtTest>
+
+#include <functional>
+
+// The drawn participant report: every text inside its page and its room, none over
+// another, on reports from realistic files and from values that push the layout.
+
+using ReportWriter::DrawnText;
+
+Q_DECLARE_METATYPE(std::function<ParticipantReport()>)
+
+namespace {
+
+using Build = std::function<ParticipantReport()>;
+
+GameRun runOf(const QString &relative, const QString &gameId)
+{
+    return GameRun::read(DataFile::fixture(relative), gameId);
+}
+
+ParticipantReport reportOf(const QList<GameRun> &runs, const QList<FailedFile> &failed = {})
+{
+    QList<QPair<GameRun, ReportSection>> sections;
+    for (const GameRun &run : runs)
+        sections.append({run, ReportModel::section(run)});
+    return ReportModel::participantReport(sections, failed,
+                                          QDateTime(QDate(2024, 5, 6), QTime(10, 30)));
+}
+
+QVector<DrawnText> drawn(const ParticipantReport &report, int *pages = nullptr)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVector<DrawnText> texts;
+    if (!ReportWriter::draw(report, &buffer, &texts))
+        qFatal("report not drawn");
+    if (pages) {
+        *pages = 0;
+        for (const DrawnText &text : qAsConst(texts))
+            *pages = std::max(*pages, text.page + 1);
+    }
+    return texts;
+}
+
+QString describe(const DrawnText &text)
+{
+    const QRectF &b = text.box;
+    return QStringLiteral("\"%1\" on page %2 at %3,%4 %5x%6")
+        .arg(text.text.left(60))
+        .arg(text.page + 1)
+        .arg(b.x())
+        .arg(b.y())
+        .arg(b.width())
+        .arg(b.height());
+}
+
+// The first fault of the layout, empty when there is none.
+QString layoutFault(const QVector<DrawnText> &texts)
+{
+    const QRectF page(QPointF(0, 0), ReportWriter::pageSize());
+    // Every printer prints half an inch from the edge.
+    const QRectF printable = page.adjusted(36, 36, -36, -36);
+    for (const DrawnText &text : texts) {
+        if (!printable.contains(text.box))
+            return QStringLiteral("off the page: ") + describe(text);
+        if (!text.room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.box))
+            return QStringLiteral("out of its room: ") + describe(text);
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        const QRectF a = texts.at(i).box.adjusted(0.3, 0.3, -0.3, -0.3);
+        for (int j = i + 1; j < texts.size(); ++j) {
+            if (texts.at(j).page == texts.at(i).page &&
+                a.intersects(texts.at(j).box.adjusted(0.3, 0.3, -0.3, -0.3)))
+                return QStringLiteral("overlap: ") + describe(texts.at(i)) +
+                       QStringLiteral(" and ") + describe(texts.at(j));
+        }
+    }
+    return QString();
+}
+
+QList<GameRun> dayOf(int userId)
+{
+    QList<GameRun> runs;
+    for (const ReportFixtures::Placed &file : ReportFixtures::testingDay()) {
+        if (!file.name.contains(QStringLiteral("UID-%1.").arg(userId)))
+            continue;
+        GameRun run = runOf(file.fixture, file.name.section(QLatin1Char(' '), 0, 0));
+        run.fileName = file.name;
+        runs.append(run);
+    }
+    return runs;
+}
+
+const QString longWord = QString(240, QLatin1Char('x'));
+
+} // namespace
+
+class TestReportLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingClipsOrOverlaps_data()
+    {
+        QTest::addColumn<Build>("build");
+        QTest::newRow("testing day, participant 17") << Build([] {
+            return reportOf(dayOf(17), {{ReportFixtures::failingName(),
+                                         QStringLiteral("Error reading file data.")}});
+        });
+        QTest::newRow("testing day, participant 23") << Build([] { return reportOf(dayOf(23)); });
+        QTest::newRow("stopped early, perfect, silent, an outlier") << Build([] {
+            return reportOf(
+                {runOf(QStringLiteral("reports/londontowers-stopped-early.csv"),
+                       QStringLiteral("londontowers")),
+                 runOf(QStringLiteral("reports/monkeytowers-stopped-early.csv"),
+                       QStringLiteral("monkeytowers")),
+                 runOf(QStringLiteral("reports/boxes-long-trial.csv"), QStringLiteral("boxes")),
+                 runOf(QStringLiteral("processing/cpt/complete-all-hits.csv"),
+                       QStringLiteral("cpt")),
+                 runOf(QStringLiteral("processing/cpt/complete-no-response.csv"),
+                       QStringLiteral("cpt"))});
+        });
+        // Values from the files without a place to break: names, flags, a condition.
+        QTest::newRow("long names") << Build([] {
+            GameRun cpt =
+                runOf(QStringLiteral("processing/cpt/complete-mixed.csv"), QStringLiteral("cpt"));
+            cpt.fileName = QStringLiteral("cpt ") + longWord + QStringLiteral(".csv");
+            cpt.condition = longWord;
+            cpt.header.user.flags = longWord + QStringLiteral(" and ") + longWord;
+            cpt.header.user.gender = longWord;
+            GameRun gonogo =
+                runOf(QStringLiteral("processing/gonogo/complete.csv"), QStringLiteral("gonogo"));
+            for (GameRunRecord &record : gonogo.records) {
+                if (record.section != QLatin1String("baseline"))
+                    record.section = longWord + record.section;
+            }
+            QList<QPair<GameRun, ReportSection>> sections{{cpt, ReportModel::section(cpt)},
+                                                          {gonogo, ReportModel::section(gonogo)}};
+            sections[0].second.settings = {{longWord, longWord},
+                                           {QStringLiteral("Sound"), QStringLiteral("on")}};
+            sections[1].second.settings = sections[0].second.settings;
+            return ReportModel::participantReport(sections,
+                                                  {{longWord + QStringLiteral(".csv"), longWord}});
+        });
+        QTest::newRow("many failed files") << Build([] {
+            QList<FailedFile> failed;
+            for (int i = 0; i < 90; ++i)
+                failed.append({QStringLiteral("cpt 2014-03-07 %1-00-00-PM UID-17.csv").arg(i),
+                               QStringLiteral("Error reading file data.")});
+            return reportOf({runOf(QStringLiteral("processing/monkeytowers/complete.csv"),
+                                   QStringLiteral("monkeytowers"))},
+                            failed);
+        });
+    }
+
+    // No text runs off its page or out of the room it was given, and none is drawn over
+    // another: axis titles, legends, bar values, tables and the footer all keep apart.
+    // Every page names the participant and its number.
+    void nothingClipsOrOverlaps()
+    {
+        QFETCH(Build, build);
+        const ParticipantReport report = build();
+        int pages = 0;
+        const QVector<DrawnText> texts = drawn(report, &pages);
+        QVERIFY(pages >= 1);
+        const QString fault = layoutFault(texts);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        for (int page = 0; page < pages; ++page) {
+            const QString footer = ReportModel::pageFooter(report, page + 1, pages);
+            QVERIFY2(
+                std::any_of(texts.begin(), texts.end(),
+                            [&](const DrawnText &t) { return t.page == page && t.text == footer; }),
+                qPrintable(footer));
+        }
+    }
+
+    // However a table falls on the pages, its last row ("All") is never alone on a
+    // page: the row before it goes along.
+    void lastRowNeverAlone()
+    {
+        const GameRun run = runOf(QStringLiteral("processing/monkeytowers/complete.csv"),
+                                  QStringLiteral("monkeytowers"));
+        ReportSection section = ReportModel::section(run);
+        const QStringList totals = section.measures.rows.takeLast();
+        const QStringList row = section.measures.rows.first();
+        // Tables of one row more each time, longer than a page, so that the break
+        // falls before every one of a page's rows in turn.
+        for (int rows = 40; rows < 110; ++rows) {
+            ReportSection longer = section;
+            longer.measures.rows.clear();
+            for (int i = 1; i <= rows; ++i) {
+                QStringList numbered = row;
+                numbered[0] = QString::number(i);
+                longer.measures.rows.append(numbered);
+            }
+            longer.measures.rows.append(totals);
+            const QVector<DrawnText> texts = drawn(ReportModel::participantReport({{run, longer}}));
+            const auto all = std::find_if(texts.begin(), texts.end(), [](const DrawnText &t) {
+                return t.text == QLatin1String("All");
+            });
+            QVERIFY(all != texts.end());
+            const auto before = std::find_if(texts.begin(), texts.end(), [&](const DrawnText &t) {
+                return t.text == QString::number(rows) &&
+                       std::abs(t.box.left() - all->box.left()) < 1;
+            });
+            QVERIFY(before != texts.end());
+            QVERIFY2(before->page == all->page, qPrintable(QString::number(rows)));
+            const QString fault = layoutFault(texts);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+    }
+
+    void plotsShowOnlyWhatThereIs_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("gameId");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        // Nothing touched: the response-time plot says so and has no axis.
+        QTest::newRow("no hits")
+            << QStringLiteral("processing/cpt/complete-no-response.csv") << QStringLiteral("cpt")
+            << QStringList{"No animal was touched: there is no response time to plot."}
+            << QStringList{"Response time (ms)", "Stimulus number", "0.2"};
+        // Counts of errors go in whole steps.
+        QTest::newRow("counts") << QStringLiteral("processing/boxes/complete.csv")
+                                << QStringLiteral("boxes") << QStringList{"Errors", "1", "2"}
+                                << QStringList{"0.5", "1.5", "2.5"};
+    }
+
+    void plotsShowOnlyWhatThereIs()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QString, gameId);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QStringList texts;
+        for (const DrawnText &text : drawn(reportOf({runOf(relative, gameId)})))
+            texts.append(text.text);
+        for (const QString &text : present)
+            QVERIFY2(texts.contains(text), qPrintable(text));
+        for (const QString &text : absent)
+            QVERIFY2(!texts.contains(text), qPrintable(text));
+    }
+};
+
+ZUVUZIZOV_TEST_MAIN(TestReportLayout)
+#include "tst_reportlayout.moc"
