@@ -531,10 +531,6 @@
         <translation>Viertel des Durchgangs (Reiznummern)</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Anzahl</translation>
-    </message>
-    <message>
         <source>Hits</source>
         <translation>Treffer</translation>
     </message>
@@ -667,14 +663,6 @@
         <translation>Kisten</translation>
     </message>
     <message>
-        <source>Within-search errors</source>
-        <translation>Fehler innerhalb der Suche</translation>
-    </message>
-    <message>
-        <source>Between-search errors</source>
-        <translation>Fehler zwischen den Suchen</translation>
-    </message>
-    <message>
         <source>Mean time to find (ms)</source>
         <translation>Mittlere Zeit bis zum Finden (ms)</translation>
     </message>
@@ -735,10 +723,6 @@
         <translation>Gesamt</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
         <source>1 year</source>
         <translation>1 Jahr</translation>
     </message>
@@ -767,20 +751,12 @@
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <source>(none)</source>
-        <translation>(keine)</translation>
-    </message>
-    <message>
         <source>Participant</source>
         <translation>Teilnehmer</translation>
     </message>
     <message>
         <source>Date of birth</source>
         <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Age at testing</source>
@@ -826,6 +802,142 @@
         <source>The files of this participant do not agree on the %1; the values of the latest file are shown.</source>
         <translation>Die Dateien dieses Teilnehmers stimmen nicht überein bei: %1; gezeigt werden die Werte der neuesten Datei.</translation>
     </message>
+    <message>
+        <source>no hits</source>
+        <translation>keine Treffer</translation>
+    </message>
+    <message>
+        <source>no animal touched</source>
+        <translation>kein Tier berührt</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Rate (%)</translation>
+    </message>
+    <message>
+        <source>Hits (% of sheep)</source>
+        <translation>Treffer (% der Schafe)</translation>
+    </message>
+    <message>
+        <source>Omissions (% of sheep)</source>
+        <translation>Auslassungen (% der Schafe)</translation>
+    </message>
+    <message>
+        <source>Commissions (% of other animals)</source>
+        <translation>Fehlreaktionen (% der anderen Tiere)</translation>
+    </message>
+    <message>
+        <source>%1 sheep, %2 other</source>
+        <translation>%1 Schafe, %2 andere</translation>
+    </message>
+    <message>
+        <source>No animals were shown.</source>
+        <translation>Es wurden keine Tiere gezeigt.</translation>
+    </message>
+    <message>
+        <source>No animal was touched: there is no response time to plot.</source>
+        <translation>Kein Tier wurde berührt: Es gibt keine Reaktionszeit zum Darstellen.</translation>
+    </message>
+    <message>
+        <source>No hits in any block: there is no response time to plot.</source>
+        <translation>In keinem Block ein Treffer: Es gibt keine Reaktionszeit zum Darstellen.</translation>
+    </message>
+    <message>
+        <source>none correct</source>
+        <translation>keine richtig</translation>
+    </message>
+    <message>
+        <source>No correct answer in any section: there is no response time to plot.</source>
+        <translation>In keinem Abschnitt eine richtige Antwort: Es gibt keine Reaktionszeit zum Darstellen.</translation>
+    </message>
+    <message>
+        <source>Within-trial errors</source>
+        <translation>Fehler innerhalb des Durchgangs</translation>
+    </message>
+    <message>
+        <source>Between-trial errors</source>
+        <translation>Fehler zwischen Durchgängen</translation>
+    </message>
+    <message>
+        <source>trial %1, %2 ms</source>
+        <translation>Durchgang %1, %2 ms</translation>
+    </message>
+    <message>
+        <source>Task %1: outlier %2.</source>
+        <translation>Aufgabe %1: Ausreißer %2.</translation>
+    </message>
+    <message>
+        <source>The mean of its other trials is %1 ms.</source>
+        <translation>Der Mittelwert der übrigen Durchgänge ist %1 ms.</translation>
+    </message>
+    <message>
+        <source>A within-trial error is opening again a box already opened in the same trial; a between-trial error is opening a box in which Jack was found in an earlier trial of the task.</source>
+        <translation>Ein Fehler innerhalb des Durchgangs ist das erneute Öffnen einer im selben Durchgang schon geöffneten Schachtel; ein Fehler zwischen Durchgängen ist das Öffnen einer Schachtel, in der Jack in einem früheren Durchgang der Aufgabe gefunden wurde.</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
+        <translation>Nach Ausreißern wird nicht gesucht: Der Durchlauf hat weniger als 4 Findezeiten.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Ausreißerregel: Eine Findezeit über Q3 + 3 x IQR aller Findezeiten dieses Durchlaufs (Q3 das obere Quartil, IQR der Interquartilsabstand; hier über %1 ms) ist ein Ausreißer und wird mit * neben dem Mittelwert ihrer Aufgabe markiert. Mittelwerte und SD schließen sie ein.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>No puzzle was played.</source>
+        <translation>Es wurde kein Rätsel gespielt.</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>nicht erreicht</translation>
+    </message>
+    <message>
+        <source>%1 of %2 played</source>
+        <translation>%1 von %2 gespielt</translation>
+    </message>
+    <message>
+        <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
+        <translation>Nicht erreichte Rätsel: %1. Das Spiel endete vorher; sie fehlen in den Summen und im Diagramm.</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht erfasst</translation>
+    </message>
+    <message>
+        <source>Participant %1 - page %2 of %3</source>
+        <translation>Teilnehmer %1 - Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>no summary row; processing gave no reason</source>
+        <translation>keine Zusammenfassungszeile; die Verarbeitung nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>Files that failed processing</source>
+        <translation>Dateien mit fehlgeschlagener Verarbeitung</translation>
+    </message>
+    <message>
+        <source>Report created</source>
+        <translation>Bericht erstellt</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Zuvuzizov %1</source>
+        <translation>Zuvuzizov %1</translation>
+    </message>
+    <message>
+        <source>Session settings</source>
+        <translation>Sitzungseinstellungen</translation>
+    </message>
+    <message>
+        <source>%1, session of %2</source>
+        <translation>%1, Sitzung vom %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -840,22 +952,6 @@
     <message>
         <source>No values to show</source>
         <translation>Keine Werte vorhanden</translation>
-    </message>
-    <message>
-        <source>Participant %1</source>
-        <translation>Teilnehmer %1</translation>
-    </message>
-    <message>
-        <source>age %1</source>
-        <translation>Alter %1</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>Datei: %1</translation>
-    </message>
-    <message>
-        <source>Warning: %1</source>
-        <translation>Warnung: %1</translation>
     </message>
     <message>
         <source>The report could not be drawn.</source>

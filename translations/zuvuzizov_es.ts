@@ -531,10 +531,6 @@
         <translation>Cuarto de la partida (números de estímulo)</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
         <source>Hits</source>
         <translation>Aciertos</translation>
     </message>
@@ -667,14 +663,6 @@
         <translation>Cajas</translation>
     </message>
     <message>
-        <source>Within-search errors</source>
-        <translation>Errores dentro de la búsqueda</translation>
-    </message>
-    <message>
-        <source>Between-search errors</source>
-        <translation>Errores entre búsquedas</translation>
-    </message>
-    <message>
         <source>Mean time to find (ms)</source>
         <translation>Tiempo medio para encontrar (ms)</translation>
     </message>
@@ -735,10 +723,6 @@
         <translation>Total</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>1 year</source>
         <translation>1 año</translation>
     </message>
@@ -767,20 +751,12 @@
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <source>(none)</source>
-        <translation>(ninguno)</translation>
-    </message>
-    <message>
         <source>Participant</source>
         <translation>Participante</translation>
     </message>
     <message>
         <source>Date of birth</source>
         <translation>Fecha de nacimiento</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconocida</translation>
     </message>
     <message>
         <source>Age at testing</source>
@@ -826,6 +802,142 @@
         <source>The files of this participant do not agree on the %1; the values of the latest file are shown.</source>
         <translation>Los archivos de este participante no coinciden en: %1; se muestran los valores del archivo más reciente.</translation>
     </message>
+    <message>
+        <source>no hits</source>
+        <translation>sin aciertos</translation>
+    </message>
+    <message>
+        <source>no animal touched</source>
+        <translation>ningún animal tocado</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Tasa (%)</translation>
+    </message>
+    <message>
+        <source>Hits (% of sheep)</source>
+        <translation>Aciertos (% de ovejas)</translation>
+    </message>
+    <message>
+        <source>Omissions (% of sheep)</source>
+        <translation>Omisiones (% de ovejas)</translation>
+    </message>
+    <message>
+        <source>Commissions (% of other animals)</source>
+        <translation>Comisiones (% de otros animales)</translation>
+    </message>
+    <message>
+        <source>%1 sheep, %2 other</source>
+        <translation>%1 ovejas, %2 otros</translation>
+    </message>
+    <message>
+        <source>No animals were shown.</source>
+        <translation>No se mostró ningún animal.</translation>
+    </message>
+    <message>
+        <source>No animal was touched: there is no response time to plot.</source>
+        <translation>No se tocó ningún animal: no hay tiempos de respuesta que representar.</translation>
+    </message>
+    <message>
+        <source>No hits in any block: there is no response time to plot.</source>
+        <translation>Ningún acierto en ningún bloque: no hay tiempos de respuesta que representar.</translation>
+    </message>
+    <message>
+        <source>none correct</source>
+        <translation>ninguna correcta</translation>
+    </message>
+    <message>
+        <source>No correct answer in any section: there is no response time to plot.</source>
+        <translation>Ninguna respuesta correcta en ninguna sección: no hay tiempos de respuesta que representar.</translation>
+    </message>
+    <message>
+        <source>Within-trial errors</source>
+        <translation>Errores dentro del ensayo</translation>
+    </message>
+    <message>
+        <source>Between-trial errors</source>
+        <translation>Errores entre ensayos</translation>
+    </message>
+    <message>
+        <source>trial %1, %2 ms</source>
+        <translation>ensayo %1, %2 ms</translation>
+    </message>
+    <message>
+        <source>Task %1: outlier %2.</source>
+        <translation>Tarea %1: valor atípico %2.</translation>
+    </message>
+    <message>
+        <source>The mean of its other trials is %1 ms.</source>
+        <translation>La media de sus otros ensayos es %1 ms.</translation>
+    </message>
+    <message>
+        <source>A within-trial error is opening again a box already opened in the same trial; a between-trial error is opening a box in which Jack was found in an earlier trial of the task.</source>
+        <translation>Un error dentro del ensayo es abrir de nuevo una caja ya abierta en el mismo ensayo; un error entre ensayos es abrir una caja en la que Jack se encontró en un ensayo anterior de la tarea.</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
+        <translation>No se buscan valores atípicos: la sesión tiene menos de 4 tiempos de hallazgo.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Regla de valores atípicos: un tiempo de hallazgo superior a Q3 + 3 x IQR de todos los tiempos de hallazgo de esta sesión (Q3 el cuartil superior, IQR el rango intercuartílico; aquí por encima de %1 ms) es un valor atípico, marcado con * junto a la media de su tarea. Las medias y DE lo incluyen.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>No puzzle was played.</source>
+        <translation>No se jugó ningún rompecabezas.</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>no alcanzado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 played</source>
+        <translation>%1 de %2 jugados</translation>
+    </message>
+    <message>
+        <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
+        <translation>Rompecabezas no alcanzados: %1. El juego terminó antes; quedan fuera de los totales y del gráfico.</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>no registrado</translation>
+    </message>
+    <message>
+        <source>Participant %1 - page %2 of %3</source>
+        <translation>Participante %1 - página %2 de %3</translation>
+    </message>
+    <message>
+        <source>no summary row; processing gave no reason</source>
+        <translation>sin fila de resumen; el procesamiento no dio motivo</translation>
+    </message>
+    <message>
+        <source>Files that failed processing</source>
+        <translation>Archivos cuyo procesamiento falló</translation>
+    </message>
+    <message>
+        <source>Report created</source>
+        <translation>Informe creado</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Zuvuzizov %1</source>
+        <translation>Zuvuzizov %1</translation>
+    </message>
+    <message>
+        <source>Session settings</source>
+        <translation>Ajustes de la sesión</translation>
+    </message>
+    <message>
+        <source>%1, session of %2</source>
+        <translation>%1, sesión del %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -840,22 +952,6 @@
     <message>
         <source>No values to show</source>
         <translation>No hay valores que mostrar</translation>
-    </message>
-    <message>
-        <source>Participant %1</source>
-        <translation>Participante %1</translation>
-    </message>
-    <message>
-        <source>age %1</source>
-        <translation>edad %1</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>Archivo: %1</translation>
-    </message>
-    <message>
-        <source>Warning: %1</source>
-        <translation>Aviso: %1</translation>
     </message>
     <message>
         <source>The report could not be drawn.</source>

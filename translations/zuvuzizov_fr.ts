@@ -531,10 +531,6 @@
         <translation>Quart de la partie (numéros des stimuli)</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
         <source>Hits</source>
         <translation>Réussites</translation>
     </message>
@@ -667,14 +663,6 @@
         <translation>Boîtes</translation>
     </message>
     <message>
-        <source>Within-search errors</source>
-        <translation>Erreurs dans la recherche</translation>
-    </message>
-    <message>
-        <source>Between-search errors</source>
-        <translation>Erreurs entre les recherches</translation>
-    </message>
-    <message>
         <source>Mean time to find (ms)</source>
         <translation>Temps moyen pour trouver (ms)</translation>
     </message>
@@ -735,10 +723,6 @@
         <translation>Total</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
         <source>1 year</source>
         <translation>1 an</translation>
     </message>
@@ -767,20 +751,12 @@
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <source>(none)</source>
-        <translation>(aucun)</translation>
-    </message>
-    <message>
         <source>Participant</source>
         <translation>Participant</translation>
     </message>
     <message>
         <source>Date of birth</source>
         <translation>Date de naissance</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>inconnu</translation>
     </message>
     <message>
         <source>Age at testing</source>
@@ -826,6 +802,142 @@
         <source>The files of this participant do not agree on the %1; the values of the latest file are shown.</source>
         <translation>Les fichiers de ce participant ne concordent pas sur : %1 ; les valeurs du fichier le plus récent sont affichées.</translation>
     </message>
+    <message>
+        <source>no hits</source>
+        <translation>aucune réussite</translation>
+    </message>
+    <message>
+        <source>no animal touched</source>
+        <translation>aucun animal touché</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Taux (%)</translation>
+    </message>
+    <message>
+        <source>Hits (% of sheep)</source>
+        <translation>Réussites (% des moutons)</translation>
+    </message>
+    <message>
+        <source>Omissions (% of sheep)</source>
+        <translation>Omissions (% des moutons)</translation>
+    </message>
+    <message>
+        <source>Commissions (% of other animals)</source>
+        <translation>Commissions (% des autres animaux)</translation>
+    </message>
+    <message>
+        <source>%1 sheep, %2 other</source>
+        <translation>%1 moutons, %2 autres</translation>
+    </message>
+    <message>
+        <source>No animals were shown.</source>
+        <translation>Aucun animal n'a été montré.</translation>
+    </message>
+    <message>
+        <source>No animal was touched: there is no response time to plot.</source>
+        <translation>Aucun animal n'a été touché : aucun temps de réponse à tracer.</translation>
+    </message>
+    <message>
+        <source>No hits in any block: there is no response time to plot.</source>
+        <translation>Aucune réussite dans aucun bloc : aucun temps de réponse à tracer.</translation>
+    </message>
+    <message>
+        <source>none correct</source>
+        <translation>aucune correcte</translation>
+    </message>
+    <message>
+        <source>No correct answer in any section: there is no response time to plot.</source>
+        <translation>Aucune bonne réponse dans aucune section : aucun temps de réponse à tracer.</translation>
+    </message>
+    <message>
+        <source>Within-trial errors</source>
+        <translation>Erreurs dans l'essai</translation>
+    </message>
+    <message>
+        <source>Between-trial errors</source>
+        <translation>Erreurs entre essais</translation>
+    </message>
+    <message>
+        <source>trial %1, %2 ms</source>
+        <translation>essai %1, %2 ms</translation>
+    </message>
+    <message>
+        <source>Task %1: outlier %2.</source>
+        <translation>Tâche %1 : valeur aberrante %2.</translation>
+    </message>
+    <message>
+        <source>The mean of its other trials is %1 ms.</source>
+        <translation>La moyenne de ses autres essais est de %1 ms.</translation>
+    </message>
+    <message>
+        <source>A within-trial error is opening again a box already opened in the same trial; a between-trial error is opening a box in which Jack was found in an earlier trial of the task.</source>
+        <translation>Une erreur dans l'essai consiste à rouvrir une boîte déjà ouverte dans le même essai ; une erreur entre essais consiste à ouvrir une boîte où Jack a été trouvé lors d'un essai précédent de la tâche.</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
+        <translation>Les valeurs aberrantes ne sont pas recherchées : la passation compte moins de 4 temps de découverte.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR de tous les temps de découverte de cette passation (Q3 le quartile supérieur, IQR l'écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l'incluent.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>No puzzle was played.</source>
+        <translation>Aucun puzzle n'a été joué.</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>non atteint</translation>
+    </message>
+    <message>
+        <source>%1 of %2 played</source>
+        <translation>%1 sur %2 joués</translation>
+    </message>
+    <message>
+        <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
+        <translation>Puzzles non atteints : %1. Le jeu s'est terminé avant ; ils sont exclus des totaux et du graphique.</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non enregistré</translation>
+    </message>
+    <message>
+        <source>Participant %1 - page %2 of %3</source>
+        <translation>Participant %1 - page %2 sur %3</translation>
+    </message>
+    <message>
+        <source>no summary row; processing gave no reason</source>
+        <translation>aucune ligne de synthèse ; le traitement n'a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>Files that failed processing</source>
+        <translation>Fichiers dont le traitement a échoué</translation>
+    </message>
+    <message>
+        <source>Report created</source>
+        <translation>Rapport créé</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>Zuvuzizov %1</source>
+        <translation>Zuvuzizov %1</translation>
+    </message>
+    <message>
+        <source>Session settings</source>
+        <translation>Paramètres de la séance</translation>
+    </message>
+    <message>
+        <source>%1, session of %2</source>
+        <translation>%1, séance du %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -840,22 +952,6 @@
     <message>
         <source>No values to show</source>
         <translation>Aucune valeur à afficher</translation>
-    </message>
-    <message>
-        <source>Participant %1</source>
-        <translation>Participant %1</translation>
-    </message>
-    <message>
-        <source>age %1</source>
-        <translation>âge %1</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>Fichier : %1</translation>
-    </message>
-    <message>
-        <source>Warning: %1</source>
-        <translation>Attention : %1</translation>
     </message>
     <message>
         <source>The report could not be drawn.</source>

@@ -531,10 +531,6 @@
         <translation>Quarto da partida (números dos estímulos)</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Quantidade</translation>
-    </message>
-    <message>
         <source>Hits</source>
         <translation>Acertos</translation>
     </message>
@@ -667,14 +663,6 @@
         <translation>Caixas</translation>
     </message>
     <message>
-        <source>Within-search errors</source>
-        <translation>Erros dentro da busca</translation>
-    </message>
-    <message>
-        <source>Between-search errors</source>
-        <translation>Erros entre buscas</translation>
-    </message>
-    <message>
         <source>Mean time to find (ms)</source>
         <translation>Tempo médio para encontrar (ms)</translation>
     </message>
@@ -735,10 +723,6 @@
         <translation>Total</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>1 year</source>
         <translation>1 ano</translation>
     </message>
@@ -767,20 +751,12 @@
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <source>(none)</source>
-        <translation>(nenhum)</translation>
-    </message>
-    <message>
         <source>Participant</source>
         <translation>Participante</translation>
     </message>
     <message>
         <source>Date of birth</source>
         <translation>Data de nascimento</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconhecida</translation>
     </message>
     <message>
         <source>Age at testing</source>
@@ -826,6 +802,142 @@
         <source>The files of this participant do not agree on the %1; the values of the latest file are shown.</source>
         <translation>Os arquivos deste participante não coincidem em: %1; são mostrados os valores do arquivo mais recente.</translation>
     </message>
+    <message>
+        <source>no hits</source>
+        <translation>sem acertos</translation>
+    </message>
+    <message>
+        <source>no animal touched</source>
+        <translation>nenhum animal tocado</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Taxa (%)</translation>
+    </message>
+    <message>
+        <source>Hits (% of sheep)</source>
+        <translation>Acertos (% das ovelhas)</translation>
+    </message>
+    <message>
+        <source>Omissions (% of sheep)</source>
+        <translation>Omissões (% das ovelhas)</translation>
+    </message>
+    <message>
+        <source>Commissions (% of other animals)</source>
+        <translation>Comissões (% dos outros animais)</translation>
+    </message>
+    <message>
+        <source>%1 sheep, %2 other</source>
+        <translation>%1 ovelhas, %2 outros</translation>
+    </message>
+    <message>
+        <source>No animals were shown.</source>
+        <translation>Nenhum animal foi mostrado.</translation>
+    </message>
+    <message>
+        <source>No animal was touched: there is no response time to plot.</source>
+        <translation>Nenhum animal foi tocado: não há tempo de resposta para representar.</translation>
+    </message>
+    <message>
+        <source>No hits in any block: there is no response time to plot.</source>
+        <translation>Nenhum acerto em nenhum bloco: não há tempo de resposta para representar.</translation>
+    </message>
+    <message>
+        <source>none correct</source>
+        <translation>nenhuma correta</translation>
+    </message>
+    <message>
+        <source>No correct answer in any section: there is no response time to plot.</source>
+        <translation>Nenhuma resposta correta em nenhuma seção: não há tempo de resposta para representar.</translation>
+    </message>
+    <message>
+        <source>Within-trial errors</source>
+        <translation>Erros dentro da tentativa</translation>
+    </message>
+    <message>
+        <source>Between-trial errors</source>
+        <translation>Erros entre tentativas</translation>
+    </message>
+    <message>
+        <source>trial %1, %2 ms</source>
+        <translation>tentativa %1, %2 ms</translation>
+    </message>
+    <message>
+        <source>Task %1: outlier %2.</source>
+        <translation>Tarefa %1: valor atípico %2.</translation>
+    </message>
+    <message>
+        <source>The mean of its other trials is %1 ms.</source>
+        <translation>A média das outras tentativas é %1 ms.</translation>
+    </message>
+    <message>
+        <source>A within-trial error is opening again a box already opened in the same trial; a between-trial error is opening a box in which Jack was found in an earlier trial of the task.</source>
+        <translation>Um erro dentro da tentativa é abrir de novo uma caixa já aberta na mesma tentativa; um erro entre tentativas é abrir uma caixa em que Jack foi encontrado em uma tentativa anterior da tarefa.</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
+        <translation>Valores atípicos não são procurados: a sessão tem menos de 4 tempos de descoberta.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Regra de valores atípicos: um tempo de descoberta acima de Q3 + 3 x IQR de todos os tempos de descoberta desta sessão (Q3 o quartil superior, IQR o intervalo interquartil; aqui acima de %1 ms) é um valor atípico, marcado com * ao lado da média da sua tarefa. As médias e DPs o incluem.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>No puzzle was played.</source>
+        <translation>Nenhum quebra-cabeça foi jogado.</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>não alcançado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 played</source>
+        <translation>%1 de %2 jogados</translation>
+    </message>
+    <message>
+        <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
+        <translation>Quebra-cabeças não alcançados: %1. O jogo terminou antes deles; ficam fora dos totais e do gráfico.</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>não registrado</translation>
+    </message>
+    <message>
+        <source>Participant %1 - page %2 of %3</source>
+        <translation>Participante %1 - página %2 de %3</translation>
+    </message>
+    <message>
+        <source>no summary row; processing gave no reason</source>
+        <translation>sem linha de resumo; o processamento não informou motivo</translation>
+    </message>
+    <message>
+        <source>Files that failed processing</source>
+        <translation>Arquivos com falha no processamento</translation>
+    </message>
+    <message>
+        <source>Report created</source>
+        <translation>Relatório criado</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Zuvuzizov %1</source>
+        <translation>Zuvuzizov %1</translation>
+    </message>
+    <message>
+        <source>Session settings</source>
+        <translation>Configurações da sessão</translation>
+    </message>
+    <message>
+        <source>%1, session of %2</source>
+        <translation>%1, sessão de %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -840,22 +952,6 @@
     <message>
         <source>No values to show</source>
         <translation>Nenhum valor para mostrar</translation>
-    </message>
-    <message>
-        <source>Participant %1</source>
-        <translation>Participante %1</translation>
-    </message>
-    <message>
-        <source>age %1</source>
-        <translation>idade %1</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>Arquivo: %1</translation>
-    </message>
-    <message>
-        <source>Warning: %1</source>
-        <translation>Aviso: %1</translation>
     </message>
     <message>
         <source>The report could not be drawn.</source>

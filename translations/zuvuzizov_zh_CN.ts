@@ -531,10 +531,6 @@
         <translation>本轮的四分之一（刺激编号）</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>次数</translation>
-    </message>
-    <message>
         <source>Hits</source>
         <translation>命中</translation>
     </message>
@@ -667,14 +663,6 @@
         <translation>盒子</translation>
     </message>
     <message>
-        <source>Within-search errors</source>
-        <translation>搜索内错误</translation>
-    </message>
-    <message>
-        <source>Between-search errors</source>
-        <translation>搜索间错误</translation>
-    </message>
-    <message>
         <source>Mean time to find (ms)</source>
         <translation>平均找到时间（毫秒）</translation>
     </message>
@@ -735,10 +723,6 @@
         <translation>合计</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 / %2</translation>
-    </message>
-    <message>
         <source>1 year</source>
         <translation>1 岁</translation>
     </message>
@@ -767,20 +751,12 @@
         <translation>%1 至 %2</translation>
     </message>
     <message>
-        <source>(none)</source>
-        <translation>（无）</translation>
-    </message>
-    <message>
         <source>Participant</source>
         <translation>参与者</translation>
     </message>
     <message>
         <source>Date of birth</source>
         <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>未知</translation>
     </message>
     <message>
         <source>Age at testing</source>
@@ -826,6 +802,142 @@
         <source>The files of this participant do not agree on the %1; the values of the latest file are shown.</source>
         <translation>此参与者的文件在以下方面不一致：%1；显示的是最新文件中的值。</translation>
     </message>
+    <message>
+        <source>no hits</source>
+        <translation>无命中</translation>
+    </message>
+    <message>
+        <source>no animal touched</source>
+        <translation>未触碰任何动物</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>比率 (%)</translation>
+    </message>
+    <message>
+        <source>Hits (% of sheep)</source>
+        <translation>命中（占绵羊的 %）</translation>
+    </message>
+    <message>
+        <source>Omissions (% of sheep)</source>
+        <translation>遗漏（占绵羊的 %）</translation>
+    </message>
+    <message>
+        <source>Commissions (% of other animals)</source>
+        <translation>误触（占其他动物的 %）</translation>
+    </message>
+    <message>
+        <source>%1 sheep, %2 other</source>
+        <translation>%1 只绵羊，%2 只其他</translation>
+    </message>
+    <message>
+        <source>No animals were shown.</source>
+        <translation>未显示任何动物。</translation>
+    </message>
+    <message>
+        <source>No animal was touched: there is no response time to plot.</source>
+        <translation>未触碰任何动物：没有可绘制的反应时间。</translation>
+    </message>
+    <message>
+        <source>No hits in any block: there is no response time to plot.</source>
+        <translation>所有区组均无命中：没有可绘制的反应时间。</translation>
+    </message>
+    <message>
+        <source>none correct</source>
+        <translation>无正确</translation>
+    </message>
+    <message>
+        <source>No correct answer in any section: there is no response time to plot.</source>
+        <translation>所有部分均无正确回答：没有可绘制的反应时间。</translation>
+    </message>
+    <message>
+        <source>Within-trial errors</source>
+        <translation>试次内错误</translation>
+    </message>
+    <message>
+        <source>Between-trial errors</source>
+        <translation>试次间错误</translation>
+    </message>
+    <message>
+        <source>trial %1, %2 ms</source>
+        <translation>第 %1 次试次，%2 毫秒</translation>
+    </message>
+    <message>
+        <source>Task %1: outlier %2.</source>
+        <translation>任务 %1：离群值 %2。</translation>
+    </message>
+    <message>
+        <source>The mean of its other trials is %1 ms.</source>
+        <translation>其余试次的平均值为 %1 毫秒。</translation>
+    </message>
+    <message>
+        <source>A within-trial error is opening again a box already opened in the same trial; a between-trial error is opening a box in which Jack was found in an earlier trial of the task.</source>
+        <translation>试次内错误是在同一试次中再次打开已打开过的盒子；试次间错误是打开在本任务较早试次中已找到杰克的盒子。</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
+        <translation>不检查离群值：本次运行的找到时间少于 4 个。</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>离群值规则：找到时间高于本次运行全部找到时间的 Q3 + 3 x IQR（Q3 为上四分位数，IQR 为四分位距；此处为高于 %1 毫秒）即为离群值，在其任务平均值旁以 * 标记。平均值和标准差包含该值。</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>No puzzle was played.</source>
+        <translation>未进行任何谜题。</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>未到达</translation>
+    </message>
+    <message>
+        <source>%1 of %2 played</source>
+        <translation>已玩 %2 个中的 %1 个</translation>
+    </message>
+    <message>
+        <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
+        <translation>未到达的谜题：%1。游戏在此之前结束；它们不计入合计和图表。</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>未记录</translation>
+    </message>
+    <message>
+        <source>Participant %1 - page %2 of %3</source>
+        <translation>参与者 %1 - 第 %2 页，共 %3 页</translation>
+    </message>
+    <message>
+        <source>no summary row; processing gave no reason</source>
+        <translation>无汇总行；处理未给出原因</translation>
+    </message>
+    <message>
+        <source>Files that failed processing</source>
+        <translation>处理失败的文件</translation>
+    </message>
+    <message>
+        <source>Report created</source>
+        <translation>报告创建时间</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>软件</translation>
+    </message>
+    <message>
+        <source>Zuvuzizov %1</source>
+        <translation>Zuvuzizov %1</translation>
+    </message>
+    <message>
+        <source>Session settings</source>
+        <translation>会话设置</translation>
+    </message>
+    <message>
+        <source>%1, session of %2</source>
+        <translation>%1，%2 的会话</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -840,22 +952,6 @@
     <message>
         <source>No values to show</source>
         <translation>没有可显示的数值</translation>
-    </message>
-    <message>
-        <source>Participant %1</source>
-        <translation>参与者 %1</translation>
-    </message>
-    <message>
-        <source>age %1</source>
-        <translation>年龄 %1</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>文件：%1</translation>
-    </message>
-    <message>
-        <source>Warning: %1</source>
-        <translation>警告：%1</translation>
     </message>
     <message>
         <source>The report could not be drawn.</source>
