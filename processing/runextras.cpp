@@ -38,7 +38,8 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
         failure->message = Errors::errorMessages().value(code);
         return false;
     }
-    const bool tableWritten = !m_tables || m_tables->append(run);
+    const bool tableWritten =
+        !m_tables || m_tables->append(run, sessionRecord(path).settingsFor(run));
     if (!tableWritten)
         failure->message =
             QCoreApplication::translate("RunExtras", "Error writing per-trial table: %1")
@@ -49,6 +50,15 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
         m_sections[run.header.user.userId].append({run, section});
     }
     return tableWritten;
+}
+
+const SessionRecord &RunExtras::sessionRecord(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    auto it = m_sessionRecords.find(folder);
+    if (it == m_sessionRecords.end())
+        it = m_sessionRecords.insert(folder, SessionRecord::read(folder));
+    return it.value();
 }
 
 QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &between)
