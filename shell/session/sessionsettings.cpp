@@ -12,7 +12,6 @@ namespace {
 
 const int formatVersion = 1;
 const char *const timeFormat = "yyyy-MM-ddTHH:mm:ss.zzz";
-const char *const startFormat = "yyyy-MM-ddTHH:mm:ss";
 
 QString formatTime(const QDateTime &time, const char *format)
 {
@@ -120,7 +119,7 @@ QByteArray SessionSettingsFile::serialize(const Contents &contents)
     const QJsonObject root{
         {QStringLiteral("format"), formatVersion},
         {QStringLiteral("participant"), contents.participant},
-        {QStringLiteral("sessionStart"), formatTime(contents.sessionStart, startFormat)},
+        {QStringLiteral("sessionStart"), formatTime(contents.sessionStart, timeFormat)},
         {QStringLiteral("changes"), changes}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -177,7 +176,7 @@ bool SessionSettingsFile::read(const QString &path, Contents *contents, QString 
         return fail(QStringLiteral("The file is of an unknown format."));
     const std::optional<int> participant = wholeNumber(root.value(QStringLiteral("participant")));
     Contents read;
-    read.sessionStart = parseTime(root.value(QStringLiteral("sessionStart")), startFormat);
+    read.sessionStart = parseTime(root.value(QStringLiteral("sessionStart")), timeFormat);
     if (!participant || !read.sessionStart.isValid() ||
         !root.value(QStringLiteral("changes")).isArray())
         return invalid();

@@ -89,8 +89,9 @@ struct Table
 
 // The session folders of the table fixtures: one that records its settings (changed once
 // during the session), one of an older version that does not.
-const QStringList sessionFolders{QStringLiteral("2014-03-07 14-05-00 UID-17"),
-                                 QStringLiteral("2013-11-02 10-00-00 UID-17")};
+// In path order, as the command line takes them.
+const QStringList sessionFolders{QStringLiteral("2013-11-02 10-00-00 UID-17"),
+                                 QStringLiteral("2014-03-07 14-05-00 UID-17")};
 
 QStringList placeSessions(const QString &folder)
 {
