@@ -21,6 +21,7 @@ GameRun GameRun::read(const QString &path, const QString &gameId)
     QHash<QString, QString> fields;
     run.header = GameDataProcessor::readHeader(reader, &fields);
     run.testTime = fields.value(QStringLiteral("Test Time"));
+    run.version = fields.value(QStringLiteral("Version"));
     if (gameId == QLatin1String("cpt"))
         run.condition = fields.value(QStringLiteral("Condition"));
     reader.readIgnoredLine();
@@ -28,12 +29,15 @@ GameRun GameRun::read(const QString &path, const QString &gameId)
     const bool sections = hasSections(gameId);
     RecordBlock block(reader);
     QString section;
+    int sectionIndex = 0;
     QString line;
     while (block.next(&line)) {
-        if (sections && isSectionLine(line))
+        if (sections && isSectionLine(line)) {
             section = parseSectionName(line);
-        else
-            run.records.append({section, line});
+            ++sectionIndex;
+        } else {
+            run.records.append({section, line, sectionIndex});
+        }
     }
     if (block.validEnd())
         run.ending = Ending::Completed;

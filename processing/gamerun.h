@@ -15,6 +15,7 @@ struct GameRunRecord
 {
     QString section;
     QString line;
+    int sectionIndex = 0; // the section lines before it, so 1 in the first section
 };
 
 // Everything a processed game data file holds, for the participant reports and the
@@ -32,6 +33,7 @@ struct GameRun
     QString gameId;
     DataFileHeader header;
     QString testTime;  // as the header has it, "h:mm AP"
+    QString version;   // the header's Version, e.g. "2.0 b243"; empty when it has none
     QString condition; // the Farm Animals condition; empty for the other games
     QList<GameRunRecord> records;
     Ending ending = Ending::CutOff;

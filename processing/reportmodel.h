@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/session/sessionsettings.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -8,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 struct GameRun;
 struct TowerRecord;
@@ -113,10 +117,9 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
                                     const QList<FailedFile> &failed = {},
                                     const QDateTime &created = {});
 
-// The settings of the session of the data file at `path`, as label and value lines;
-// empty when the session has none recorded. The one place the session settings
-// reach the reports.
-ReportLines sessionSettings(const QString &path);
+// The settings a run was played with, as label and value lines; empty when its session
+// folder has none recorded.
+ReportLines sessionSettings(const std::optional<SessionSettings> &settings);
 
 // The line at the foot of every page: participant and page number.
 QString pageFooter(const ParticipantReport &report, int page, int pageCount);

@@ -35,17 +35,17 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
     ReportSection section;
     try {
         run = GameRun::read(path, gameId);
-        if (m_options.reports) {
+        if (m_options.reports)
             section = ReportModel::section(run);
-            section.settings = ReportModel::sessionSettings(path);
-        }
     } catch (Errors::ErrorCode code) {
         // The file was read a moment ago; it has changed since.
         failure->message = Errors::errorMessages().value(code);
         addFailed(path, QFileInfo(path).fileName(), failure->message);
         return false;
     }
-    const bool tableWritten = !m_tables || m_tables->append(run);
+    const std::optional<SessionSettings> settings = sessionRecord(path).settingsFor(run);
+    section.settings = ReportModel::sessionSettings(settings);
+    const bool tableWritten = !m_tables || m_tables->append(run, settings);
     if (!tableWritten)
         failure->message =
             QCoreApplication::translate("RunExtras", "Error writing per-trial table: %1")
@@ -90,6 +90,15 @@ void RunExtras::addFailed(const QString &path, const QString &fileName, const QS
     int userId = 0;
     if (m_options.reports && participantOf(path, fileName, &userId))
         m_failed[userId].append({printableName(fileName), reason});
+}
+
+const SessionRecord &RunExtras::sessionRecord(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    auto it = m_sessionRecords.find(folder);
+    if (it == m_sessionRecords.end())
+        it = m_sessionRecords.insert(folder, SessionRecord::read(folder));
+    return it.value();
 }
 
 QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &between)

@@ -2,8 +2,10 @@
 
 #include "processing/gamerun.h"
 #include "processing/reportmodel.h"
+#include "processing/sessionrecord.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -69,6 +71,10 @@ public:
     // "report UID-<id> <yyyy-MM-dd hh-mm-ss>.pdf"
     static QString reportFileName(int userId, const QDateTime &processTime);
 
+    // The settings record of the session folder holding the data file at `path`, read
+    // once per folder.
+    const SessionRecord &sessionRecord(const QString &path);
+
 private:
     Options m_options;
     QString m_outputFolder;
@@ -80,4 +86,5 @@ private:
     QMap<int, QList<FailedFile>> m_failed;
     QStringList m_files;
     WriteFault *m_fault = nullptr;
+    QHash<QString, SessionRecord> m_sessionRecords;
 };

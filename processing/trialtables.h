@@ -1,46 +1,69 @@
 #pragma once
 
 #include "processing/summaryfiles.h"
+#include "shell/session/sessionsettings.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct GameRun;
 
 // The per-trial tables of one processing run: one CSV file per game, "trials <game id>
-// <yyyy-MM-dd hh-mm-ss>.csv", with one row per record line of every file processed.
-// A row starts with the file and the participant (File, Participant, Flags, Date of
-// Birth, Gender, Handedness, Test Date, Test Time, and Condition or Section where the
-// game has one), then the record's own columns. Fields that need it are quoted, so
-// that the tables read as they are into R or pandas.
+// <yyyy-MM-dd hh-mm-ss>.csv", with one row per trial of every file processed, the
+// long table "trials all <stamp>.csv" with the columns every game shares and the game,
+// and "codebook <stamp>.csv", which describes every column of every table written.
+// Each row stands alone: the file, the participant, the run's version, ending and
+// recorded settings, the trial's place in the run, then the record's own columns. A
+// value that was not measured is an empty field. Fields that need it are quoted, so
+// that the tables read as they are into R or pandas. The columns are those of
+// TrialColumns, which the codebook describes.
 class TrialTables
 {
 public:
     TrialTables(const QString &outputFolder, const QDateTime &processTime,
                 WriteFault *fault = nullptr);
 
-    // Appends the rows of one file in one write; false when its table could not be
-    // opened or written (the table then holds what it held before).
-    bool append(const GameRun &run);
+    // Appends the rows of one file to its game's table and to the long table, each in
+    // one write; false when a table could not be opened or written (that table then
+    // holds what it held before). `settings`: those of the run's session, if recorded.
+    bool append(const GameRun &run, const std::optional<SessionSettings> &settings = {});
 
     // Why the last append failed: the folder and the system's reason.
     QString errorString() const { return m_error; }
 
-    // The tables that received rows and took their final names, in the order opened.
-    QStringList files() const { return m_files.filesWithRows(); }
-    // Gives the tables their final names; returns those that could not take them.
-    QList<SummaryFiles::Failure> close() { return m_files.close(); }
+    // The tables that received rows and took their final names, in the order opened,
+    // then the codebook.
+    QStringList files() const;
+    // Gives the tables their final names and writes the codebook; returns the files that
+    // could not be finished.
+    QList<SummaryFiles::Failure> close();
     void discard() { m_files.discard(); }
 
-    static QString columnLine(const QString &gameId);
-    // The run's rows, each ending in a line end.
-    static QString rows(const GameRun &run);
+    // A table's column line: a game id, or TrialColumns::allTable().
+    static QString columnLine(const QString &table);
+    // The run's rows in `table`, each ending in a line end.
+    static QString rows(const GameRun &run, const std::optional<SessionSettings> &settings = {},
+                        const QString &table = QString());
+    // The codebook of the tables named (game ids, TrialColumns::allTable()): one line per
+    // column of each, headed by its own column line.
+    static QString codebook(const QStringList &tables);
+    // "codebook <yyyy-MM-dd hh-mm-ss>.csv"
+    static QString codebookFileName(const QDateTime &processTime);
     // A field as CSV writes it: a formula-like value marked as text (cellValue), then
     // quoted, with doubled quotes, when it holds a comma, a quote or a line break.
     static QString csvField(const QString &value);
 
 private:
+    SummaryFile *appendTo(const QString &table, const QString &rows);
+
     SummaryFiles m_files;
+    QString m_outputFolder;
+    QDateTime m_processTime;
+    WriteFault *m_fault = nullptr;
+    QStringList m_tables; // the tables rows went to, in the order opened
+    QString m_codebook;   // the codebook's path once written
     QString m_error;
 };

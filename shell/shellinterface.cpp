@@ -6,6 +6,7 @@
 #include "shell/rootcontext.h"
 #include "shell/screencontroller.h"
 #include "shell/session/session.h"
+#include "shell/session/sessionsettings.h"
 #include "shell/session/settings.h"
 
 #include <QCoreApplication>
@@ -15,9 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <QWindow>
 
 ShellInterface::ShellInterface(const QVector<ScreenControllerType> &controllerTypes,
                                QObject *parent)
@@ -35,6 +39,13 @@ ShellInterface::ShellInterface(const QVector<ScreenControllerType> &controllerTy
     setRootContextProperty(QStringLiteral("shellInterface"), this);
     setRootContextProperty(QStringLiteral("userModel"), m_userModel);
     setRootContextProperty(QStringLiteral("settings"), m_settings);
+
+    // A change made between runs is on record before the next run starts; the start of
+    // a run checks again for what has no signal (the window moved to another screen).
+    for (auto changed :
+         {&Settings::compatibilityModeChanged, &Settings::presIntervalChanged,
+          &Settings::isIntervalChanged, &Settings::fullscreenGamesChanged, &Settings::buildChanged})
+        connect(m_settings, changed, this, &ShellInterface::recordSessionSettings);
 
     seedRandom(static_cast<uint>(QDateTime::currentMSecsSinceEpoch()));
 }
@@ -95,6 +106,7 @@ void ShellInterface::startSession(int userId)
         return;
     }
     m_session = std::make_unique<Session>(user, QDateTime::currentDateTime());
+    recordSessionSettings();
     emit activeUserIDChanged();
     qDebug() << "Activating session for user:" << user.userId << "at"
              << m_session->startTime().toString();
@@ -155,12 +167,53 @@ qint64 ShellInterface::gameTime() const
 void ShellInterface::startGame()
 {
     qDebug() << "Starting game";
+    // Before the data file exists, so the settings of its run are recorded earlier than it.
+    recordSessionSettings();
     m_gameTimer.start();
     m_runHadSession = m_session != nullptr;
     if (m_activeLogger) {
         m_activeLogger->initialize(m_session.get());
         m_activeLogger->writeHeader();
     }
+}
+
+SessionSettings ShellInterface::currentSessionSettings() const
+{
+    SessionSettings current;
+    current.softwareVersion = QStringLiteral(ZUVUZIZOV_VERSION);
+    current.build = m_settings->build();
+    current.compatibilityMode = m_settings->compatibilityMode();
+    current.presentationTimeMs = m_settings->presInterval();
+    current.interstimulusIntervalMs = m_settings->isInterval();
+    current.fullScreenGames = m_settings->fullscreenGames();
+    // The screen the application's window stands on; the primary one before it is shown.
+    const QScreen *screen = nullptr;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (const QWindow *window : windows) {
+            if (window->isVisible() && window->screen()) {
+                screen = window->screen();
+                break;
+            }
+        }
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+    }
+    if (screen) {
+        current.screenWidth = screen->size().width();
+        current.screenHeight = screen->size().height();
+        current.refreshRateHz = screen->refreshRate();
+    }
+    return current;
+}
+
+void ShellInterface::recordSessionSettings()
+{
+    if (m_session &&
+        !m_session->recordSettings(currentSessionSettings(), QDateTime::currentDateTime()))
+        qDebug() << "ShellInterface: the session settings could not be written to"
+                 << m_session->settingsFile().path() << ":"
+                 << m_session->settingsFile().errorString();
 }
 
 void ShellInterface::interruptGame()

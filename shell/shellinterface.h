@@ -15,6 +15,7 @@
 
 class ScreenController;
 class Session;
+struct SessionSettings;
 class Settings;
 class UserDatabase;
 
@@ -89,7 +90,13 @@ public:
     // Milliseconds on the game clock; every logged event is stamped with it.
     qint64 gameTime() const;
 
+    // The settings the next run would be played under, as the session folder records them.
+    SessionSettings currentSessionSettings() const;
+
 private:
+    // Records the current settings in the session folder when they changed.
+    void recordSessionSettings();
+
     QVector<ScreenControllerType> m_controllerTypes;
     QHash<QString, QSharedPointer<ScreenController>> m_controllers;
     QElapsedTimer m_gameTimer;

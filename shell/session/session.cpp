@@ -3,13 +3,14 @@
 #include "shell/session/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 Session::Session(const UserInfo &user, const QDateTime &startTime, Folder folder)
-    : m_user(user), m_startTime(startTime)
+    : m_user(user), m_startTime(startTime),
+      m_folderPath(folderPathFor(Settings().dataFolder(), m_user, m_startTime)),
+      m_settingsFile(m_folderPath, m_user.userId, m_startTime)
 {
-    Settings settings;
-    m_folderPath = folderPathFor(settings.dataFolder(), m_user, m_startTime);
     if (folder == Folder::Create) {
         m_ownsFolder = true;
         QDir().mkpath(m_folderPath);
@@ -21,8 +22,21 @@ Session::~Session()
     if (!m_ownsFolder)
         return;
     QDir dir(m_folderPath);
-    if (dir.exists() && dir.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty())
+    if (!dir.exists())
+        return;
+    QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    // The settings alone are no reason to keep a session in which nothing was played.
+    if (entries == QStringList{SessionSettingsFile::fileName()} &&
+        QFileInfo(m_settingsFile.path()).isFile() && dir.remove(SessionSettingsFile::fileName()))
+        entries.clear();
+    if (entries.isEmpty())
         dir.rmdir(m_folderPath);
+}
+
+bool Session::recordSettings(const SessionSettings &settings, const QDateTime &time)
+{
+    return m_settingsFile.record(settings, time);
 }
 
 QString Session::folderPathFor(const QString &dataFolder, const UserInfo &user,

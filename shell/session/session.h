@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/session/sessionsettings.h"
 #include "shell/session/userinfo.h"
 
 #include <QDateTime>
@@ -7,7 +8,9 @@
 
 // The selected participant from startSession to stopSession. The session folder is
 // made when the session begins and removed at its end if no file was written into it,
-// so browsing participants leaves no empty folders behind.
+// so browsing participants leaves no empty folders behind. The settings the session's
+// games run under are kept beside the data files ("session settings.json"); a folder
+// that holds nothing else is removed all the same.
 class Session
 {
 public:
@@ -23,6 +26,11 @@ public:
     QDateTime startTime() const { return m_startTime; }
     QString folderPath() const { return m_folderPath; }
 
+    // Records the settings in force from `time` on in the session folder, when they
+    // differ from the last ones recorded. False when the file could not be written.
+    bool recordSettings(const SessionSettings &settings, const QDateTime &time);
+    const SessionSettingsFile &settingsFile() const { return m_settingsFile; }
+
     static QString folderPathFor(const QString &dataFolder, const UserInfo &user,
                                  const QDateTime &startTime);
 
@@ -31,4 +39,5 @@ private:
     QDateTime m_startTime;
     QString m_folderPath;
     bool m_ownsFolder = false;
+    SessionSettingsFile m_settingsFile;
 };

@@ -23,8 +23,9 @@ E2E_DATA_FOLDER="$HOME/Documents/Zuvuzizov"
 E2E_APPDATA="$XDG_DATA_HOME/Vuzizudiv/Zuvuzizov"
 
 # With ZUVUZIZOV_E2E_ARTIFACTS set, every game data file the scenario produced is kept
-# there, under the scenario's name and its session folder's name, for a look after a run,
-# with the application's output of its last start as app.log.
+# there, with its session folder's "session settings.json", under the scenario's name and
+# its session folder's name, for a look after a run, with the application's output of its
+# last start as app.log.
 e2e_keep_artifacts() {
     [ -n "${ZUVUZIZOV_E2E_ARTIFACTS:-}" ] || return 0
     local target
@@ -34,7 +35,7 @@ e2e_keep_artifacts() {
         cp -p "$E2E_LOG" "$target/app.log"
     fi
     [ -d "$E2E_DATA_FOLDER" ] || return 0
-    (cd "$E2E_DATA_FOLDER" && find . -type f -name '*.csv' -print0) |
+    (cd "$E2E_DATA_FOLDER" && find . -type f \( -name '*.csv' -o -name 'session settings.json' \) -print0) |
         while IFS= read -r -d '' file; do
             mkdir -p "$target/$(dirname "$file")"
             cp -p "$E2E_DATA_FOLDER/$file" "$target/$file"

@@ -736,12 +736,21 @@ private slots:
         QTest::addColumn<QStringList>("written");
 
         // With one Farm Animals file: write 1 is the summary's column line, 2 its row,
-        // 3 the table's column line, 4 the table's rows, 5 the report.
+        // 3 the table's column line, 4 the table's rows, 5 and 6 the same for the long
+        // table, 7 the report, 8 the codebook.
         const QString reason = qt_error_string(ENOSPC);
-        QTest::newRow("report") << 5 << QStringLiteral("report UID-17 *.pdf")
+        QTest::newRow("report") << 7 << QStringLiteral("report UID-17 *.pdf")
                                 << QStringLiteral("Error writing participant report: ") + reason
                                 << QStringList{QStringLiteral("summary cpt *.csv"),
-                                               QStringLiteral("trials cpt *.csv")};
+                                               QStringLiteral("trials cpt *.csv"),
+                                               QStringLiteral("trials all *.csv"),
+                                               QStringLiteral("codebook *.csv")};
+        QTest::newRow("codebook") << 8 << QStringLiteral("codebook *.csv")
+                                  << QStringLiteral("Error writing per-trial table: ") + reason
+                                  << QStringList{QStringLiteral("summary cpt *.csv"),
+                                                 QStringLiteral("report UID-17 *.pdf"),
+                                                 QStringLiteral("trials cpt *.csv"),
+                                                 QStringLiteral("trials all *.csv")};
         QTest::newRow("per-trial table")
             << 4 << QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv")
             << QStringLiteral("Error writing per-trial table: %1: ") + reason

@@ -765,6 +765,39 @@ private slots:
                            QStringLiteral("not recorded")));
     }
 
+    // The settings a run was played with, as the first page lists them; a screen the
+    // session could not measure says so rather than "0 x 0".
+    void sessionSettingsLines()
+    {
+        QVERIFY(ReportModel::sessionSettings(std::nullopt).isEmpty());
+        SessionSettings settings;
+        settings.softwareVersion = QStringLiteral("2.2.2");
+        settings.build = 243;
+        settings.compatibilityMode = true;
+        settings.presentationTimeMs = 900;
+        settings.interstimulusIntervalMs = 1000;
+        settings.fullScreenGames = true;
+        settings.screenWidth = 1280;
+        settings.screenHeight = 800;
+        settings.refreshRateHz = 59.95;
+        QCOMPARE(ReportModel::sessionSettings(settings),
+                 (ReportLines{{"Played with", "Zuvuzizov 2.2.2 (build 243)"},
+                              {"Compatibility mode", "on"},
+                              {"Presentation time", "900 ms"},
+                              {"Interstimulus interval", "1000 ms"},
+                              {"Full screen", "on"},
+                              {"Screen", "1280 x 800"},
+                              {"Refresh rate", "59.95 Hz"}}));
+        settings.compatibilityMode = false;
+        settings.screenWidth = 0;
+        settings.refreshRateHz = 0;
+        const ReportLines unknownScreen = ReportModel::sessionSettings(settings);
+        QCOMPARE(unknownScreen.at(1).second, QStringLiteral("off"));
+        QCOMPARE(unknownScreen.at(5), qMakePair(QStringLiteral("Screen"), QStringLiteral("not recorded")));
+        QCOMPARE(unknownScreen.at(6),
+                 qMakePair(QStringLiteral("Refresh rate"), QStringLiteral("not recorded")));
+    }
+
     void missingValues_data()
     {
         QTest::addColumn<QByteArray>("from");

@@ -81,20 +81,22 @@ MainWindowTestCase {
         compare(part("outcomeFolderLabel", panel).text,
                 "Summary files, reports and tables in the folder:")
         var named = part("outcomeFiles", panel).text.split("\n")
-        compare(named.length, 5, named.join(", "))
+        compare(named.length, 7, named.join(", "))
         var prefixes = ["summary cpt ", "summary boxes ", "report UID-17 ", "trials cpt ",
-                        "trials boxes "]
+                        "trials boxes ", "trials all ", "codebook "]
         for (var i = 0; i < prefixes.length; ++i) {
             var match = named.filter(function (n) { return n.indexOf(prefixes[i]) === 0 })
             compare(match.length, 1, prefixes[i])
         }
         // Nothing else is on disk: the broken file's game got no summary row, so no
         // summary file either.
-        compare(testSupport.filesBelow(processedFolder).length, 5)
+        compare(testSupport.filesBelow(processedFolder).length, 7)
         var table = testSupport.readFile(processedFolder + "/" + named.filter(function (n) {
             return n.indexOf("trials boxes ") === 0 })[0]).split("\n")
-        compare(table[0], "File,Participant,Flags,Date of Birth,Gender,Handedness,Test Date,"
-                + "Test Time,NumBoxes,Sequence,FoundTime,WithinConditionErrors,BetweenConditionErrors")
+        verify(table[0].indexOf("File,Participant,Flags,Date of Birth,Gender,Handedness,Test Date,"
+                                + "Test Time,") === 0, table[0])
+        verify(table[0].endsWith(",TrialIndex,TaskIndex,TrialInTask,NumBoxes,Sequence,FoundTime,"
+                                 + "WithinConditionErrors,BetweenConditionErrors"), table[0])
         verify(table[1].indexOf("boxes 2014-03-07 2-10-00-PM UID-17.csv,17,") === 0, table[1])
         mouseClick(part("closeOutcomeButton", panel))
         leaveProcessScreen()

@@ -62,6 +62,53 @@ QList<QStringList> readTable(const QString &path)
     return parseCsv(QString::fromUtf8(DataFile::bytes(path)));
 }
 
+// A table read as rows of named fields.
+struct Table
+{
+    QStringList columns;
+    QList<QStringList> rows;
+
+    static Table read(const QString &path)
+    {
+        const QList<QStringList> all = readTable(path);
+        return {all.value(0), all.mid(1)};
+    }
+    QString value(int row, const QString &column) const
+    {
+        const int at = columns.indexOf(column);
+        return at >= 0 ? rows.value(row).value(at) : QStringLiteral("<no column %1>").arg(column);
+    }
+    QStringList column(const QString &name) const
+    {
+        QStringList values;
+        for (int row = 0; row < rows.size(); ++row)
+            values.append(value(row, name));
+        return values;
+    }
+};
+
+// The session folders of the table fixtures: one that records its settings (changed once
+// during the session), one of an older version that does not.
+// In path order, as the command line takes them.
+const QStringList sessionFolders{QStringLiteral("2013-11-02 10-00-00 UID-17"),
+                                 QStringLiteral("2014-03-07 14-05-00 UID-17")};
+
+QStringList placeSessions(const QString &folder)
+{
+    QStringList files;
+    for (const QString &session : sessionFolders) {
+        const QDir source(DataFile::fixture(QStringLiteral("trialtables/") + session));
+        for (const QString &name : source.entryList(QDir::Files, QDir::Name)) {
+            const QString path =
+                DataFile::placeFixture(folder, session + QLatin1Char('/') + name,
+                                       QStringLiteral("trialtables/%1/%2").arg(session, name));
+            if (name.endsWith(QLatin1String(".csv")))
+                files.append(path);
+        }
+    }
+    return files;
+}
+
 } // namespace
 
 class TestTrialTables : public QObject
@@ -74,12 +121,28 @@ private:
     // Processes the testing day with per-trial tables; the tables by game id.
     QMap<QString, QString> runDay(ProcessDataController &controller)
     {
-        const QStringList files = ReportFixtures::place(m_dir->filePath(QStringLiteral("in")));
+        return process(controller, ReportFixtures::place(m_dir->filePath(QStringLiteral("in"))));
+    }
+
+    // Processes the table fixtures' sessions; the tables by table name ("codebook" for
+    // the codebook).
+    QMap<QString, QString> runSessions(ProcessDataController &controller)
+    {
+        return process(controller, placeSessions(m_dir->filePath(QStringLiteral("sessions"))));
+    }
+
+    QMap<QString, QString> process(ProcessDataController &controller, const QStringList &files)
+    {
         controller.setWriteTrialTables(true);
         controller.processFiles(files, m_dir->filePath(QStringLiteral("out")));
         QMap<QString, QString> tables;
-        for (const QString &path : controller.extraFiles())
-            tables.insert(QFileInfo(path).fileName().section(QLatin1Char(' '), 1, 1), path);
+        for (const QString &path : controller.extraFiles()) {
+            const QString name = QFileInfo(path).fileName();
+            tables.insert(name.startsWith(QLatin1String("codebook "))
+                              ? QStringLiteral("codebook")
+                              : name.section(QLatin1Char(' '), 1, 1),
+                          path);
+        }
         return tables;
     }
 
@@ -92,101 +155,251 @@ private slots:
 
     void columns_data()
     {
-        QTest::addColumn<QString>("gameId");
+        QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("columns");
-        const QString common = QStringLiteral(
-            "File,Participant,Flags,Date of Birth,Gender,Handedness,Test Date,Test Time,");
+        const QString shared = QStringLiteral(
+            "File,Participant,Flags,Date of Birth,Gender,Handedness,Test Date,Test Time,"
+            "TestDateTime,FileVersion,ProcessingVersion,RunEnding,SettingsRecorded,"
+            "SoftwareVersion,CompatibilityMode,PresentationTime,InterstimulusInterval,"
+            "FullScreenGames,ScreenWidth,ScreenHeight,RefreshRate,TrialIndex");
         QTest::newRow("cpt") << "cpt"
-                             << common + "Condition,GameTime,Item,Stimulus,IsTarget,Response,"
+                             << shared + ",Condition,GameTime,Item,Stimulus,IsTarget,Response,"
                                          "ResponseType,ResponseTime";
         QTest::newRow("gonogo") << "gonogo"
-                                << common + "Section,GameTime,Item,Stimulus,IsTarget,Response,"
-                                            "ResponseType,ResponseTime";
-        QTest::newRow("stroop")
-            << "stroop"
-            << common + "Section,GameTime,Item,Stimulus,Response,ResponseType,ResponseTime";
+                                << shared + ",Section,SectionIndex,GameTime,Item,Stimulus,"
+                                            "IsTarget,Response,ResponseType,ResponseTime";
+        QTest::newRow("stroop") << "stroop"
+                                << shared + ",Section,SectionIndex,GameTime,Item,Stimulus,"
+                                            "Response,ResponseWord,ResponseType,ResponseTime";
         QTest::newRow("boxes") << "boxes"
-                               << common + "NumBoxes,Sequence,FoundTime,WithinConditionErrors,"
-                                           "BetweenConditionErrors";
+                               << shared + ",TaskIndex,TrialInTask,NumBoxes,Sequence,FoundTime,"
+                                           "WithinConditionErrors,BetweenConditionErrors";
         QTest::newRow("londontowers")
             << "londontowers"
-            << common + "TrialNumber,TargetMoves,MaxMoves,Moves,Errors,FirstMoveTime,Time,Solved";
+            << shared + ",Puzzle,TrialNumber,TargetMoves,MaxMoves,Moves,Errors,FirstMoveTime,"
+                        "Time,Solved";
         QTest::newRow("monkeytowers")
             << "monkeytowers"
-            << common + "TrialNumber,TargetMoves,MaxMoves,Moves,Errors,Time,Solved";
+            << shared + ",Puzzle,TrialNumber,TargetMoves,MaxMoves,Moves,Errors,Time,Solved";
+        QTest::newRow("all") << "all"
+                             << "Game," + shared;
     }
 
-    // Each game's table starts with the file and participant columns, then the game's
-    // condition or section where it has one, then the record's own columns.
+    // Each game's table: where the row comes from, the run's facts and settings, the
+    // trial's place, then the record's own columns; the long table the shared ones.
     void columns()
     {
-        QFETCH(QString, gameId);
+        QFETCH(QString, table);
         QFETCH(QString, columns);
-        QCOMPARE(TrialTables::columnLine(gameId), columns);
+        QCOMPARE(TrialTables::columnLine(table), columns);
 
         ProcessDataController controller;
         const QMap<QString, QString> tables = runDay(controller);
-        QVERIFY2(tables.contains(gameId), qPrintable(tables.keys().join(QLatin1Char(' '))));
-        QCOMPARE(DataFile::lines(tables.value(gameId)).first(), columns);
+        QVERIFY2(tables.contains(table), qPrintable(tables.keys().join(QLatin1Char(' '))));
+        QCOMPARE(DataFile::lines(tables.value(table)).first(), columns);
     }
 
-    // One row per record line of every processed file, in file order, each holding the
-    // record's fields unchanged after the file's columns; section lines give the
-    // Section column, and the failed file gives no row.
-    void rowsAreRecordLines()
+    // One row per trial of every processed file, in file order; the failed file gives
+    // none, and the long table has every game's rows.
+    void oneRowPerTrial()
     {
         ProcessDataController controller;
         const QMap<QString, QString> tables = runDay(controller);
-        QCOMPARE(tables.size(), 6);
+        QCOMPARE(tables.size(), 8); // six games, the long table, the codebook
         QCOMPARE(controller.processLog(),
                  ReportFixtures::failingName() + QStringLiteral(": Error reading file data.<br/>"));
-
-        QMap<QString, QList<QStringList>> expected;
+        QMap<QString, QStringList> expected;
+        QStringList expectedAll;
         for (const ReportFixtures::Placed &file : ReportFixtures::testingDay()) {
             if (file.name == ReportFixtures::failingName())
                 continue;
             const QString gameId = file.name.section(QLatin1Char(' '), 0, 0);
-            const QStringList header = DataFile::headerLines(DataFile::fixture(file.fixture));
-            auto value = [&](const QString &key) {
-                for (const QString &line : header) {
-                    if (line.startsWith(key + QLatin1Char(',')))
-                        return line.mid(key.size() + 1);
-                }
-                return QString();
-            };
-            const QStringList common{file.name,
-                                     value(QStringLiteral("Participant")),
-                                     value(QStringLiteral("Flags")),
-                                     value(QStringLiteral("Date of Birth")),
-                                     value(QStringLiteral("Gender")),
-                                     value(QStringLiteral("Handedness")),
-                                     value(QStringLiteral("Test Date")),
-                                     value(QStringLiteral("Test Time"))};
-            QString section;
-            for (const QString &line : DataFile::recordLines(DataFile::fixture(file.fixture))) {
-                if (line.startsWith(QLatin1String("Game Complete")))
-                    break;
-                if (line.startsWith(QLatin1String("Section,"))) {
-                    section = line.mid(8);
-                    continue;
-                }
-                QStringList row = common;
-                if (gameId == QLatin1String("cpt"))
-                    row.append(value(QStringLiteral("Condition")));
-                else if (gameId == QLatin1String("gonogo") || gameId == QLatin1String("stroop"))
-                    row.append(section);
-                expected[gameId].append(row + line.split(QLatin1Char(',')));
+            const int records = ReportFixtures::records(DataFile::fixture(file.fixture)).size();
+            for (int trial = 1; trial <= records; ++trial) {
+                expected[gameId].append(file.name + '#' + QString::number(trial));
+                expectedAll.append(gameId + ' ' + file.name + '#' + QString::number(trial));
             }
         }
+        QStringList all;
+        const Table allTable = Table::read(tables.value("all"));
+        for (int row = 0; row < allTable.rows.size(); ++row)
+            all.append(allTable.value(row, "Game") + ' ' + allTable.value(row, "File") + '#' +
+                       allTable.value(row, "TrialIndex"));
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            const QList<QStringList> rows = readTable(tables.value(it.key())).mid(1);
-            QCOMPARE(rows.size(), it.value().size());
-            for (int i = 0; i < rows.size(); ++i)
-                QCOMPARE(rows.at(i), it.value().at(i));
+            const Table table = Table::read(tables.value(it.key()));
+            QStringList rows;
+            for (int row = 0; row < table.rows.size(); ++row)
+                rows.append(table.value(row, "File") + '#' + table.value(row, "TrialIndex"));
+            QCOMPARE(rows, it.value());
         }
-        // The line counts say the same without the parser: nothing spans two lines.
+        std::sort(all.begin(), all.end());
+        std::sort(expectedAll.begin(), expectedAll.end());
+        QCOMPARE(all, expectedAll);
+        // Nothing spans two lines: the line counts say the same without the parser.
         QCOMPARE(DataFile::lines(tables.value(QStringLiteral("cpt"))).size(), 1 + 200 + 8);
         QCOMPARE(DataFile::lines(tables.value(QStringLiteral("monkeytowers"))).size(), 1 + 14 + 3);
+    }
+
+    void tablesMatchTheirFixtures_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char *table :
+             {"cpt", "gonogo", "stroop", "boxes", "londontowers", "monkeytowers", "all"})
+            QTest::newRow(table) << table;
+    }
+
+    // Row by row against the expected tables: NA response and puzzle times, Response
+    // true or false, no rows for puzzles never played, the indices, the run's ending
+    // and the settings in force when each file began.
+    void tablesMatchTheirFixtures()
+    {
+        QFETCH(QString, table);
+        ProcessDataController controller;
+        const QMap<QString, QString> tables = runSessions(controller);
+        QCOMPARE(controller.processLog(), QString());
+        QString expectedText = QString::fromUtf8(DataFile::bytes(
+            DataFile::fixture(QStringLiteral("trialtables/expected/trials %1.csv").arg(table))));
+        QVERIFY(!expectedText.isEmpty());
+        expectedText.replace(QStringLiteral("@PROCESSING_VERSION@"),
+                             QStringLiteral(ZUVUZIZOV_VERSION));
+        const QList<QStringList> expected = parseCsv(expectedText);
+        const QList<QStringList> written = readTable(tables.value(table));
+        QCOMPARE(written.value(0), expected.value(0));
+        for (int row = 1; row < qMax(written.size(), expected.size()); ++row) {
+            const QStringList got = written.value(row);
+            const QStringList want = expected.value(row);
+            for (int i = 0; i < qMax(got.size(), want.size()); ++i)
+                QVERIFY2(got.value(i, "<none>") == want.value(i, "<none>"),
+                         qPrintable(QStringLiteral("row %1, %2: \"%3\", expected \"%4\"")
+                                        .arg(row)
+                                        .arg(expected.value(0).value(i))
+                                        .arg(got.value(i, "<none>"), want.value(i, "<none>"))));
+        }
+    }
+
+    // The rules the fixtures show, said once more without them: a response time is there
+    // exactly when there was a response, Response is never empty, and the mean of the
+    // response times is the mean of the responses (no zeros for the unanswered).
+    void missingIsMissing()
+    {
+        ProcessDataController controller;
+        const QMap<QString, QString> tables = runDay(controller);
+        for (const QString game : {"cpt", "gonogo", "stroop"}) {
+            const Table table = Table::read(tables.value(game));
+            QVERIFY(!table.rows.isEmpty());
+            for (int row = 0; row < table.rows.size(); ++row) {
+                const QString response = table.value(row, "Response");
+                QVERIFY2(response == "true" || response == "false", qPrintable(response));
+                QCOMPARE(table.value(row, "ResponseTime").isEmpty(), response == "false");
+                QVERIFY(!table.value(row, "ResponseType").isEmpty());
+            }
+        }
+        // Farm Animals, participant 17: the hits' times, as the summary's MeanHitRT has them.
+        const Table cpt = Table::read(tables.value("cpt"));
+        double sum = 0;
+        int count = 0;
+        int hits = 0;
+        double hitSum = 0;
+        for (int row = 0; row < cpt.rows.size(); ++row) {
+            if (cpt.value(row, "Participant") != "17")
+                continue;
+            const QString time = cpt.value(row, "ResponseTime");
+            if (!time.isEmpty()) {
+                sum += time.toDouble();
+                ++count;
+            }
+            if (cpt.value(row, "ResponseType") == "hit") {
+                hitSum += time.toDouble();
+                ++hits;
+            }
+        }
+        QVERIFY(count > hits && hits > 0);
+        QVERIFY(sum / count > 100); // no unanswered stimulus pulls the mean towards 0
+        QVERIFY(hitSum / hits > 300);
+    }
+
+    // Every column of every table written has one line in the codebook, in the table's
+    // order, and nothing else is there; what the codebook says of a column holds in the
+    // table: booleans are true or false, integers and dates read, and a column with an
+    // empty field is one the codebook says may be missing.
+    void codebookDescribesEveryColumn()
+    {
+        ProcessDataController controller;
+        QMap<QString, QString> tables = runSessions(controller);
+        QVERIFY(tables.contains("codebook"));
+        const QString codebookPath = tables.take("codebook");
+        QCOMPARE(QFileInfo(codebookPath).absolutePath(), QFileInfo(tables.first()).absolutePath());
+        QCOMPARE(tables.size(), 7);
+        const Table codebook = Table::read(codebookPath);
+        QCOMPARE(codebook.columns, (QStringList{"Table", "Column", "Type", "Unit", "Allowed values",
+                                                "Missing value", "Meaning"}));
+        QStringList described;
+        for (int row = 0; row < codebook.rows.size(); ++row) {
+            QCOMPARE(codebook.rows.at(row).size(), 7);
+            described.append(codebook.value(row, "Table") + '/' + codebook.value(row, "Column"));
+            QVERIFY(!codebook.value(row, "Meaning").isEmpty());
+        }
+        QStringList written;
+        for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+            const Table table = Table::read(it.value());
+            QVERIFY(!table.rows.isEmpty());
+            for (const QString &column : table.columns) {
+                written.append(it.key() + '/' + column);
+                const int line = described.indexOf(it.key() + '/' + column);
+                QVERIFY2(line >= 0, qPrintable(it.key() + '/' + column));
+                const QString type = codebook.value(line, "Type");
+                const bool mayBeMissing =
+                    codebook.value(line, "Missing value") == "NA (empty field)";
+                QVERIFY(mayBeMissing || codebook.value(line, "Missing value") == "none");
+                for (const QString &value : table.column(column)) {
+                    const QString where = it.key() + '/' + column + ": \"" + value + '"';
+                    if (value.isEmpty()) {
+                        QVERIFY2(mayBeMissing, qPrintable(where));
+                        continue;
+                    }
+                    bool ok = true;
+                    if (type == "integer")
+                        value.toLongLong(&ok);
+                    else if (type == "number")
+                        value.toDouble(&ok);
+                    else if (type == "boolean")
+                        ok = value == "true" || value == "false";
+                    else if (type == "date")
+                        ok = QDate::fromString(value, Qt::ISODate).isValid();
+                    else if (type == "date-time")
+                        ok = QDateTime::fromString(value, Qt::ISODate).isValid();
+                    else
+                        ok = type == "text";
+                    QVERIFY2(ok, qPrintable(where + " is not " + type));
+                }
+            }
+        }
+        std::sort(described.begin(), described.end());
+        std::sort(written.begin(), written.end());
+        QCOMPARE(described, written);
+    }
+
+    // Settings of the session in force when each file began: the change recorded during
+    // the second a file was started counts for it; a folder without a record says so.
+    void sessionSettingsInTheTables()
+    {
+        ProcessDataController controller;
+        const QMap<QString, QString> tables = runSessions(controller);
+        const Table all = Table::read(tables.value("all"));
+        QMap<QString, QStringList> byGame;
+        for (int row = 0; row < all.rows.size(); ++row) {
+            if (all.value(row, "TrialIndex") != "1")
+                continue;
+            byGame.insert(all.value(row, "Game"),
+                          {all.value(row, "SettingsRecorded"), all.value(row, "CompatibilityMode"),
+                           all.value(row, "PresentationTime"), all.value(row, "RefreshRate"),
+                           all.value(row, "SoftwareVersion")});
+        }
+        QCOMPARE(byGame.value("cpt"), (QStringList{"true", "false", "1400", "60", "2.2.2"}));
+        QCOMPARE(byGame.value("gonogo"), (QStringList{"true", "true", "900", "59.95", "2.2.2"}));
+        QCOMPARE(byGame.value("londontowers"),
+                 (QStringList{"true", "true", "900", "59.95", "2.2.2"}));
+        QCOMPARE(byGame.value("monkeytowers"), (QStringList{"false", "", "", "", ""}));
     }
 
     // A flag with quotes in it (a comma would have failed the file) is quoted, the
@@ -196,19 +409,25 @@ private slots:
         ProcessDataController controller;
         const QMap<QString, QString> tables = runDay(controller);
         const QStringList cptLines = DataFile::lines(tables.value(QStringLiteral("cpt")));
-        const QString first23 = QStringLiteral(
-            "cpt 2014-03-10 9-05-00-AM UID-23.csv,23,\"said \"\"no\"\" twice\",2009-11-20,M,L,"
-            "2014-03-10,9:05 AM,Visual,3000,0,sheep,true,true,hit,420");
-        const int at = cptLines.indexOf(first23);
-        QVERIFY2(at > 0, qPrintable(cptLines.filter(QStringLiteral("UID-23")).value(0)));
         QCOMPARE(cptLines.filter(QStringLiteral("UID-23.csv,23,")).size(), 8);
-        QCOMPARE(cptLines.last(), QStringLiteral("cpt 2014-03-10 9-05-00-AM UID-23.csv,23,"
-                                                 "\"said \"\"no\"\" twice\",2009-11-20,M,L,"
-                                                 "2014-03-10,9:05 AM,Visual,12807,7,sheep,true,"
-                                                 "true,hit,455"));
-        const QList<QStringList> towers = readTable(tables.value(QStringLiteral("monkeytowers")));
-        QCOMPARE(towers.last().mid(8), (QStringList{"3", "3", "9", "5", "2", "12000", "false"}));
-        QCOMPARE(towers.last().at(2), QStringLiteral("said \"no\" twice"));
+        QVERIFY(cptLines.last().startsWith(
+            "cpt 2014-03-10 9-05-00-AM UID-23.csv,23,\"said \"\"no\"\" twice\",2009-11-20,M,L,"
+            "2014-03-10,9:05 AM,2014-03-10T09:05,2.0 b243,"));
+        const Table cpt = Table::read(tables.value(QStringLiteral("cpt")));
+        const int last = cpt.rows.size() - 1;
+        QCOMPARE(cpt.value(last, "Flags"), QStringLiteral("said \"no\" twice"));
+        QCOMPARE(cpt.value(last, "RunEnding"), QStringLiteral("interrupted"));
+        QCOMPARE(cpt.value(last, "TrialIndex"), QStringLiteral("8"));
+        QCOMPARE(cpt.value(last, "ResponseTime"), QStringLiteral("455"));
+        // Neither folder of this day records its settings.
+        const QStringList recorded = cpt.column("SettingsRecorded");
+        QCOMPARE(QSet<QString>(recorded.cbegin(), recorded.cend()), QSet<QString>{"false"});
+        const Table towers = Table::read(tables.value(QStringLiteral("monkeytowers")));
+        const int lastTower = towers.rows.size() - 1;
+        QCOMPARE(towers.rows.last().mid(towers.columns.indexOf("Puzzle")),
+                 (QStringList{"3", "3", "3", "9", "5", "2", "12000", "false"}));
+        QCOMPARE(towers.value(lastTower, "RunEnding"), QStringLiteral("cut off"));
+        QCOMPARE(towers.value(0, "RunEnding"), QStringLiteral("completed"));
     }
 
     void csvField_data()
@@ -305,8 +524,11 @@ private slots:
             &both);
         QCOMPARE(both.mid(0, 6), plain);
         QCOMPARE(both.mid(6, 2), (QStringList{"report UID-17", "report UID-23"}));
-        QCOMPARE(both.mid(8).filter(QRegularExpression(QStringLiteral("^trials "))).size(), 6);
-        QCOMPARE(both.size(), 14);
+        QCOMPARE(both.mid(8, 7).filter(QRegularExpression(QStringLiteral("^trials "))).size(), 7);
+        QCOMPARE(both.mid(8, 7).filter(QRegularExpression(QStringLiteral("^trials all$"))).size(),
+                 1);
+        QVERIFY2(both.last().startsWith(QStringLiteral("codebook ")), qPrintable(both.last()));
+        QCOMPARE(both.size(), 16);
     }
 };
 

@@ -5,15 +5,18 @@
 #include "shell/rootcontext.h"
 #include "shell/screencontroller.h"
 #include "shell/session/session.h"
+#include "shell/session/sessionsettings.h"
 #include "shell/session/settings.h"
 #include "shell/shellinterface.h"
 #include "testenvironment.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -52,9 +55,19 @@ RecordingLogger *recorder(ShellInterface &shell)
     return qobject_cast<RecordingLogger *>(shell.activeLogger());
 }
 
+// The data files in a folder (beside them stands the session's settings record).
 QStringList filesIn(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files);
+    return QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files);
+}
+
+SessionSettingsFile::Contents recordedSettings(const QString &folder)
+{
+    SessionSettingsFile::Contents contents;
+    QString error;
+    if (!SessionSettingsFile::read(folder + SessionSettingsFile::fileName(), &contents, &error))
+        qWarning() << "session settings:" << error;
+    return contents;
 }
 
 } // namespace
@@ -251,6 +264,86 @@ private slots:
         QCOMPARE(shell.settings()->presInterval(), 1400);
         QCOMPARE(shell.settings()->isInterval(), 1);
         QCOMPARE(spy.count(), 0); // the shared object stays quiet
+    }
+
+    // The settings a session's games run under are on record beside the data files from
+    // the session's start, and again after each change before a run; the record alone
+    // keeps no folder of a session in which nothing was played.
+    void sessionSettingsAreRecorded()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+        QVERIFY(shell.userModel()->addUser());
+        shell.settings()->setPresInterval(850); // the session starts with the default again
+        shell.startSession(1);
+        const QString folder = shell.session()->folderPath();
+        SessionSettingsFile::Contents contents = recordedSettings(folder);
+        QCOMPARE(contents.participant, 1);
+        QCOMPARE(contents.sessionStart, shell.session()->startTime());
+        QCOMPARE(contents.changes.size(), 1);
+        const SessionSettings first = contents.changes.first().settings;
+        QCOMPARE(first.softwareVersion, QStringLiteral(ZUVUZIZOV_VERSION));
+        QCOMPARE(first.build, 243);
+        QCOMPARE(first.presentationTimeMs, 1400);
+        QCOMPARE(first.interstimulusIntervalMs, 1);
+        QCOMPARE(first.compatibilityMode, false);
+        QCOMPARE(first.fullScreenGames, true);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QCOMPARE(first.screenWidth, screen->size().width());
+        QCOMPARE(first.screenHeight, screen->size().height());
+        QCOMPARE(first.refreshRateHz, screen->refreshRate());
+
+        // Settings screen and calibration write through the shared object.
+        shell.settings()->setCompatibilityMode(true);
+        shell.settings()->setPresInterval(900);
+        contents = recordedSettings(folder);
+        QCOMPARE(contents.changes.size(), 3);
+        QCOMPARE(contents.changes.at(1).settings.compatibilityMode, true);
+        QCOMPARE(contents.changes.at(1).settings.presentationTimeMs, 1400);
+        QCOMPARE(contents.changes.at(2).settings.presentationTimeMs, 900);
+
+        shell.initScreen("games/boxes.qml");
+        shell.startGame();
+        shell.stopGame();
+        QCOMPARE(recordedSettings(folder).changes.size(), 3); // nothing changed
+
+        // A change no signal told of is found when the next run starts, before its file.
+        Settings().setFullscreenGames(false);
+        const QDateTime beforeRun = QDateTime::currentDateTime();
+        shell.startGame();
+        const QString dataFile = recorder(shell)->filePath();
+        shell.stopGame();
+        contents = recordedSettings(folder);
+        QCOMPARE(contents.changes.size(), 4);
+        QCOMPARE(contents.changes.last().settings.fullScreenGames, false);
+        QVERIFY(contents.changes.last().time >= beforeRun);
+        QVERIFY(!dataFile.isEmpty());
+
+        // Kept with the data files; a session without a game leaves nothing behind.
+        shell.stopSession();
+        QVERIFY(QFile::exists(folder + SessionSettingsFile::fileName()));
+        QVERIFY(!filesIn(folder).isEmpty());
+        shell.startSession(1);
+        const QString empty = shell.session()->folderPath();
+        QVERIFY(QFile::exists(empty + SessionSettingsFile::fileName()));
+        shell.stopSession();
+        QVERIFY(!QDir(empty).exists() || empty == folder);
+    }
+
+    // A record that cannot be written costs the session nothing: the games run, the file
+    // is tried again at the next change.
+    void sessionSettingsThatCannotBeWritten()
+    {
+        SessionSettingsFile file(QDir::home().filePath("no such folder"), 4,
+                                 QDateTime::currentDateTime());
+        SessionSettings settings;
+        settings.softwareVersion = "2.2.2";
+        QVERIFY(!file.record(settings, QDateTime::currentDateTime()));
+        QVERIFY(!file.errorString().isEmpty());
+        QVERIFY(QDir::home().mkpath("no such folder"));
+        // Unchanged settings are written all the same: the file is not there yet.
+        QVERIFY(file.record(settings, QDateTime::currentDateTime()));
+        QCOMPARE(recordedSettings(QDir::home().filePath("no such folder/")).changes.size(), 1);
+        QDir(QDir::home().filePath("no such folder")).removeRecursively();
     }
 
     void registryCountsReferences()

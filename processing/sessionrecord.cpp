@@ -1,0 +1,50 @@
+#include "processing/sessionrecord.h"
+
+#include "processing/gamerun.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+SessionRecord SessionRecord::read(const QString &folder)
+{
+    SessionRecord record;
+    const QString path = QDir(folder).filePath(SessionSettingsFile::fileName());
+    if (!QFileInfo(path).isFile())
+        return record;
+    record.m_recorded = SessionSettingsFile::read(path, &record.m_contents, &record.m_problem);
+    return record;
+}
+
+std::optional<SessionSettings> SessionRecord::settingsAt(int participant,
+                                                         const QDateTime &start) const
+{
+    if (!m_recorded || participant != m_contents.participant)
+        return std::nullopt;
+    const QList<SessionSettingsFile::Change> &changes = m_contents.changes;
+    if (!start.isValid()) {
+        // Without its start a run can only be matched when nothing changed.
+        for (const SessionSettingsFile::Change &change : changes) {
+            if (change.settings != changes.first().settings)
+                return std::nullopt;
+        }
+        return changes.first().settings;
+    }
+    // Names hold whole seconds; a change recorded in the run's own second came first.
+    const auto second = [](const QDateTime &time) {
+        return time.addMSecs(-time.time().msec());
+    };
+    if (start < second(m_contents.sessionStart))
+        return std::nullopt;
+    std::optional<SessionSettings> inForce;
+    for (const SessionSettingsFile::Change &change : changes) {
+        if (second(change.time) > start)
+            break;
+        inForce = change.settings;
+    }
+    return inForce;
+}
+
+std::optional<SessionSettings> SessionRecord::settingsFor(const GameRun &run) const
+{
+    return settingsAt(run.header.user.userId, run.nameTime());
+}

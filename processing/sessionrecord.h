@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/session/sessionsettings.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+struct GameRun;
+
+// The settings recorded in a session folder ("session settings.json", written by the
+// application beside the data files), as processing reads them back. Folders of older
+// versions, and folders into which data files were copied without it, have none: their
+// settings are "not recorded".
+class SessionRecord
+{
+public:
+    // Reads the record of `folder`; never fails: a missing or unreadable file gives a
+    // record that is not there, with problem() saying why when the file was unreadable.
+    static SessionRecord read(const QString &folder);
+
+    bool isRecorded() const { return m_recorded; }
+    // Why a file that is there could not be read; empty when it was read or is absent.
+    QString problem() const { return m_problem; }
+    const SessionSettingsFile::Contents &contents() const { return m_contents; }
+
+    // The settings in force when participant `participant`'s run started at `start` (local
+    // wall-clock time, to the second, as data file names hold it): the last change
+    // recorded at or before that second. None ("not recorded") for another participant,
+    // a run before the session, or an unknown start when the settings changed during
+    // the session.
+    std::optional<SessionSettings> settingsAt(int participant, const QDateTime &start) const;
+    // The same for a data file read by GameRun, from its participant and the start in its
+    // name.
+    std::optional<SessionSettings> settingsFor(const GameRun &run) const;
+
+private:
+    bool m_recorded = false;
+    QString m_problem;
+    SessionSettingsFile::Contents m_contents;
+};

@@ -1,0 +1,450 @@
+#include "processing/trialcolumns.h"
+
+#include "logging/gameloggerfunctions.h"
+#include "processing/gamerun.h"
+#include "processing/printablename.h"
+
+#include <QLocale>
+
+namespace {
+
+using Value = std::function<QString(const TrialRow &)>;
+
+const QString integer = QStringLiteral("integer");
+const QString number = QStringLiteral("number");
+const QString boolean = QStringLiteral("boolean");
+const QString text = QStringLiteral("text");
+const QString date = QStringLiteral("date");
+const QString ms = QStringLiteral("ms");
+const QString trueFalse = QStringLiteral("true; false");
+
+TrialColumn column(const QString &name, const QString &type, const QString &unit,
+                   const QString &allowed, bool mayBeMissing, const QString &meaning, Value value)
+{
+    return {name, type, unit, allowed, mayBeMissing, meaning, std::move(value)};
+}
+
+QString whole(qint64 value)
+{
+    return QString::number(value);
+}
+
+// A setting of the run's session; missing when the session folder does not record it.
+Value setting(std::function<QString(const SessionSettings &)> read)
+{
+    return [read](const TrialRow &row) {
+        return *row.settings ? read(**row.settings) : QString();
+    };
+}
+
+// A count the session folder holds as 0 when the system did not know it.
+QString known(int value)
+{
+    return value > 0 ? whole(value) : QString();
+}
+
+// A time field that the game writes as 0 when it was not measured.
+Value measuredTime(const QString &name)
+{
+    return [name](const TrialRow &row) {
+        const QString value = row.field(name);
+        return value == QLatin1String("0") ? QString() : value;
+    };
+}
+
+Value recordField(const QString &name)
+{
+    return [name](const TrialRow &row) {
+        return row.field(name);
+    };
+}
+
+// Farm Animals and Go or No Go mark a response with "true"; Boys and Girls write the
+// word of the key.
+bool responded(const TrialRow &row)
+{
+    const QString response = row.field(QStringLiteral("Response"));
+    if (row.run->gameId == QLatin1String("stroop"))
+        return !response.isEmpty();
+    return stringToBool(response);
+}
+
+QList<TrialColumn> sharedColumns()
+{
+    const QLocale c = QLocale::c();
+    return {
+        column(QStringLiteral("File"), text, {},
+               QStringLiteral("<game id> <date> <time> UID-<id>.csv"), false,
+               QStringLiteral("The game data file the row comes from."),
+               [](const TrialRow &row) { return printableName(row.run->fileName); }),
+        column(QStringLiteral("Participant"), integer, {}, {}, false,
+               QStringLiteral("The participant's user ID."),
+               [](const TrialRow &row) { return whole(row.run->header.user.userId); }),
+        column(QStringLiteral("Flags"), text, {}, {}, true,
+               QStringLiteral("The participant's flags as entered; NA when there are none."),
+               [](const TrialRow &row) { return row.run->header.user.flags; }),
+        column(QStringLiteral("Date of Birth"), date, {}, QStringLiteral("yyyy-MM-dd"), true,
+               QStringLiteral("The participant's date of birth; NA when not entered."),
+               [c](const TrialRow &row) {
+                   return c.toString(row.run->header.user.birthDate, QStringLiteral("yyyy-MM-dd"));
+               }),
+        column(QStringLiteral("Gender"), text, {}, {}, true,
+               QStringLiteral("The participant's gender as entered; NA when not entered."),
+               [](const TrialRow &row) { return row.run->header.user.gender; }),
+        column(QStringLiteral("Handedness"), text, {}, {}, true,
+               QStringLiteral("The participant's handedness as entered; NA when not entered."),
+               [](const TrialRow &row) { return row.run->header.user.handedness; }),
+        column(QStringLiteral("Test Date"), date, {}, QStringLiteral("yyyy-MM-dd"), true,
+               QStringLiteral("The day the run began; NA when the file's date does not read."),
+               [c](const TrialRow &row) {
+                   return c.toString(row.run->header.testDate, QStringLiteral("yyyy-MM-dd"));
+               }),
+        column(QStringLiteral("Test Time"), text, {}, QStringLiteral("h:mm AM or h:mm PM"), true,
+               QStringLiteral("The time of day the run began, as the data file writes it "
+                              "(12-hour clock)."),
+               [](const TrialRow &row) { return row.run->testTime; }),
+        column(QStringLiteral("TestDateTime"), QStringLiteral("date-time"), {},
+               QStringLiteral("yyyy-MM-ddTHH:mm (ISO 8601, local time)"), true,
+               QStringLiteral("The day and time the run began, 24-hour clock; NA when the "
+                              "file's date or time does not read."),
+               [c](const TrialRow &row) {
+                   const QTime time = row.run->testTimeOfDay();
+                   if (!row.run->header.testDate.isValid() || !time.isValid())
+                       return QString();
+                   return c.toString(row.run->header.testDate, QStringLiteral("yyyy-MM-dd")) +
+                          QLatin1Char('T') + c.toString(time, QStringLiteral("HH:mm"));
+               }),
+        column(QStringLiteral("FileVersion"), text, {}, QStringLiteral("2.0 b<build>"), true,
+               QStringLiteral("The version the data file names in its header; NA when it "
+                              "names none."),
+               [](const TrialRow &row) { return row.run->version; }),
+        column(QStringLiteral("ProcessingVersion"), text, {}, {}, false,
+               QStringLiteral("The version of the program that wrote this table."),
+               [](const TrialRow &) { return QStringLiteral(ZUVUZIZOV_VERSION); }),
+        column(QStringLiteral("RunEnding"), text, {},
+               QStringLiteral("completed; interrupted; cut off"), false,
+               QStringLiteral("How the run ended: completed (the file's last line says the game "
+                              "ran to its end: ValidEnd true in the summary files), interrupted "
+                              "(stopped by the researcher), cut off (the file ends without its "
+                              "closing line)."),
+               [](const TrialRow &row) {
+                   switch (row.run->ending) {
+                   case GameRun::Ending::Completed:
+                       return QStringLiteral("completed");
+                   case GameRun::Ending::Interrupted:
+                       return QStringLiteral("interrupted");
+                   case GameRun::Ending::CutOff:
+                       break;
+                   }
+                   return QStringLiteral("cut off");
+               }),
+        column(QStringLiteral("SettingsRecorded"), boolean, {}, trueFalse, false,
+               QStringLiteral("true when the session folder records the settings the run was "
+                              "played under (session settings.json); false for older folders "
+                              "and copied files, whose setting columns are then NA."),
+               [](const TrialRow &row) { return boolToString(row.settings->has_value()); }),
+        column(QStringLiteral("SoftwareVersion"), text, {}, {}, true,
+               QStringLiteral("The version of the program that played the run; NA when not "
+                              "recorded."),
+               setting([](const SessionSettings &s) { return s.softwareVersion; })),
+        column(QStringLiteral("CompatibilityMode"), boolean, {}, trueFalse, true,
+               QStringLiteral("true when \"Maintain compatibility with original games\" was on "
+                              "(Go or No Go targets reversed, tower games played by tapping); NA "
+                              "when not recorded."),
+               setting([](const SessionSettings &s) { return boolToString(s.compatibilityMode); })),
+        column(QStringLiteral("PresentationTime"), integer, ms, {}, true,
+               QStringLiteral("How long each stimulus of Farm Animals and Go or No Go was shown, "
+                              "calibrated or the default; NA when not recorded."),
+               setting([](const SessionSettings &s) { return known(s.presentationTimeMs); })),
+        column(QStringLiteral("InterstimulusInterval"), integer, ms, {}, true,
+               QStringLiteral("The gap after each stimulus of Farm Animals and Go or No Go; NA "
+                              "when not recorded."),
+               setting([](const SessionSettings &s) { return whole(s.interstimulusIntervalMs); })),
+        column(QStringLiteral("FullScreenGames"), boolean, {}, trueFalse, true,
+               QStringLiteral("true when the games ran in full screen; NA when not recorded."),
+               setting([](const SessionSettings &s) { return boolToString(s.fullScreenGames); })),
+        column(QStringLiteral("ScreenWidth"), integer, QStringLiteral("px"), {}, true,
+               QStringLiteral("The width of the screen the program's window stood on, in "
+                              "logical pixels; NA when not recorded."),
+               setting([](const SessionSettings &s) { return known(s.screenWidth); })),
+        column(QStringLiteral("ScreenHeight"), integer, QStringLiteral("px"), {}, true,
+               QStringLiteral("The height of that screen, in logical pixels; NA when not "
+                              "recorded."),
+               setting([](const SessionSettings &s) { return known(s.screenHeight); })),
+        column(QStringLiteral("RefreshRate"), number, QStringLiteral("Hz"), {}, true,
+               QStringLiteral("The refresh rate of that screen; NA when not recorded."),
+               setting([](const SessionSettings &s) {
+                   return s.refreshRateHz > 0 ? QString::number(s.refreshRateHz, 'g', 6)
+                                              : QString();
+               })),
+        column(QStringLiteral("TrialIndex"), integer, {}, QStringLiteral("1 and up"), false,
+               QStringLiteral("The row's place among the run's trials, from 1, in play order."),
+               [](const TrialRow &row) { return whole(row.trialIndex); }),
+    };
+}
+
+// Where the game has them: the condition, the section or the task, the puzzle.
+QList<TrialColumn> contextColumns(const QString &gameId, const QStringList &recordColumns)
+{
+    QList<TrialColumn> columns;
+    if (gameId == QLatin1String("cpt"))
+        columns.append(column(QStringLiteral("Condition"), text, {},
+                              QStringLiteral("AudioVisual; Visual; Auditory"), true,
+                              QStringLiteral("The stimulus condition of the run; NA when the "
+                                             "file names none."),
+                              [](const TrialRow &row) { return row.run->condition; }));
+    if (GameRun::hasSections(gameId)) {
+        const QString sections = gameId == QLatin1String("stroop")
+                                     ? QStringLiteral("baseline; normal")
+                                     : QStringLiteral("baseline; 1; 2; 3");
+        columns.append(column(QStringLiteral("Section"), text, {}, sections, true,
+                              QStringLiteral("The section (block) of the run the trial belongs "
+                                             "to; NA for a trial before the first section."),
+                              [](const TrialRow &row) { return row.record->section; }));
+        columns.append(column(QStringLiteral("SectionIndex"), integer, {},
+                              QStringLiteral("1 and up"), true,
+                              QStringLiteral("The section's place in the run, from 1, in play "
+                                             "order; NA for a trial before the first section."),
+                              [](const TrialRow &row) { return known(row.record->sectionIndex); }));
+    }
+    if (recordColumns.contains(QLatin1String("NumBoxes"))) {
+        columns.append(column(QStringLiteral("TaskIndex"), integer, {}, QStringLiteral("1 to 10"),
+                              false,
+                              QStringLiteral("The task's place in the run, from 1: a task is one "
+                                             "number of boxes played once per box; each number "
+                                             "is played twice in a row."),
+                              [](const TrialRow &row) { return whole(row.taskIndex); }));
+        columns.append(column(QStringLiteral("TrialInTask"), integer, {},
+                              QStringLiteral("1 to NumBoxes"), false,
+                              QStringLiteral("The trial's place in its task, from 1."),
+                              [](const TrialRow &row) { return whole(row.trialInTask); }));
+    }
+    if (recordColumns.contains(QLatin1String("TrialNumber")))
+        columns.append(column(QStringLiteral("Puzzle"), integer, {}, QStringLiteral("1 to 14"),
+                              false,
+                              QStringLiteral("The puzzle's place in the game's list of puzzles, "
+                                             "from 1 (TrialNumber is its level)."),
+                              [](const TrialRow &row) { return whole(row.puzzle); }));
+    return columns;
+}
+
+QList<TrialColumn> recordColumn(const QString &gameId, const QString &name)
+{
+    const bool stroop = gameId == QLatin1String("stroop");
+    const bool squirrels = gameId == QLatin1String("londontowers");
+    if (name == QLatin1String("GameTime"))
+        return {column(name, integer, ms, {}, false,
+                       QStringLiteral("When the stimulus was shown, from the start of the run."),
+                       recordField(name))};
+    if (name == QLatin1String("Item")) {
+        const QString range = gameId == QLatin1String("cpt") ? QStringLiteral("0 to 199")
+                              : stroop                       ? QStringLiteral("0 to 19")
+                                                             : QStringLiteral("0 to 24");
+        return {column(name, integer, {}, range, false,
+                       gameId == QLatin1String("cpt")
+                           ? QStringLiteral("The stimulus's place in the run's sequence, from 0.")
+                           : QStringLiteral("The stimulus's place in its section, from 0."),
+                       recordField(name))};
+    }
+    if (name == QLatin1String("Stimulus")) {
+        const QString animals = gameId == QLatin1String("cpt")
+                                    ? QStringLiteral("sheep; cat; dog; horse; cow")
+                                : stroop ? QStringLiteral("boy; girl")
+                                         : QStringLiteral("dog; koala");
+        return {column(name, text, {}, animals, false, QStringLiteral("The picture shown."),
+                       recordField(name))};
+    }
+    if (name == QLatin1String("IsTarget"))
+        return {column(name, boolean, {}, trueFalse, false,
+                       gameId == QLatin1String("cpt")
+                           ? QStringLiteral("true for a sheep, the target.")
+                           : QStringLiteral("true when the picture was the section's target."),
+                       recordField(name))};
+    if (name == QLatin1String("Response")) {
+        if (!stroop)
+            return {column(name, boolean, {}, trueFalse, false,
+                           QStringLiteral("true when the child touched the picture."),
+                           [](const TrialRow &row) { return boolToString(responded(row)); })};
+        return {column(name, boolean, {}, trueFalse, false,
+                       QStringLiteral("true when a key (B or G) was recorded for the picture."),
+                       [](const TrialRow &row) { return boolToString(responded(row)); }),
+                column(QStringLiteral("ResponseWord"), text, {}, QStringLiteral("boy; girl"), true,
+                       QStringLiteral("The answer of the key recorded (the data file's Response "
+                                      "column); NA when no key was recorded."),
+                       recordField(name))};
+    }
+    if (name == QLatin1String("ResponseType")) {
+        const QString types = stroop ? QStringLiteral("correct; incorrect; none")
+                                     : QStringLiteral("hit; commission; omission; none");
+        const QString meaning =
+            stroop ? QStringLiteral("Whether the answer recorded was right; none when no key "
+                                    "was recorded.")
+                   : QStringLiteral("hit: target touched; commission: non-target touched; "
+                                    "omission: target not touched; none: non-target not touched.");
+        return {column(name, text, {}, types, false, meaning, [name](const TrialRow &row) {
+            const QString type = row.field(name);
+            return type.isEmpty() ? QStringLiteral("none") : type;
+        })};
+    }
+    if (name == QLatin1String("ResponseTime"))
+        return {column(
+            name, integer, ms, {}, true,
+            QStringLiteral("From the picture's onset to the response; NA when there was "
+                           "no response."),
+            [name](const TrialRow &row) { return responded(row) ? row.field(name) : QString(); })};
+    if (name == QLatin1String("NumBoxes"))
+        return {column(name, integer, {}, QStringLiteral("2 to 6"), false,
+                       QStringLiteral("The number of boxes of the task."), recordField(name))};
+    if (name == QLatin1String("Sequence"))
+        return {column(name, text, {}, QStringLiteral("place numbers 0 to 8, each followed by -"),
+                       false,
+                       QStringLiteral("The boxes opened in the trial, in order, repeats included, "
+                                      "e.g. 5-1-."),
+                       recordField(name))};
+    if (name == QLatin1String("FoundTime"))
+        return {column(name, integer, ms, {}, false,
+                       QStringLiteral("From the boxes appearing to the touch that found Jack."),
+                       recordField(name))};
+    if (name == QLatin1String("WithinConditionErrors"))
+        return {column(name, integer, {}, QStringLiteral("0 and up"), false,
+                       QStringLiteral("Within-trial errors: boxes opened again in the same trial."),
+                       recordField(name))};
+    if (name == QLatin1String("BetweenConditionErrors"))
+        return {column(name, integer, {}, QStringLiteral("0 and up"), false,
+                       QStringLiteral("Between-trial errors: touches of a box in which Jack was "
+                                      "found in an earlier trial of the task, repeats included."),
+                       recordField(name))};
+    if (name == QLatin1String("TrialNumber"))
+        return {column(name, integer, {}, QStringLiteral("1 to 7"), false,
+                       QStringLiteral("The puzzle's level: two puzzles per level."),
+                       recordField(name))};
+    if (name == QLatin1String("TargetMoves"))
+        return {column(name, integer, {}, QStringLiteral("1 to 7"), false,
+                       QStringLiteral("The least number of moves that solves the puzzle."),
+                       recordField(name))};
+    if (name == QLatin1String("MaxMoves"))
+        return {column(name, integer, {}, QStringLiteral("7 to 13"), false,
+                       QStringLiteral("The moves allowed before the puzzle ends unsolved "
+                                      "(TargetMoves + 6)."),
+                       recordField(name))};
+    if (name == QLatin1String("Moves"))
+        return {column(name, integer, {}, QStringLiteral("0 and up"), false,
+                       QStringLiteral("Moves made, putting an animal back on its own tree "
+                                      "included."),
+                       recordField(name))};
+    if (name == QLatin1String("Errors"))
+        return {column(name, integer, {}, QStringLiteral("0 and up"), false,
+                       squirrels ? QStringLiteral("Attempts to put a squirrel on a full tree.")
+                                 : QStringLiteral("Attempts to put a monkey on a smaller one."),
+                       recordField(name))};
+    if (name == QLatin1String("FirstMoveTime"))
+        return {column(name, integer, ms, {}, true,
+                       QStringLiteral("From the puzzle's start to the child's first act on a "
+                                      "squirrel or tree; NA when not measured (no such act)."),
+                       measuredTime(name))};
+    if (name == QLatin1String("Time"))
+        return {column(name, integer, ms, {}, true,
+                       QStringLiteral("From the puzzle's start to its end; NA when not measured."),
+                       measuredTime(name))};
+    if (name == QLatin1String("Solved"))
+        return {column(name, boolean, {}, trueFalse, false,
+                       QStringLiteral("true when the goal was reached."), recordField(name))};
+    // A column without a description of its own is passed on as the game writes it.
+    return {column(name, text, {}, {}, true, QStringLiteral("As the game data file writes it."),
+                   recordField(name))};
+}
+
+bool isNumber(const QString &value, qint64 expected)
+{
+    bool ok = false;
+    return value.toLongLong(&ok, 10) == expected && ok;
+}
+
+// A tower game writes the puzzles it never reached when it ends, with zero moves,
+// errors and times; a puzzle that was played ended with a move or a stopped timer.
+bool isUnplayedPuzzle(const TrialRow &row)
+{
+    for (const char *name : {"Moves", "Errors", "Time", "FirstMoveTime"}) {
+        const QString column = QLatin1String(name);
+        if (row.fieldIndex->contains(column) && !isNumber(row.field(column), 0))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString TrialRow::field(const QString &column) const
+{
+    const int index = fieldIndex->value(column, -1);
+    return index >= 0 ? fields.value(index) : QString();
+}
+
+TrialRun::TrialRun(const GameRun &gameRun, const std::optional<SessionSettings> &recorded)
+    : run(gameRun), settings(recorded)
+{
+    const QStringList columns = GameRun::recordColumns(run.gameId);
+    for (int i = 0; i < columns.size(); ++i)
+        fieldIndex.insert(columns.at(i), i);
+    const bool tasks = columns.contains(QLatin1String("NumBoxes"));
+    const bool puzzles = columns.contains(QLatin1String("TrialNumber"));
+
+    int previousBoxes = 0;
+    int taskIndex = 0;
+    int trialInTask = 0;
+    int position = 0;
+    for (const GameRunRecord &record : run.records) {
+        TrialRow row;
+        row.run = &run;
+        row.record = &record;
+        row.settings = &settings;
+        row.fieldIndex = &fieldIndex;
+        row.fields = record.line.split(QLatin1Char(','));
+        row.puzzle = ++position;
+        if (puzzles && isUnplayedPuzzle(row))
+            continue;
+        if (tasks) {
+            // A task is played once per box: it ends with its last box, or where the
+            // number of boxes changes (a file cut short in a task).
+            const int boxes = row.field(QStringLiteral("NumBoxes")).toInt();
+            if (taskIndex == 0 || boxes != previousBoxes || trialInTask >= previousBoxes) {
+                ++taskIndex;
+                trialInTask = 0;
+            }
+            previousBoxes = boxes;
+            row.taskIndex = taskIndex;
+            row.trialInTask = ++trialInTask;
+        }
+        row.trialIndex = rows.size() + 1;
+        rows.append(row);
+    }
+}
+
+QString TrialColumns::allTable()
+{
+    return QStringLiteral("all");
+}
+
+QString TrialColumns::missingValue()
+{
+    return QStringLiteral("NA (empty field)");
+}
+
+QList<TrialColumn> TrialColumns::forTable(const QString &table)
+{
+    if (table == allTable()) {
+        QList<TrialColumn> columns{
+            column(QStringLiteral("Game"), text, {},
+                   QStringLiteral("cpt; gonogo; stroop; boxes; londontowers; monkeytowers"), false,
+                   QStringLiteral("The game: cpt Farm Animals, gonogo Go or No Go, stroop Boys and "
+                                  "Girls, boxes Jack in the Box, londontowers Sleepy Squirrels, "
+                                  "monkeytowers Monkey Towers."),
+                   [](const TrialRow &row) { return row.run->gameId; })};
+        return columns + sharedColumns();
+    }
+    const QStringList record = GameRun::recordColumns(table);
+    QList<TrialColumn> columns = sharedColumns() + contextColumns(table, record);
+    for (const QString &name : record)
+        columns += recordColumn(table, name);
+    return columns;
+}

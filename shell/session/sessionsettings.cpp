@@ -1,0 +1,199 @@
+#include "shell/session/sessionsettings.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+const int formatVersion = 1;
+const char *const timeFormat = "yyyy-MM-ddTHH:mm:ss.zzz";
+
+QString formatTime(const QDateTime &time, const char *format)
+{
+    return QLocale::c().toString(time, QLatin1String(format));
+}
+
+QDateTime parseTime(const QJsonValue &value, const char *format)
+{
+    return value.isString() ? QLocale::c().toDateTime(value.toString(), QLatin1String(format))
+                            : QDateTime();
+}
+
+// A JSON number that is a whole int; anything else (a text, a fraction, a huge value) is not.
+std::optional<int> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || number != std::floor(number) || number < -2147483648.0 ||
+        number > 2147483647.0)
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+} // namespace
+
+bool SessionSettings::operator==(const SessionSettings &other) const
+{
+    return softwareVersion == other.softwareVersion && build == other.build &&
+           compatibilityMode == other.compatibilityMode &&
+           presentationTimeMs == other.presentationTimeMs &&
+           interstimulusIntervalMs == other.interstimulusIntervalMs &&
+           fullScreenGames == other.fullScreenGames && screenWidth == other.screenWidth &&
+           screenHeight == other.screenHeight && refreshRateHz == other.refreshRateHz;
+}
+
+QJsonObject SessionSettings::toJson() const
+{
+    return {{QStringLiteral("softwareVersion"), softwareVersion},
+            {QStringLiteral("build"), build},
+            {QStringLiteral("compatibilityMode"), compatibilityMode},
+            {QStringLiteral("presentationTimeMs"), presentationTimeMs},
+            {QStringLiteral("interstimulusIntervalMs"), interstimulusIntervalMs},
+            {QStringLiteral("fullScreenGames"), fullScreenGames},
+            {QStringLiteral("screenWidth"), screenWidth},
+            {QStringLiteral("screenHeight"), screenHeight},
+            {QStringLiteral("refreshRateHz"), refreshRateHz}};
+}
+
+std::optional<SessionSettings> SessionSettings::fromJson(const QJsonObject &object)
+{
+    const auto number = [&](const char *key) {
+        return wholeNumber(object.value(QLatin1String(key)));
+    };
+    const auto flag = [&](const char *key, bool *target) {
+        const QJsonValue value = object.value(QLatin1String(key));
+        *target = value.toBool();
+        return value.isBool();
+    };
+    SessionSettings settings;
+    const QJsonValue version = object.value(QStringLiteral("softwareVersion"));
+    const QJsonValue rate = object.value(QStringLiteral("refreshRateHz"));
+    const auto build = number("build");
+    const auto presentation = number("presentationTimeMs");
+    const auto interval = number("interstimulusIntervalMs");
+    const auto width = number("screenWidth");
+    const auto height = number("screenHeight");
+    if (!version.isString() || !build || !presentation || !interval || !width || !height ||
+        !rate.isDouble() || !std::isfinite(rate.toDouble()) ||
+        !flag("compatibilityMode", &settings.compatibilityMode) ||
+        !flag("fullScreenGames", &settings.fullScreenGames))
+        return std::nullopt;
+    settings.softwareVersion = version.toString();
+    settings.build = *build;
+    settings.presentationTimeMs = *presentation;
+    settings.interstimulusIntervalMs = *interval;
+    settings.screenWidth = *width;
+    settings.screenHeight = *height;
+    settings.refreshRateHz = rate.toDouble();
+    return settings;
+}
+
+QString SessionSettingsFile::fileName()
+{
+    return QStringLiteral("session settings.json");
+}
+
+SessionSettingsFile::SessionSettingsFile(const QString &folder, int participant,
+                                         const QDateTime &sessionStart)
+    : m_path(folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
+             fileName())
+{
+    m_contents.participant = participant;
+    m_contents.sessionStart = sessionStart;
+}
+
+QByteArray SessionSettingsFile::serialize(const Contents &contents)
+{
+    QJsonArray changes;
+    for (const Change &change : contents.changes) {
+        QJsonObject entry = change.settings.toJson();
+        entry.insert(QStringLiteral("time"), formatTime(change.time, timeFormat));
+        changes.append(entry);
+    }
+    const QJsonObject root{
+        {QStringLiteral("format"), formatVersion},
+        {QStringLiteral("participant"), contents.participant},
+        {QStringLiteral("sessionStart"), formatTime(contents.sessionStart, timeFormat)},
+        {QStringLiteral("changes"), changes}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool SessionSettingsFile::record(const SessionSettings &settings, const QDateTime &time)
+{
+    if (!m_contents.changes.isEmpty() && m_contents.changes.last().settings == settings &&
+        m_error.isEmpty())
+        return true;
+    if (m_contents.changes.isEmpty() || m_contents.changes.last().settings != settings)
+        m_contents.changes.append({time, settings});
+    // A failed write is tried again at the next record(), with everything so far.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = serialize(m_contents);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        m_error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+bool SessionSettingsFile::read(const QString &path, Contents *contents, QString *error)
+{
+    const auto fail = [&](const QString &reason) {
+        *error = reason;
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    // Far more than any session writes; a larger file is not one of ours.
+    const qint64 limit = 1 << 20;
+    const QByteArray bytes = file.read(limit + 1);
+    if (bytes.size() > limit)
+        return fail(QStringLiteral("The file is too large."));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (!document.isObject())
+        return fail(parseError.error != QJsonParseError::NoError
+                        ? parseError.errorString()
+                        : QStringLiteral("The file holds no settings."));
+    const QJsonObject root = document.object();
+    const auto invalid = [&] {
+        return fail(QStringLiteral("The settings are not readable."));
+    };
+    const std::optional<int> format = wholeNumber(root.value(QStringLiteral("format")));
+    if (!format || *format != formatVersion)
+        return fail(QStringLiteral("The file is of an unknown format."));
+    const std::optional<int> participant = wholeNumber(root.value(QStringLiteral("participant")));
+    Contents read;
+    read.sessionStart = parseTime(root.value(QStringLiteral("sessionStart")), timeFormat);
+    if (!participant || !read.sessionStart.isValid() ||
+        !root.value(QStringLiteral("changes")).isArray())
+        return invalid();
+    read.participant = *participant;
+    const QJsonArray changes = root.value(QStringLiteral("changes")).toArray();
+    for (const QJsonValue &value : changes) {
+        const QJsonObject entry = value.toObject();
+        const QDateTime time = parseTime(entry.value(QStringLiteral("time")), timeFormat);
+        const std::optional<SessionSettings> settings = SessionSettings::fromJson(entry);
+        if (!value.isObject() || !time.isValid() || !settings)
+            return invalid();
+        if (!read.changes.isEmpty() && time < read.changes.last().time)
+            return invalid();
+        read.changes.append({time, *settings});
+    }
+    if (read.changes.isEmpty())
+        return invalid();
+    *contents = read;
+    return true;
+}
