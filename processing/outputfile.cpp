@@ -1,7 +1,7 @@
 #include "processing/outputfile.h"
 
 #include <QCoreApplication>
-#include <QDebug>
+#include "processing/processinglog.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -150,7 +150,7 @@ bool OutputFile::write(const QByteArray &bytes)
         return true;
     }
     if (written > 0 && !m_file->resize(m_size)) {
-        qDebug() << "OutputFile: cannot cut back a partial write in" << m_file->fileName()
+        qCDebug(lcProcessing) << "OutputFile: cannot cut back a partial write in" << m_file->fileName()
                  << m_file->errorString();
         m_broken = true;
     }

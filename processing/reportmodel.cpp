@@ -5,6 +5,7 @@
 #include "processing/boxesdataprocessor.h"
 #include "processing/cptdataprocessor.h"
 #include "processing/datarecord.h"
+#include "processing/gameregistry.h"
 #include "processing/gamerun.h"
 #include "processing/gonogodataprocessor.h"
 #include "processing/stroopdataprocessor.h"
@@ -79,6 +80,8 @@ QList<Record> parseAll(const QStringList &lines, Parse parse)
         records.append(parse(line));
     return records;
 }
+
+} // namespace
 
 void cptSection(const GameRun &run, ReportSection *section)
 {
@@ -155,6 +158,8 @@ void cptSection(const GameRun &run, ReportSection *section)
     section->charts.append(times);
 }
 
+namespace {
+
 QString sectionLabel(const QString &name)
 {
     if (name == QLatin1String("baseline"))
@@ -165,6 +170,8 @@ QString sectionLabel(const QString &name)
     name.toInt(&number);
     return number ? tr("Block %1").arg(name) : name;
 }
+
+} // namespace
 
 void gonogoSection(const GameRun &run, ReportSection *section)
 {
@@ -271,6 +278,8 @@ void boxesSection(const GameRun &run, ReportSection *section)
     section->charts = {errors};
 }
 
+namespace {
+
 void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection *section)
 {
     const bool firstMove = layout == TowerRecord::Layout::WithFirstMoveTime;
@@ -335,6 +344,16 @@ QString sortKey(const GameRun &run)
 
 } // namespace
 
+void londonTowersSection(const GameRun &run, ReportSection *section)
+{
+    towersSection(run, TowerRecord::Layout::WithFirstMoveTime, section);
+}
+
+void monkeyTowersSection(const GameRun &run, ReportSection *section)
+{
+    towersSection(run, TowerRecord::Layout::WithoutFirstMoveTime, section);
+}
+
 QString age(const QDate &birthDate, const QDate &testDate)
 {
     if (!birthDate.isValid() || !testDate.isValid() || testDate < birthDate)
@@ -351,7 +370,8 @@ QString age(const QDate &birthDate, const QDate &testDate)
 ReportSection section(const GameRun &run)
 {
     ReportSection section;
-    section.title = GameRun::displayName(run.gameId);
+    const GameDescriptor *game = GameRegistry::find(run.gameId);
+    section.title = game ? game->displayName() : run.gameId;
     // Values from the file are shown with their control characters escaped, as the
     // command line shows names: a direction override must not make "evil" read "live".
     section.fileName = printableName(run.fileName);
@@ -366,18 +386,8 @@ ReportSection section(const GameRun &run)
         section.warning = tr("This run did not end normally: the file ends without its closing "
                              "line. The measures cover only the records in the file.");
 
-    if (run.gameId == QLatin1String("cpt"))
-        cptSection(run, &section);
-    else if (run.gameId == QLatin1String("gonogo"))
-        gonogoSection(run, &section);
-    else if (run.gameId == QLatin1String("stroop"))
-        stroopSection(run, &section);
-    else if (run.gameId == QLatin1String("boxes"))
-        boxesSection(run, &section);
-    else if (run.gameId == QLatin1String("londontowers"))
-        towersSection(run, TowerRecord::Layout::WithFirstMoveTime, &section);
-    else if (run.gameId == QLatin1String("monkeytowers"))
-        towersSection(run, TowerRecord::Layout::WithoutFirstMoveTime, &section);
+    if (game)
+        game->buildReportSection(run, &section);
     return section;
 }
 

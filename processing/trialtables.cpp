@@ -1,6 +1,7 @@
 #include "processing/trialtables.h"
 
 #include "processing/cellvalue.h"
+#include "processing/gameregistry.h"
 #include "processing/gamerun.h"
 #include "processing/printablename.h"
 
@@ -12,9 +13,10 @@ namespace {
 // The column between the participant and the record, where the game has one.
 QString contextColumn(const QString &gameId)
 {
-    if (gameId == QLatin1String("cpt"))
+    const GameDescriptor *game = GameRegistry::find(gameId);
+    if (game && game->context == GameDescriptor::Context::Condition)
         return QStringLiteral("Condition");
-    if (GameRun::hasSections(gameId))
+    if (game && game->context == GameDescriptor::Context::Section)
         return QStringLiteral("Section");
     return QString();
 }
@@ -52,7 +54,8 @@ QString TrialTables::columnLine(const QString &gameId)
     const QString context = contextColumn(gameId);
     if (!context.isEmpty())
         columns.append(context);
-    return (columns + GameRun::recordColumns(gameId)).join(QLatin1Char(','));
+    const GameDescriptor *game = GameRegistry::find(gameId);
+    return (columns + (game ? game->recordColumns : QStringList())).join(QLatin1Char(','));
 }
 
 QString TrialTables::rows(const GameRun &run)
@@ -67,8 +70,9 @@ QString TrialTables::rows(const GameRun &run)
                            c.toString(user.birthDate, date) + comma + csvField(user.gender) +
                            comma + csvField(user.handedness) + comma +
                            c.toString(run.header.testDate, date) + comma + csvField(run.testTime);
-    const bool condition = run.gameId == QLatin1String("cpt");
-    const bool sections = GameRun::hasSections(run.gameId);
+    const GameDescriptor *game = GameRegistry::find(run.gameId);
+    const bool condition = game && game->context == GameDescriptor::Context::Condition;
+    const bool sections = game && game->hasSections();
     QString text;
     for (const GameRunRecord &record : run.records) {
         text += common;

@@ -6,7 +6,7 @@
 #include "processing/cptdataprocessor.h"
 #include "processing/fileitem.h"
 #include "processing/foldermodel.h"
-#include "processing/processdatacontroller.h"
+#include "processing/screen/processdatacontroller.h"
 #include "shell/rootcontext.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "testenvironment.h"
 
 #include "processing/cptdataprocessor.h"
-#include "processing/processdatacontroller.h"
+#include "processing/screen/processdatacontroller.h"
 
 #include <QDir>
 #include <QFile>
