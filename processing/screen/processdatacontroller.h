@@ -37,6 +37,10 @@ public:
     explicit ProcessDataController(QObject *parent = nullptr);
 
     ProcessBatch &batch() { return m_batch; }
+    static QString outputFolderFor(const QString &outputDir, const QDate &date)
+    {
+        return ProcessBatch::outputFolderFor(outputDir, date);
+    }
     ChosenFiles *chosenFiles() { return &m_chosenFiles; }
 
     bool processing() const { return m_batch.processing(); }
