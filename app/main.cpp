@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vuzizudiv"));
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.2.2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZUVUZIZOV_VERSION));
 
     const QString dataFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);

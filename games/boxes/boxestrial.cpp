@@ -46,7 +46,7 @@ int BoxesTrial::newBoxCount() const
     return count;
 }
 
-QVariantList BoxesTrial::boxIndicies() const
+QVariantList BoxesTrial::boxIndices() const
 {
     QVariantList indices;
     if (!m_task)

@@ -523,7 +523,7 @@ private slots:
         QVERIFY(!item.data(Qt::DisplayRole).isValid());
     }
 
-    void fileItemSpecExample()
+    void testDateTextFromFileName()
     {
         if (QLocale::system().language() != QLocale::English &&
             QLocale::system().language() != QLocale::C)
