@@ -40,6 +40,8 @@ struct GameDescriptor
     QStringList recordColumns;
     Context context;
     ProcessorFactory createProcessor;
+    // The column line of the game's summary file.
+    QString (*summaryColumnLine)();
     // Fills a report section's measures and plots from the run's records.
     ReportBuilder buildReportSection;
 
