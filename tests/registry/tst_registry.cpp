@@ -29,6 +29,23 @@
 #include <algorithm>
 #include <memory>
 
+// The names the scenes bind to and the logger each game's controller owns; a game
+// added to the registry needs its row here.
+struct ControllerNames
+{
+    const char *id;
+    const char *propertyName;
+    const char *loggerClass;
+};
+const ControllerNames controllerNames[] = {
+    {"cpt", "cptController", "CPTGameLogger"},
+    {"gonogo", "gonogoController", "GoNoGoGameLogger"},
+    {"stroop", "stroopController", "StroopGameLogger"},
+    {"boxes", "boxesController", "BoxesLogger"},
+    {"londontowers", "londonTowersController", "LondonTowersLogger"},
+    {"monkeytowers", "monkeyTowersController", "MonkeyTowersLogger"},
+};
+
 class TestRegistry : public QObject
 {
     Q_OBJECT
@@ -63,6 +80,11 @@ private slots:
         processed.sort();
         QCOMPARE(listed, processed);
         QVERIFY(!listed.isEmpty());
+        QStringList named;
+        for (const ControllerNames &names : controllerNames)
+            named.append(QString::fromLatin1(names.id));
+        named.sort();
+        QCOMPARE(named, listed);
     }
 
     void columnLines_data() { gameRows(); }
@@ -135,15 +157,8 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("propertyName");
         QTest::addColumn<QString>("loggerClass");
-        // The names the scenes bind to.
-        QTest::newRow("cpt") << "cpt" << "cptController" << "CPTGameLogger";
-        QTest::newRow("gonogo") << "gonogo" << "gonogoController" << "GoNoGoGameLogger";
-        QTest::newRow("stroop") << "stroop" << "stroopController" << "StroopGameLogger";
-        QTest::newRow("boxes") << "boxes" << "boxesController" << "BoxesLogger";
-        QTest::newRow("londontowers") << "londontowers" << "londonTowersController"
-                                      << "LondonTowersLogger";
-        QTest::newRow("monkeytowers") << "monkeytowers" << "monkeyTowersController"
-                                      << "MonkeyTowersLogger";
+        for (const ControllerNames &names : controllerNames)
+            QTest::newRow(names.id) << names.id << names.propertyName << names.loggerClass;
     }
     // The scene's controller publishes itself under its name for as long as it lives,
     // and owns a logger of its game that goes with it.
