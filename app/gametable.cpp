@@ -23,6 +23,17 @@ void GameTable::setKind(Kind kind)
     emit kindChanged();
 }
 
+QVariantMap GameTable::get(int row) const
+{
+    QVariantMap values;
+    if (row < 0 || row >= rowCount())
+        return values;
+    const QHash<int, QByteArray> names = roleNames();
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        values.insert(QString::fromLatin1(it.value()), data(index(row), it.key()));
+    return values;
+}
+
 int GameTable::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())

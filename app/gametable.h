@@ -27,6 +27,9 @@ public:
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
 
+    // The roles of one row by name, as a ListModel's get(); empty outside the table.
+    Q_INVOKABLE QVariantMap get(int row) const;
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
