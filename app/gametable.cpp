@@ -71,9 +71,12 @@ QVariant GameTable::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> GameTable::roleNames() const
 {
-    return {{IdRole, "gameid"},          {NameRole, "name"},
-            {DescriptionRole, "description"}, {IconRole, "icon"},
-            {EnabledRole, "enabled"},    {FilterNameRole, "filterName"},
+    return {{IdRole, "gameid"},
+            {NameRole, "name"},
+            {DescriptionRole, "description"},
+            {IconRole, "icon"},
+            {EnabledRole, "enabled"},
+            {FilterNameRole, "filterName"},
             {FileFilterRole, "fileFilter"}};
 }
 

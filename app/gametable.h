@@ -19,8 +19,15 @@ public:
     enum Kind { GameList, ProcessFilters };
     Q_ENUM(Kind)
 
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, DescriptionRole, IconRole, EnabledRole,
-                FilterNameRole, FileFilterRole };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        NameRole,
+        DescriptionRole,
+        IconRole,
+        EnabledRole,
+        FilterNameRole,
+        FileFilterRole
+    };
 
     explicit GameTable(QObject *parent = nullptr);
 

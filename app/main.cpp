@@ -7,9 +7,9 @@
 #include "shell/session/settings.h"
 #include "shell/shellinterface.h"
 
-#include <QLoggingCategory>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
 #include <QWindow>

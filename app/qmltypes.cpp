@@ -1,8 +1,8 @@
 #include "app/qmltypes.h"
 
-#include "app/languages.h"
 #include "app/applicationfonts.h"
 #include "app/gametable.h"
+#include "app/languages.h"
 #include "games/stimulus/stimulusqmltypes.h"
 #include "processing/foldermodel.h"
 #include "shell/localfile.h"

@@ -1,10 +1,10 @@
 #include "app/translations.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QTranslator>
 
 #include <memory>
@@ -131,7 +131,8 @@ QString install(const QString &language)
         translator->reset();
     }
     currentLanguage() = code;
-    qCDebug(lcApp).noquote() << "Interface language:" << (code.isEmpty() ? QStringLiteral("en") : code);
+    qCDebug(lcApp).noquote() << "Interface language:"
+                             << (code.isEmpty() ? QStringLiteral("en") : code);
     if (code.isEmpty())
         return code;
 

@@ -5,11 +5,11 @@
 #include "shell/session/settings.h"
 
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 
 namespace {
 // On by default; QT_LOGGING_RULES="zuvuzizov.logging.debug=false" silences it.

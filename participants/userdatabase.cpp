@@ -2,8 +2,8 @@
 
 #include "shell/session/headervalue.h"
 
-#include <QLoggingCategory>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>

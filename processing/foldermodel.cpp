@@ -3,9 +3,9 @@
 #include "processing/fileitem.h"
 #include "processing/gameregistry.h"
 #include "processing/printablename.h"
+#include "processing/processinglog.h"
 
 #include <QCoreApplication>
-#include "processing/processinglog.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QMutexLocker>

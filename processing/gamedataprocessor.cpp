@@ -1,9 +1,9 @@
 #include "processing/gamedataprocessor.h"
 
 #include "processing/cellvalue.h"
+#include "processing/processinglog.h"
 #include "processing/summaryfiles.h"
 
-#include "processing/processinglog.h"
 #include <QHash>
 #include <QTextStream>
 #include <QVector>
@@ -28,7 +28,8 @@ bool GameDataProcessor::processFile(const QString &filePath, bool flag)
 
 bool GameDataProcessor::processFile(DataFileReader &reader, Output output)
 {
-    qCDebug(lcProcessing).noquote() << QLatin1String(metaObject()->className()) + QLatin1String("::processFile");
+    qCDebug(lcProcessing).noquote()
+        << QLatin1String(metaObject()->className()) + QLatin1String("::processFile");
     m_outputProblem.clear();
     try {
         bool written = process(reader, output);

@@ -33,8 +33,8 @@ QVector<GameDescriptor> makeGames()
     return {
         {QStringLiteral("cpt"), QT_TRANSLATE_NOOP("GameRun", "Farm Animals"),
          QT_TRANSLATE_NOOP("process", "CPT"), QStringLiteral("cptCheck"),
-         columns(stimulusWithTarget), Context::Condition, make<CPTDataProcessor>, CPTDataProcessor::columnLine,
-         ReportModel::cptSection},
+         columns(stimulusWithTarget), Context::Condition, make<CPTDataProcessor>,
+         CPTDataProcessor::columnLine, ReportModel::cptSection},
         {QStringLiteral("stroop"), QT_TRANSLATE_NOOP("GameRun", "Boys and Girls"),
          QT_TRANSLATE_NOOP("process", "Boys and Girls Stroop"), QStringLiteral("stroopCheck"),
          columns("GameTime,Item,Stimulus,Response,ResponseType,ResponseTime"), Context::Section,
@@ -42,11 +42,12 @@ QVector<GameDescriptor> makeGames()
         {QStringLiteral("boxes"), QT_TRANSLATE_NOOP("GameRun", "Jack in the Box"),
          QT_TRANSLATE_NOOP("process", "Preschool Boxes"), QStringLiteral("boxesCheck"),
          columns("NumBoxes,Sequence,FoundTime,WithinConditionErrors,BetweenConditionErrors"),
-         Context::None, make<BoxesDataProcessor>, BoxesDataProcessor::columnLine, ReportModel::boxesSection},
+         Context::None, make<BoxesDataProcessor>, BoxesDataProcessor::columnLine,
+         ReportModel::boxesSection},
         {QStringLiteral("gonogo"), QT_TRANSLATE_NOOP("GameRun", "Go or No Go"),
          QT_TRANSLATE_NOOP("process", "Go No Go"), QStringLiteral("gonogoCheck"),
-         columns(stimulusWithTarget), Context::Section, make<GoNoGoDataProcessor>, GoNoGoDataProcessor::columnLine,
-         ReportModel::gonogoSection},
+         columns(stimulusWithTarget), Context::Section, make<GoNoGoDataProcessor>,
+         GoNoGoDataProcessor::columnLine, ReportModel::gonogoSection},
         {QStringLiteral("monkeytowers"), QT_TRANSLATE_NOOP("GameRun", "Monkey Towers"),
          QT_TRANSLATE_NOOP("process", "Monkey Towers"), QStringLiteral("monkeyTowersCheck"),
          columns("TrialNumber,TargetMoves,MaxMoves,Moves,Errors,Time,Solved"), Context::None,
@@ -54,7 +55,8 @@ QVector<GameDescriptor> makeGames()
         {QStringLiteral("londontowers"), QT_TRANSLATE_NOOP("GameRun", "Sleepy Squirrels"),
          QT_TRANSLATE_NOOP("process", "London Towers"), QStringLiteral("londonTowersCheck"),
          columns("TrialNumber,TargetMoves,MaxMoves,Moves,Errors,FirstMoveTime,Time,Solved"),
-         Context::None, make<LTDataProcessor>, LTDataProcessor::columnLine, ReportModel::londonTowersSection},
+         Context::None, make<LTDataProcessor>, LTDataProcessor::columnLine,
+         ReportModel::londonTowersSection},
     };
 }
 

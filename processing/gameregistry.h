@@ -24,8 +24,9 @@ struct GameDescriptor
         Section    // the "Section" line the record stands under
     };
 
-    using ProcessorFactory = std::unique_ptr<GameDataProcessor> (*)(
-        const QString &outputFolder, const QDateTime &processTime, QObject *parent);
+    using ProcessorFactory = std::unique_ptr<GameDataProcessor> (*)(const QString &outputFolder,
+                                                                    const QDateTime &processTime,
+                                                                    QObject *parent);
     using ReportBuilder = void (*)(const GameRun &run, ReportSection *section);
 
     // Starts its data file names ("<id> <date> <time> UID-<n>.csv") and names its

@@ -3,11 +3,11 @@
 #include "processing/gamedataprocessor.h"
 #include "processing/gameregistry.h"
 #include "processing/printablename.h"
+#include "processing/processinglog.h"
 #include "processing/runextras.h"
 #include "processing/summaryfiles.h"
 
 #include <QCoreApplication>
-#include "processing/processinglog.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -83,7 +83,7 @@ bool ProcessBatch::processFiles(const QStringList &files, const QString &outputD
 }
 
 bool ProcessBatch::processFiles(const QStringList &files, const QString &outputDir,
-                                         const QList<Failure> &notProcessed)
+                                const QList<Failure> &notProcessed)
 {
     if (m_processing) {
         // The screen cannot ask twice, but an event handled between two files could.
@@ -214,7 +214,9 @@ bool ProcessBatch::processOne(const QString &path, QHash<QByteArray, QString> *s
     std::unique_ptr<GameDataProcessor> processor = processorForFile(path);
     if (!processor) {
         m_failures.append({fileName, QString(), false});
-        appendToLog(QCoreApplication::translate("ProcessDataController", "%1: Cannot find game processor<br/>").arg(shownName));
+        appendToLog(QCoreApplication::translate("ProcessDataController",
+                                                "%1: Cannot find game processor<br/>")
+                        .arg(shownName));
         return false;
     }
     // Opened here, once: the open file tells whether another path of this run already
@@ -231,7 +233,8 @@ bool ProcessBatch::processOne(const QString &path, QHash<QByteArray, QString> *s
     processor->setSummaryFiles(m_summaryFiles.get());
     if (!processor->processFile(reader)) {
         m_failures.append({fileName, processor->errorString(), true});
-        appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>").arg(shownName, processor->errorString().toHtmlEscaped()));
+        appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
+                        .arg(shownName, processor->errorString().toHtmlEscaped()));
         return false;
     }
     ++m_doneCount;
@@ -239,7 +242,8 @@ bool ProcessBatch::processOne(const QString &path, QHash<QByteArray, QString> *s
         RunExtras::Failure failure{fileName, QString()};
         if (!m_extras->add(path, GameRegistry::forFile(path)->id, &failure)) {
             m_extraFailures.append({fileName, failure.message, true});
-            appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>").arg(shownName, failure.message.toHtmlEscaped()));
+            appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
+                            .arg(shownName, failure.message.toHtmlEscaped()));
         }
     }
     return true;
@@ -293,8 +297,10 @@ void ProcessBatch::stopOutcome()
     m_extraFileList.clear();
     m_summaryFileList.clear();
     m_stopped = true;
-    appendToLog(QCoreApplication::translate("ProcessDataController", "Stopped before the end: no summary file, table or report of this run "
-                   "was written.<br/>"));
+    appendToLog(QCoreApplication::translate(
+        "ProcessDataController",
+        "Stopped before the end: no summary file, table or report of this run "
+        "was written.<br/>"));
     emit stoppedChanged();
     finishOutcome();
 }
@@ -306,10 +312,12 @@ void ProcessBatch::finishOutcome()
     const QList<SummaryFiles::Failure> failures = m_summaryFiles->close();
     for (const SummaryFiles::Failure &failure : failures) {
         const QString name = QFileInfo(failure.path).fileName();
-        const QString message = QCoreApplication::translate("ProcessDataController", "Error writing summary file: %1").arg(failure.reason);
+        const QString message =
+            QCoreApplication::translate("ProcessDataController", "Error writing summary file: %1")
+                .arg(failure.reason);
         m_extraFailures.append({name, message, true});
-        appendToLog(
-            QCoreApplication::translate("ProcessDataController", "%1: %2<br/>").arg(printableName(name).toHtmlEscaped(), message.toHtmlEscaped()));
+        appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
+                        .arg(printableName(name).toHtmlEscaped(), message.toHtmlEscaped()));
     }
     m_summaryFileList = m_summaryFiles->filesWithRows();
     if (m_doneCount != 0)

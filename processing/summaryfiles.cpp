@@ -1,6 +1,7 @@
 #include "processing/summaryfiles.h"
 
 #include "processing/processinglog.h"
+
 #include <QLocale>
 #include <QTextCodec>
 

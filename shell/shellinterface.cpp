@@ -10,11 +10,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -102,7 +102,7 @@ void ShellInterface::startSession(int userId)
     m_session = std::make_unique<Session>(user, QDateTime::currentDateTime());
     emit activeUserIDChanged();
     qCDebug(lcShell) << "Activating session for user:" << user.userId << "at"
-             << m_session->startTime().toString();
+                     << m_session->startTime().toString();
 }
 
 void ShellInterface::stopSession()
@@ -129,7 +129,8 @@ void ShellInterface::initScreen(const QString &identifier)
             }
         }
         if (existing) {
-            qCDebug(lcShell) << "Controller exists as" << existingIdentifier << ", adding reference...";
+            qCDebug(lcShell) << "Controller exists as" << existingIdentifier
+                             << ", adding reference...";
             m_controllers.insert(identifier, existing);
         } else {
             qCDebug(lcShell) << "Controller doesn't exist, loading new...";
@@ -145,11 +146,11 @@ void ShellInterface::initScreen(const QString &identifier)
 void ShellInterface::deinitScreen(const QString &identifier)
 {
     const int removed = m_controllers.remove(identifier);
-    qCDebug(lcShell).noquote() << QStringLiteral(
-                              "VerezirInterface::deinitScreen(%1) - Removed %2 controller%3")
-                              .arg(identifier)
-                              .arg(removed)
-                              .arg(removed == 1 ? QString() : QStringLiteral("s"));
+    qCDebug(lcShell).noquote()
+        << QStringLiteral("VerezirInterface::deinitScreen(%1) - Removed %2 controller%3")
+               .arg(identifier)
+               .arg(removed)
+               .arg(removed == 1 ? QString() : QStringLiteral("s"));
 }
 
 qint64 ShellInterface::gameTime() const

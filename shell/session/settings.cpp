@@ -1,8 +1,8 @@
 #include "shell/session/settings.h"
 
-#include <QLoggingCategory>
 #include <QDir>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QStandardPaths>
 

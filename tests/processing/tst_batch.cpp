@@ -67,7 +67,7 @@ private:
     QString todaysFolder() const
     {
         return ProcessBatch::outputFolderFor(m_dir->filePath(QStringLiteral("out")),
-                                                      QDate::currentDate());
+                                             QDate::currentDate());
     }
 
 private slots:

@@ -116,16 +116,16 @@ private slots:
         // The data file is named as the batch finds and dispatches it.
         const QString fileName = QFileInfo(logger->filePath()).fileName();
         QCOMPARE(GameRegistry::forFile(logger->filePath()), descriptor);
-        QVERIFY(QRegularExpression(QRegularExpression::wildcardToRegularExpression(
-                                       descriptor->fileFilter()))
+        QVERIFY(QRegularExpression(
+                    QRegularExpression::wildcardToRegularExpression(descriptor->fileFilter()))
                     .match(fileName)
                     .hasMatch());
 
         // Its processor reads the frame the logger wrote, and so does the report.
         QVERIFY(descriptor->createProcessor);
         QObject parent;
-        const std::unique_ptr<GameDataProcessor> processor =
-            descriptor->createProcessor(session.dataFolder(), QDateTime::currentDateTime(), &parent);
+        const std::unique_ptr<GameDataProcessor> processor = descriptor->createProcessor(
+            session.dataFolder(), QDateTime::currentDateTime(), &parent);
         QVERIFY(processor);
         QCOMPARE(processor->parent(), &parent);
         processor->processFile(logger->filePath(), false);
@@ -167,9 +167,8 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, propertyName);
         QFETCH(QString, loggerClass);
-        const auto game =
-            std::find_if(gameRegistrations().cbegin(), gameRegistrations().cend(),
-                         [&](const GameRegistration &row) { return row.id == id; });
+        const auto game = std::find_if(gameRegistrations().cbegin(), gameRegistrations().cend(),
+                                       [&](const GameRegistration &row) { return row.id == id; });
         QVERIFY(game != gameRegistrations().cend());
 
         QQmlEngine engine;

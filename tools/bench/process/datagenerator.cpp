@@ -90,8 +90,7 @@ public:
 
     QString gonogo(int blocks)
     {
-        QString text =
-            columnLineOf("gonogo");
+        QString text = columnLineOf("gonogo");
         qint64 time = between(3000, 9000);
         const char *const sections[] = {"baseline", "1", "2", "3"};
         for (int block = 0; block < blocks; ++block) {
@@ -126,8 +125,7 @@ public:
 
     QString stroop(bool baseline)
     {
-        QString text =
-            columnLineOf("stroop");
+        QString text = columnLineOf("stroop");
         qint64 time = between(3000, 9000);
         for (const char *section : {"baseline", "normal"}) {
             if (!baseline && section[0] == 'b')
@@ -175,8 +173,7 @@ public:
 
     QString towers(int records, bool firstMoveTime)
     {
-        QString text =
-            firstMoveTime ? columnLineOf("londontowers") : columnLineOf("monkeytowers");
+        QString text = firstMoveTime ? columnLineOf("londontowers") : columnLineOf("monkeytowers");
         for (int i = 0; i < records; ++i) {
             const int level = i / 2 + 1;
             text += QStringLiteral("%1,%1,%2,%3,%4,")
