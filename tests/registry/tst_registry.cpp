@@ -5,7 +5,9 @@
 // another fails here.
 
 #include "app/gameregistration.h"
+#include "app/gametable.h"
 #include "app/screencontrollers.h"
+#include "app/translations.h"
 #include "datafile.h"
 #include "loggerscript.h"
 #include "logging/gamelogger.h"
@@ -186,6 +188,39 @@ private slots:
         QVERIFY(logger.isNull());
         QVERIFY(!engine.rootContext()->contextProperty(propertyName).value<QObject *>());
         setRootContext(nullptr);
+    }
+
+    // The scenes' tables: the game list in its order and names, the Process Data check
+    // boxes in theirs; a language chosen later renames the rows in place.
+    void gameTables()
+    {
+        GameTable list;
+        QCOMPARE(list.rowCount(), gameRegistrations().size());
+        QCOMPARE(list.get(0).value(QStringLiteral("gameid")).toString(),
+                 gameRegistrations().first().id);
+        QCOMPARE(list.get(0).value(QStringLiteral("name")).toString(),
+                 QString::fromLatin1(gameRegistrations().first().listName));
+        QVERIFY(list.get(list.rowCount()).isEmpty());
+
+        GameTable checks;
+        checks.setKind(GameTable::ProcessFilters);
+        QCOMPARE(checks.rowCount(), GameRegistry::games().size());
+        for (int row = 0; row < checks.rowCount(); ++row) {
+            const QVariantMap values = checks.get(row);
+            const GameDescriptor &game = GameRegistry::games().at(row);
+            QCOMPARE(values.value(QStringLiteral("gameid")).toString(), game.id);
+            QCOMPARE(values.value(QStringLiteral("filterName")).toString(), game.filterObjectName);
+            QCOMPARE(values.value(QStringLiteral("fileFilter")).toString(), game.fileFilter());
+        }
+
+        QSignalSpy renamed(&list, &GameTable::dataChanged);
+        Translations::install(QStringLiteral("de"));
+        const QString german = list.get(0).value(QStringLiteral("name")).toString();
+        Translations::install(QString());
+        QVERIFY(renamed.count() >= 1);
+        QVERIFY(german != QString::fromLatin1(gameRegistrations().first().listName));
+        QCOMPARE(list.get(0).value(QStringLiteral("name")).toString(),
+                 QString::fromLatin1(gameRegistrations().first().listName));
     }
 
     void screenTable_data() { gameRows(); }
