@@ -7,9 +7,9 @@
 #include "shell/session/settings.h"
 #include "shell/shellinterface.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
 #include <QWindow>
@@ -21,12 +21,33 @@
 #include <windows.h>
 #endif
 
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.app.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcApp, "zuvuzizov.app")
+
+QtMessageHandler printMessage = nullptr;
+
+// The areas' categories ("zuvuzizov.<area>") print their lines as plain debug lines,
+// without the category in front: scripts and the end-to-end tests read those lines.
+void printOwnCategoriesPlain(QtMsgType type, const QMessageLogContext &context,
+                             const QString &message)
+{
+    if (context.category && qstrncmp(context.category, "zuvuzizov.", 10) == 0) {
+        const QMessageLogContext plain(context.file, context.line, context.function, "default");
+        printMessage(type, plain, message);
+        return;
+    }
+    printMessage(type, context, message);
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
 #ifdef Q_OS_WIN
     // No system message boxes in front of a child: fail critical errors silently.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
 #endif
+    printMessage = qInstallMessageHandler(printOwnCategoriesPlain);
     requestImmediateFrameUpdates();
     // Qt Quick sizes its texture atlas after the window: 1024 x 1024 here, 4 MiB held from
     // the first frame on for a few small icons. 512 x 512 holds them as well; pictures
@@ -39,7 +60,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vuzizudiv"));
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.2.2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZUVUZIZOV_VERSION));
 
     const QString dataFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -53,10 +74,10 @@ int main(int argc, char *argv[])
         loadApplicationFonts();
         QQmlApplicationEngine notice;
         if (instance.folderProblem().isEmpty()) {
-            qDebug() << "Zuvuzizov is already running; asking it to come forward";
+            qCDebug(lcApp) << "Zuvuzizov is already running; asking it to come forward";
             instance.notifyRunningCopy();
         } else {
-            qDebug().noquote() << instance.folderProblem();
+            qCDebug(lcApp).noquote() << instance.folderProblem();
             notice.setInitialProperties({{QStringLiteral("problem"), instance.folderProblem()}});
         }
         notice.load(QUrl(QStringLiteral("qrc:/qml/AlreadyRunning.qml")));
@@ -73,7 +94,7 @@ int main(int argc, char *argv[])
                      &ShellInterface::onQmlWarnings);
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     QObject::connect(&instance, &SingleInstance::raiseRequested, engine.get(), [&engine] {
-        qDebug() << "Another copy was started: bringing the window forward";
+        qCDebug(lcApp) << "Another copy was started: bringing the window forward";
         const auto roots = engine->rootObjects();
         if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QWindow *>(roots.first())) {
             window->show();

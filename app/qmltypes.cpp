@@ -1,7 +1,8 @@
 #include "app/qmltypes.h"
 
-#include "app/languages.h"
 #include "app/applicationfonts.h"
+#include "app/gametable.h"
+#include "app/languages.h"
 #include "games/stimulus/stimulusqmltypes.h"
 #include "processing/foldermodel.h"
 #include "shell/localfile.h"
@@ -21,6 +22,7 @@ void registerStartupQmlTypes()
     qmlRegisterType<ShellInterface>("EBComponents", 1, 0, "ShellInterface");
     qmlRegisterSingletonType<LocalFile>("EBComponents", 1, 0, "LocalFile", &LocalFile::singleton);
     qmlRegisterType<FolderModel>("EBComponents", 1, 0, "FolderModel");
+    qmlRegisterType<GameTable>("EBComponents", 1, 0, "GameTable");
     qmlRegisterSingletonType<Languages>("EBComponents", 1, 0, "Languages", &Languages::singleton);
     qmlRegisterSingletonType<ApplicationFonts>("EBComponents", 1, 0, "ApplicationFonts",
                                                &ApplicationFonts::singleton);

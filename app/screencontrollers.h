@@ -2,6 +2,6 @@
 
 #include "shell/screencontrollertypes.h"
 
-// The screens that carry a controller, in the order their identifiers are tested. A
-// new game adds its row here.
+// The screens that carry a controller: the Process Data screen and every game of the
+// registration (app/gameregistration.h).
 QVector<ScreenControllerType> screenControllerTypes();

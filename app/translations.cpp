@@ -1,13 +1,18 @@
 #include "app/translations.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QTranslator>
 
 #include <memory>
+
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.app.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcApp, "zuvuzizov.app")
+} // namespace
 
 // The .qm files live in a static library: naming the resource keeps the linker from
 // dropping it. (Outside any namespace: the macro declares a global function.)
@@ -126,7 +131,8 @@ QString install(const QString &language)
         translator->reset();
     }
     currentLanguage() = code;
-    qDebug().noquote() << "Interface language:" << (code.isEmpty() ? QStringLiteral("en") : code);
+    qCDebug(lcApp).noquote() << "Interface language:"
+                             << (code.isEmpty() ? QStringLiteral("en") : code);
     if (code.isEmpty())
         return code;
 

@@ -5,11 +5,16 @@
 #include "shell/session/settings.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLoggingCategory>
+
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.logging.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcLogging, "zuvuzizov.logging")
+} // namespace
 
 GameLogger::GameLogger(const QString &gameName, QObject *parent)
     : QObject(parent), m_gameName(gameName)
@@ -18,7 +23,7 @@ GameLogger::GameLogger(const QString &gameName, QObject *parent)
 
 GameLogger::~GameLogger()
 {
-    qDebug() << "Deleting game logger" << m_gameName;
+    qCDebug(lcLogging) << "Deleting game logger" << m_gameName;
 }
 
 QString GameLogger::fileName(const QString &gameName, const QDateTime &time, int userId)
@@ -40,7 +45,7 @@ QIODevice *GameLogger::newDataFile(const QString &path)
 
 bool GameLogger::initialize(const Session *session)
 {
-    qDebug() << "GameLogger::initialize" << m_gameName;
+    qCDebug(lcLogging) << "GameLogger::initialize" << m_gameName;
     m_session = session;
     m_opened = writeCommonHeader();
     return m_opened;
@@ -97,7 +102,7 @@ bool GameLogger::writeCommonHeader()
             m_problem = tr("the header value \"%1\" holds a comma, a line break or a control "
                            "character")
                             .arg(HeaderValue::escaped(value.left(60)));
-            qDebug() << "GameLogger: no file made:" << m_problem;
+            qCDebug(lcLogging) << "GameLogger: no file made:" << m_problem;
             return false;
         }
     }
@@ -105,11 +110,11 @@ bool GameLogger::writeCommonHeader()
     // The folder may have gone since the session began (another copy of the program
     // removed it as empty, or the researcher tidied up).
     QDir().mkpath(folder);
-    qDebug() << "about to open file" << name;
+    qCDebug(lcLogging) << "about to open file" << name;
     m_file = m_deviceFactory(name);
     m_file->setParent(this);
     if (!m_file->isOpen()) {
-        qDebug() << "GameLogger: cannot create" << name << m_file->errorString();
+        qCDebug(lcLogging) << "GameLogger: cannot create" << name << m_file->errorString();
         m_problem = m_file->errorString();
         return false;
     }
@@ -164,7 +169,7 @@ void GameLogger::close()
     // for a run that was recorded, so it goes, and the run counts as having none.
     if (m_writeFailed && !m_filePath.isEmpty() && QFileInfo(m_filePath).size() == 0 &&
         QFile::remove(m_filePath)) {
-        qDebug() << "GameLogger: removed the empty file" << m_filePath;
+        qCDebug(lcLogging) << "GameLogger: removed the empty file" << m_filePath;
         m_filePath.clear();
     }
 }

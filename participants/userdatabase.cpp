@@ -2,8 +2,8 @@
 
 #include "shell/session/headervalue.h"
 
-#include <QDebug>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -11,6 +11,11 @@
 #include <QSqlRecord>
 
 #include <limits>
+
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.participants.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcParticipants, "zuvuzizov.participants")
+} // namespace
 
 namespace {
 const int FirstColumnRole = Qt::UserRole + 1;
@@ -86,7 +91,7 @@ QString UserDatabase::fileName() const
 
 bool UserDatabase::init()
 {
-    qDebug() << "CreateConnection";
+    qCDebug(lcParticipants) << "CreateConnection";
     // Opening again (a second model in one process, or reload) reuses the default
     // connection: removing it would leave the model's query on a deleted driver.
     clear();
@@ -104,11 +109,11 @@ bool UserDatabase::init()
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
     if (db.open()) {
-        qDebug() << "CreateConnection success";
+        qCDebug(lcParticipants) << "CreateConnection success";
         m_tablesReady = checkLayout();
-        qDebug() << "CreateTables" << m_tablesReady;
+        qCDebug(lcParticipants) << "CreateTables" << m_tablesReady;
     } else {
-        qDebug() << db.lastError().text();
+        qCDebug(lcParticipants) << db.lastError().text();
         setProblem(QStringLiteral("The participant list cannot be opened: %1 (%2).")
                        .arg(fileName(), reasonFor(db.lastError())));
     }
@@ -131,7 +136,7 @@ bool UserDatabase::checkLayout()
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral(
             "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"))) {
-        qDebug() << query.lastError().text();
+        qCDebug(lcParticipants) << query.lastError().text();
         setProblem(QStringLiteral("The participant list cannot be read from %1: %2.")
                        .arg(fileName(), reasonFor(query.lastError())));
         return false;
@@ -151,7 +156,7 @@ bool UserDatabase::checkLayout()
             return false;
         }
         if (!query.exec(QLatin1String(CreateTable))) {
-            qDebug() << query.lastError().text();
+            qCDebug(lcParticipants) << query.lastError().text();
             setProblem(QStringLiteral("The participant list cannot be created in %1: %2.")
                            .arg(fileName(), reasonFor(query.lastError())));
             return false;
@@ -202,14 +207,14 @@ bool UserDatabase::reload()
 
 void UserDatabase::setProblem(const QString &problem)
 {
-    qDebug() << "UserDatabase:" << problem;
+    qCDebug(lcParticipants) << "UserDatabase:" << problem;
     m_problem = problem;
 }
 
 void UserDatabase::setFailure(const QString &failure)
 {
     if (!failure.isEmpty())
-        qDebug() << "UserDatabase:" << failure;
+        qCDebug(lcParticipants) << "UserDatabase:" << failure;
     if (failure == m_failure)
         return;
     m_failure = failure;
@@ -362,22 +367,22 @@ bool UserDatabase::setData(const QModelIndex &index, const QVariant &value, int 
         // After a failure the rest of the transaction is refused: its commit rolls back.
         if (!m_transactionFailed) {
             const QModelIndex keyCell = this->index(index.row(), 0);
-            qDebug() << "Primary key index" << keyCell;
+            qCDebug(lcParticipants) << "Primary key index" << keyCell;
             const int rowId = data(keyCell, FirstColumnRole).toInt();
-            qDebug() << "rowid" << rowId;
+            qCDebug(lcParticipants) << "rowid" << rowId;
             result = updateColumn(rowId, QString::fromLatin1(column), value);
             m_transactionFailed = !result;
         }
         if (!result)
             setFailure(m_transactionFailure);
     }
-    qDebug() << "setData" << index << value << column << "Success?" << result;
+    qCDebug(lcParticipants) << "setData" << index << value << column << "Success?" << result;
     return result;
 }
 
 bool UserDatabase::updateUser(int id, const QVariantMap &values)
 {
-    qDebug() << "UserDatabase::updateUser" << id << values;
+    qCDebug(lcParticipants) << "UserDatabase::updateUser" << id << values;
     if (!m_tablesReady) {
         setFailure(m_problem);
         return false;
@@ -452,7 +457,7 @@ bool UserDatabase::rollback()
 bool UserDatabase::addUser()
 {
     if (!m_tablesReady) {
-        qDebug() << "addUser" << false << m_problem;
+        qCDebug(lcParticipants) << "addUser" << false << m_problem;
         setFailure(m_problem);
         return false;
     }
@@ -466,7 +471,7 @@ bool UserDatabase::addUser()
     if (result) {
         query.next();
         const qlonglong maxUserId = query.value(0).toLongLong();
-        qDebug() << "Max user id" << maxUserId;
+        qCDebug(lcParticipants) << "Max user id" << maxUserId;
         if (maxUserId >= MaxUserId) {
             result = false;
             failure = tr("The new participant could not be added: the next User ID would be "
@@ -482,7 +487,7 @@ bool UserDatabase::addUser()
             }
         }
     }
-    qDebug() << "addUser" << result << query.lastError();
+    qCDebug(lcParticipants) << "addUser" << result << query.lastError();
     if (!result && failure.isEmpty())
         failure = QStringLiteral("The new participant could not be added: %1")
                       .arg(reasonFor(query.lastError()));
@@ -492,7 +497,7 @@ bool UserDatabase::addUser()
 
 bool UserDatabase::removeRow(int row)
 {
-    qDebug() << "Remove Row:" << row;
+    qCDebug(lcParticipants) << "Remove Row:" << row;
     if (!m_tablesReady || row < 0 || row >= rowCount()) {
         setFailure(m_tablesReady ? QStringLiteral("The participant could not be deleted: there is "
                                                   "no row %1 in the list")
@@ -509,7 +514,7 @@ bool UserDatabase::removeRow(int row)
     }
     query.bindValue(QStringLiteral(":userid"), rowId);
     const bool result = query.exec();
-    qDebug() << "Success" << result;
+    qCDebug(lcParticipants) << "Success" << result;
     setFailure(result ? QString()
                       : QStringLiteral("The participant could not be deleted: %1")
                             .arg(reasonFor(query.lastError())));
@@ -527,7 +532,7 @@ bool UserDatabase::readUserInfo(int id, UserInfo &info)
     query.prepare(QStringLiteral("SELECT * FROM users WHERE id=:userid"));
     query.bindValue(QStringLiteral(":userid"), id);
     if (!query.exec()) {
-        qDebug() << query.lastError().text();
+        qCDebug(lcParticipants) << query.lastError().text();
         setFailure(QStringLiteral("The participant could not be read: %1")
                        .arg(reasonFor(query.lastError())));
         return false;
@@ -540,7 +545,7 @@ bool UserDatabase::readUserInfo(int id, UserInfo &info)
     const QSqlRecord record = query.record();
     const QString birthText = record.value(QStringLiteral("birthdate")).toString();
     const QDate birthDate = QDate::fromString(birthText, QStringLiteral("yyyy-MM-dd"));
-    qDebug() << "Fetched user info" << id << birthText << birthDate;
+    qCDebug(lcParticipants) << "Fetched user info" << id << birthText << birthDate;
     info.userId = record.value(QStringLiteral("userid")).toInt();
     info.birthDate = birthDate;
     info.gender = record.value(QStringLiteral("gender")).toString();

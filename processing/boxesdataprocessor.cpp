@@ -47,7 +47,7 @@ QString BoxesDataProcessor::columnLine()
     return commonColumns() + QStringLiteral(",NumBoxes,WithinErrors,BetweenErrors,MeanRT,RTSD");
 }
 
-bool BoxesDataProcessor::process(DataFileReader &reader, bool)
+bool BoxesDataProcessor::process(DataFileReader &reader, Output)
 {
     const DataFileHeader header = openRecords(reader);
     RecordBlock block(reader);

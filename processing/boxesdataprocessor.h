@@ -41,6 +41,7 @@ public:
 
 protected:
     // True when at least one task row was written; a file without a complete task
-    // fails with "No complete task in file". The flag is not used.
-    bool process(DataFileReader &reader, bool flag) override;
+    // fails with "No complete task in file". Output::CheckOnly is not offered: the row is always
+    // written.
+    bool process(DataFileReader &reader, Output) override;
 };

@@ -60,7 +60,7 @@ CPTMeasures CPTDataProcessor::measure(const QList<DataRecord> &records)
     return m;
 }
 
-bool CPTDataProcessor::process(DataFileReader &reader, bool)
+bool CPTDataProcessor::process(DataFileReader &reader, Output)
 {
     // The summary file comes first for this game, so it exists even when the file fails.
     SummaryFile &summary = openSummaryFile(QStringLiteral("cpt"), columnLine());

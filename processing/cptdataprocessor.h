@@ -33,6 +33,5 @@ public:
     static CPTMeasures measure(const QList<DataRecord> &records);
 
 protected:
-    // The flag is not used.
-    bool process(DataFileReader &reader, bool flag) override;
+    bool process(DataFileReader &reader, Output) override;
 };

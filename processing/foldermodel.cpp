@@ -1,11 +1,11 @@
 #include "processing/foldermodel.h"
 
 #include "processing/fileitem.h"
-
+#include "processing/gameregistry.h"
 #include "processing/printablename.h"
+#include "processing/processinglog.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDirIterator>
 #include <QFile>
 #include <QMutexLocker>
@@ -26,13 +26,13 @@ FolderModel::FolderModel(QObject *parent) : QAbstractListModel(parent) {}
 FolderModel::~FolderModel()
 {
     stopScan();
-    qDebug() << "deleting foldermodel";
+    qCDebug(lcProcessing) << "deleting foldermodel";
     qDeleteAll(m_items);
 }
 
 void FolderModel::setRootFolderPath(const QString &path)
 {
-    qDebug() << "set root foldr path" << path;
+    qCDebug(lcProcessing) << "set root foldr path" << path;
     if (path == m_rootFolderPath)
         return;
     m_rootFolderPath = path;
@@ -193,9 +193,7 @@ QString FolderModel::unusableReason()
 
 QStringList FolderModel::allGameFilters()
 {
-    return {QStringLiteral("cpt*.csv"),          QStringLiteral("stroop*.csv"),
-            QStringLiteral("gonogo*.csv"),       QStringLiteral("boxes*.csv"),
-            QStringLiteral("monkeytowers*.csv"), QStringLiteral("londontowers*.csv")};
+    return GameRegistry::fileFilters();
 }
 
 void FolderModel::refresh()
@@ -283,7 +281,7 @@ void FolderModel::finishScan(quint64 generation, const QStringList &unusable)
             Qt::QueuedConnection);
         return;
     }
-    qDebug() << "After clear" << m_rootFolderPath << !m_items.isEmpty();
+    qCDebug(lcProcessing) << "After clear" << m_rootFolderPath << !m_items.isEmpty();
     m_unusable = unusable;
     if (!m_unusable.isEmpty())
         emit unusableChanged();

@@ -1,9 +1,9 @@
 #include "processing/gamedataprocessor.h"
 
 #include "processing/cellvalue.h"
+#include "processing/processinglog.h"
 #include "processing/summaryfiles.h"
 
-#include <QDebug>
 #include <QHash>
 #include <QTextStream>
 #include <QVector>
@@ -23,15 +23,16 @@ bool GameDataProcessor::processFile(const QString &filePath, bool flag)
 {
     DataFileReader reader;
     reader.open(filePath);
-    return processFile(reader, flag);
+    return processFile(reader, flag ? Output::CheckOnly : Output::SummaryRow);
 }
 
-bool GameDataProcessor::processFile(DataFileReader &reader, bool flag)
+bool GameDataProcessor::processFile(DataFileReader &reader, Output output)
 {
-    qDebug().noquote() << QLatin1String(metaObject()->className()) + QLatin1String("::processFile");
+    qCDebug(lcProcessing).noquote()
+        << QLatin1String(metaObject()->className()) + QLatin1String("::processFile");
     m_outputProblem.clear();
     try {
-        bool written = process(reader, flag);
+        bool written = process(reader, output);
         // A processor on its own gives its summary file its final name now; in a run the
         // run does that at its end.
         if (m_ownSummaryFiles) {
@@ -48,7 +49,7 @@ bool GameDataProcessor::processFile(DataFileReader &reader, bool flag)
         // Where and why the output failed, after the message every researcher knows.
         if (code == Errors::OutputFileError && !m_outputProblem.isEmpty())
             m_errorString += QLatin1Char(' ') + m_outputProblem;
-        qDebug() << "Error" << int(code) << m_errorString;
+        qCDebug(lcProcessing) << "Error" << int(code) << m_errorString;
         if (m_ownSummaryFiles)
             m_ownSummaryFiles->discard();
         return false;
@@ -168,7 +169,8 @@ DataFileHeader GameDataProcessor::openRecords(DataFileReader &reader)
     if (!reader.isOpen())
         throw Errors::InputFileError;
     const DataFileHeader header = readHeader(reader);
-    qDebug() << "Column line" << reader.readIgnoredLine();
+    const QString columnLine = reader.readIgnoredLine();
+    qCDebug(lcProcessing) << "Column line" << columnLine;
     return header;
 }
 

@@ -28,13 +28,18 @@ public:
                       QObject *parent = nullptr);
     ~GameDataProcessor() override;
 
+    // What a processor makes of a file: its summary row, or only the check of the file
+    // (a game may offer that; the batch always wants the row).
+    enum class Output { SummaryRow, CheckOnly };
+
     // True when a summary row was written; otherwise errorString says why. An
     // ErrorCode thrown while the game reads the file becomes the error string here,
-    // once for every game.
+    // once for every game. With `flag` true the processor only checks the file
+    // (Output::CheckOnly).
     bool processFile(const QString &filePath, bool flag);
     // The same for a file the batch has already opened (it opens each file once, to
     // tell a second path to the same file from a new file).
-    bool processFile(DataFileReader &reader, bool flag);
+    bool processFile(DataFileReader &reader, Output output = Output::SummaryRow);
 
     QString errorString() const { return m_errorString; }
     QString outputFolder() const { return m_outputFolder; }
@@ -68,7 +73,7 @@ protected:
     // The game's own reading and writing; failures are thrown as Errors::ErrorCode.
     // `reader` may have failed to open: openRecords reports that where the game's
     // order of steps puts it.
-    virtual bool process(DataFileReader &reader, bool flag) = 0;
+    virtual bool process(DataFileReader &reader, Output output) = 0;
 
     // Throws InputFileError unless the data file is open, then reads its header and
     // drops its column line, leaving the reader at the first record line.

@@ -3,10 +3,10 @@
 #include "processing/datafilereader.h"
 #include "processing/errors.h"
 #include "processing/gamedataprocessor.h"
+#include "processing/gameregistry.h"
 #include "processing/recordblock.h"
 #include "processing/sectionline.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -22,11 +22,12 @@ GameRun GameRun::read(const QString &path, const QString &gameId)
     run.header = GameDataProcessor::readHeader(reader, &fields);
     run.testTime = fields.value(QStringLiteral("Test Time"));
     run.version = fields.value(QStringLiteral("Version"));
-    if (gameId == QLatin1String("cpt"))
+    const GameDescriptor *game = GameRegistry::find(gameId);
+    if (game && game->context == GameDescriptor::Context::Condition)
         run.condition = fields.value(QStringLiteral("Condition"));
     reader.readIgnoredLine();
 
-    const bool sections = hasSections(gameId);
+    const bool sections = game && game->hasSections();
     RecordBlock block(reader);
     QString section;
     int sectionIndex = 0;
@@ -67,53 +68,4 @@ QDateTime GameRun::nameTime() const
     if (!time.isValid())
         time = QLocale::system().toDateTime(stamp, format);
     return time;
-}
-
-bool GameRun::hasSections(const QString &gameId)
-{
-    return gameId == QLatin1String("gonogo") || gameId == QLatin1String("stroop");
-}
-
-QStringList GameRun::recordColumns(const QString &gameId)
-{
-    if (gameId == QLatin1String("cpt") || gameId == QLatin1String("gonogo"))
-        return {QStringLiteral("GameTime"),    QStringLiteral("Item"),
-                QStringLiteral("Stimulus"),    QStringLiteral("IsTarget"),
-                QStringLiteral("Response"),    QStringLiteral("ResponseType"),
-                QStringLiteral("ResponseTime")};
-    if (gameId == QLatin1String("stroop"))
-        return {QStringLiteral("GameTime"),     QStringLiteral("Item"),
-                QStringLiteral("Stimulus"),     QStringLiteral("Response"),
-                QStringLiteral("ResponseType"), QStringLiteral("ResponseTime")};
-    if (gameId == QLatin1String("boxes"))
-        return {QStringLiteral("NumBoxes"), QStringLiteral("Sequence"), QStringLiteral("FoundTime"),
-                QStringLiteral("WithinConditionErrors"), QStringLiteral("BetweenConditionErrors")};
-    if (gameId == QLatin1String("londontowers"))
-        return {QStringLiteral("TrialNumber"), QStringLiteral("TargetMoves"),
-                QStringLiteral("MaxMoves"),    QStringLiteral("Moves"),
-                QStringLiteral("Errors"),      QStringLiteral("FirstMoveTime"),
-                QStringLiteral("Time"),        QStringLiteral("Solved")};
-    if (gameId == QLatin1String("monkeytowers"))
-        return {QStringLiteral("TrialNumber"), QStringLiteral("TargetMoves"),
-                QStringLiteral("MaxMoves"),    QStringLiteral("Moves"),
-                QStringLiteral("Errors"),      QStringLiteral("Time"),
-                QStringLiteral("Solved")};
-    return {};
-}
-
-QString GameRun::displayName(const QString &gameId)
-{
-    if (gameId == QLatin1String("cpt"))
-        return QCoreApplication::translate("GameRun", "Farm Animals");
-    if (gameId == QLatin1String("gonogo"))
-        return QCoreApplication::translate("GameRun", "Go or No Go");
-    if (gameId == QLatin1String("stroop"))
-        return QCoreApplication::translate("GameRun", "Boys and Girls");
-    if (gameId == QLatin1String("boxes"))
-        return QCoreApplication::translate("GameRun", "Jack in the Box");
-    if (gameId == QLatin1String("londontowers"))
-        return QCoreApplication::translate("GameRun", "Sleepy Squirrels");
-    if (gameId == QLatin1String("monkeytowers"))
-        return QCoreApplication::translate("GameRun", "Monkey Towers");
-    return gameId;
 }

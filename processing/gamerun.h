@@ -34,7 +34,7 @@ struct GameRun
     DataFileHeader header;
     QString testTime;  // as the header has it, "h:mm AP"
     QString version;   // the header's Version, e.g. "2.0 b243"; empty when it has none
-    QString condition; // the Farm Animals condition; empty for the other games
+    QString condition; // the header's condition, for a game that has one (Farm Animals)
     QList<GameRunRecord> records;
     Ending ending = Ending::CutOff;
 
@@ -47,12 +47,4 @@ struct GameRun
     // The start written in the file name ("<game> yyyy-MM-dd h-mm-ss-AP UID-<id>.csv");
     // invalid for a file named otherwise.
     QDateTime nameTime() const;
-
-    // The games whose records are split into sections by "Section" lines.
-    static bool hasSections(const QString &gameId);
-    // The record columns of a game's data files, as its loggers write them; empty for
-    // an unknown game.
-    static QStringList recordColumns(const QString &gameId);
-    // The name a person knows the game by, e.g. "Farm Animals".
-    static QString displayName(const QString &gameId);
 };

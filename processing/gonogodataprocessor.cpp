@@ -42,7 +42,7 @@ SectionStats GoNoGoDataProcessor::computeSectionStats(const QList<DataRecord> &r
     return stats;
 }
 
-bool GoNoGoDataProcessor::process(DataFileReader &reader, bool flag)
+bool GoNoGoDataProcessor::process(DataFileReader &reader, Output output)
 {
     const DataFileHeader header = openRecords(reader);
 
@@ -51,8 +51,8 @@ bool GoNoGoDataProcessor::process(DataFileReader &reader, bool flag)
     const bool validEnd = block.validEnd();
 
     const SectionStats baseline = computeSectionStats(sections.value(QStringLiteral("baseline")));
-    if (sections.isEmpty() || flag || !baseline.valid) {
-        if (!flag && !baseline.valid)
+    if (sections.isEmpty() || output == Output::CheckOnly || !baseline.valid) {
+        if (output == Output::SummaryRow && !baseline.valid)
             setErrorString(
                 QCoreApplication::translate("GoNoGoDataProcessor", "No baseline data in file"));
         return false;

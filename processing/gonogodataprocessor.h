@@ -28,6 +28,6 @@ public:
     static SectionStats computeSectionStats(const QList<DataRecord> &records);
 
 protected:
-    // With `flag` true the file is read and checked but no row is written.
-    bool process(DataFileReader &reader, bool flag) override;
+    // With Output::CheckOnly the file is read and checked but no row is written.
+    bool process(DataFileReader &reader, Output output) override;
 };

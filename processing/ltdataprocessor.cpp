@@ -9,7 +9,7 @@ QString LTDataProcessor::columnLine()
     return commonColumns() + towerColumns(layout);
 }
 
-bool LTDataProcessor::process(DataFileReader &reader, bool)
+bool LTDataProcessor::process(DataFileReader &reader, Output)
 {
     return processTowerFile(reader, layout, QStringLiteral("londontowers"),
                             QStringLiteral("No data in file"));

@@ -13,6 +13,7 @@ public:
     static QString columnLine();
 
 protected:
-    // A file without a record fails with "No data in file". The flag is not used.
-    bool process(DataFileReader &reader, bool flag) override;
+    // A file without a record fails with "No data in file". Output::CheckOnly is not offered: the
+    // row is always written.
+    bool process(DataFileReader &reader, Output) override;
 };

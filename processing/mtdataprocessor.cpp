@@ -11,7 +11,7 @@ QString MTDataProcessor::columnLine()
     return commonColumns() + towerColumns(layout);
 }
 
-bool MTDataProcessor::process(DataFileReader &reader, bool)
+bool MTDataProcessor::process(DataFileReader &reader, Output)
 {
     return processTowerFile(reader, layout, QStringLiteral("monkeytowers"),
                             QCoreApplication::translate("MTDataProcessor", "No data in file"));

@@ -1,7 +1,8 @@
 #include "processing/outputfile.h"
 
+#include "processing/processinglog.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
@@ -150,8 +151,8 @@ bool OutputFile::write(const QByteArray &bytes)
         return true;
     }
     if (written > 0 && !m_file->resize(m_size)) {
-        qDebug() << "OutputFile: cannot cut back a partial write in" << m_file->fileName()
-                 << m_file->errorString();
+        qCDebug(lcProcessing) << "OutputFile: cannot cut back a partial write in"
+                              << m_file->fileName() << m_file->errorString();
         m_broken = true;
     }
     return false;

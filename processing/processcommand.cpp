@@ -2,7 +2,7 @@
 
 #include "processing/foldermodel.h"
 #include "processing/printablename.h"
-#include "processing/processdatacontroller.h"
+#include "processing/processbatch.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -198,7 +198,7 @@ int ProcessCommand::run(const QStringList &arguments)
         }
     }
     unusable.sort();
-    QList<ProcessDataController::Failure> notProcessed;
+    QList<ProcessBatch::Failure> notProcessed;
     for (const QString &name : qAsConst(unusable))
         notProcessed.append({name, FolderModel::unusableReason(), true});
     // Names are printed with their control characters escaped: a line break in a file
@@ -210,30 +210,30 @@ int ProcessCommand::run(const QStringList &arguments)
         m_err << QCoreApplication::translate("ProcessCommand", "No game data files found.") << '\n';
     m_err.flush();
 
-    ProcessDataController controller;
+    ProcessBatch controller;
     controller.setWriteReports(parser.isSet(reports));
     controller.setWriteTrialTables(parser.isSet(trials));
     QObject context;
     if (m_progress && !files.isEmpty()) {
         drawProgress(0);
-        QObject::connect(&controller, &ProcessDataController::percentCompleteChanged, &context,
+        QObject::connect(&controller, &ProcessBatch::percentCompleteChanged, &context,
                          [&] { drawProgress(controller.percentComplete()); });
     }
     const bool allGood = controller.processFiles(files, QDir::cleanPath(outputDir), notProcessed);
     if (m_progress && !files.isEmpty())
         m_err << '\r' << QString(BarWidth + 7, QLatin1Char(' ')) << '\r';
 
-    const QList<ProcessDataController::Failure> failures = controller.failures();
-    for (const ProcessDataController::Failure &failure : failures) {
+    const QList<ProcessBatch::Failure> failures = controller.failures();
+    for (const ProcessBatch::Failure &failure : failures) {
         m_err << printableName(failure.fileName) << ": "
               << (failure.processorFound
                       ? failure.message
                       : QCoreApplication::translate("ProcessCommand", "Cannot find game processor"))
               << '\n';
     }
-    for (const ProcessDataController::Failure &failure : controller.extraFailures())
+    for (const ProcessBatch::Failure &failure : controller.extraFailures())
         m_err << printableName(failure.fileName) << ": " << failure.message << '\n';
-    for (const ProcessDataController::Duplicate &duplicate : controller.duplicates()) {
+    for (const ProcessBatch::Duplicate &duplicate : controller.duplicates()) {
         m_err << printableName(duplicate.fileName) << ": "
               << QCoreApplication::translate("ProcessCommand",
                                              "the same file as %1, processed once")

@@ -5,6 +5,7 @@
 #include "processing/boxesdataprocessor.h"
 #include "processing/cptdataprocessor.h"
 #include "processing/datarecord.h"
+#include "processing/gameregistry.h"
 #include "processing/gamerun.h"
 #include "processing/gonogodataprocessor.h"
 #include "processing/stroopdataprocessor.h"
@@ -80,6 +81,8 @@ QList<Record> parseAll(const QStringList &lines, Parse parse)
         records.append(parse(line));
     return records;
 }
+
+} // namespace
 
 void cptSection(const GameRun &run, ReportSection *section)
 {
@@ -168,6 +171,8 @@ void cptSection(const GameRun &run, ReportSection *section)
     section->charts.append(times);
 }
 
+namespace {
+
 QString sectionLabel(const QString &name)
 {
     if (name == QLatin1String("baseline"))
@@ -178,6 +183,8 @@ QString sectionLabel(const QString &name)
     name.toInt(&number);
     return number ? tr("Block %1").arg(name) : name;
 }
+
+} // namespace
 
 void gonogoSection(const GameRun &run, ReportSection *section)
 {
@@ -344,6 +351,8 @@ void boxesSection(const GameRun &run, ReportSection *section)
     }
 }
 
+namespace {
+
 void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection *section)
 {
     const bool firstMove = layout == TowerRecord::Layout::WithFirstMoveTime;
@@ -493,6 +502,16 @@ QString pageFooter(const ParticipantReport &report, int page, int pageCount)
     return tr("Participant %1 - page %2 of %3").arg(report.userId).arg(page).arg(pageCount);
 }
 
+void londonTowersSection(const GameRun &run, ReportSection *section)
+{
+    towersSection(run, TowerRecord::Layout::WithFirstMoveTime, section);
+}
+
+void monkeyTowersSection(const GameRun &run, ReportSection *section)
+{
+    towersSection(run, TowerRecord::Layout::WithoutFirstMoveTime, section);
+}
+
 QString age(const QDate &birthDate, const QDate &testDate)
 {
     if (!birthDate.isValid() || !testDate.isValid() || testDate < birthDate)
@@ -509,7 +528,8 @@ QString age(const QDate &birthDate, const QDate &testDate)
 ReportSection section(const GameRun &run)
 {
     ReportSection section;
-    section.title = GameRun::displayName(run.gameId);
+    const GameDescriptor *game = GameRegistry::find(run.gameId);
+    section.title = game ? game->displayName() : run.gameId;
     // Values from the file are shown with their control characters escaped, as the
     // command line shows names: a direction override must not make "evil" read "live".
     section.fileName = printableName(run.fileName);
@@ -524,18 +544,8 @@ ReportSection section(const GameRun &run)
         section.warning = tr("This run did not end normally: the file ends without its closing "
                              "line. The measures cover only the records in the file.");
 
-    if (run.gameId == QLatin1String("cpt"))
-        cptSection(run, &section);
-    else if (run.gameId == QLatin1String("gonogo"))
-        gonogoSection(run, &section);
-    else if (run.gameId == QLatin1String("stroop"))
-        stroopSection(run, &section);
-    else if (run.gameId == QLatin1String("boxes"))
-        boxesSection(run, &section);
-    else if (run.gameId == QLatin1String("londontowers"))
-        towersSection(run, TowerRecord::Layout::WithFirstMoveTime, &section);
-    else if (run.gameId == QLatin1String("monkeytowers"))
-        towersSection(run, TowerRecord::Layout::WithoutFirstMoveTime, &section);
+    if (game)
+        game->buildReportSection(run, &section);
     return section;
 }
 

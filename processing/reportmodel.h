@@ -104,6 +104,15 @@ struct ParticipantReport
 
 namespace ReportModel {
 
+// Each game's measures and plots, added to the section of one of its files (the
+// registry names the builder of each game); they throw as section() does.
+void cptSection(const GameRun &run, ReportSection *section);
+void gonogoSection(const GameRun &run, ReportSection *section);
+void stroopSection(const GameRun &run, ReportSection *section);
+void boxesSection(const GameRun &run, ReportSection *section);
+void londonTowersSection(const GameRun &run, ReportSection *section);
+void monkeyTowersSection(const GameRun &run, ReportSection *section);
+
 // The section of one file; throws Errors::DataError for a record it cannot read.
 ReportSection section(const GameRun &run);
 

@@ -67,7 +67,7 @@ StroopSectionStats StroopDataProcessor::computeStroopStats(const QList<StroopRec
     return stats;
 }
 
-bool StroopDataProcessor::process(DataFileReader &reader, bool)
+bool StroopDataProcessor::process(DataFileReader &reader, Output)
 {
     // The summary file comes first for this game, so it exists even when the file fails.
     SummaryFile &summary = openSummaryFile(QStringLiteral("stroop"), columnLine());

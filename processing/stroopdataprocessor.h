@@ -43,6 +43,5 @@ public:
     static double spanSeconds(qint64 firstTime, qint64 lastTime, int lastResponseTime);
 
 protected:
-    // The flag is not used.
-    bool process(DataFileReader &reader, bool flag) override;
+    bool process(DataFileReader &reader, Output) override;
 };

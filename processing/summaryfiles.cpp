@@ -1,6 +1,7 @@
 #include "processing/summaryfiles.h"
 
-#include <QDebug>
+#include "processing/processinglog.h"
+
 #include <QLocale>
 #include <QTextCodec>
 
@@ -10,7 +11,7 @@ SummaryFile::~SummaryFile() = default;
 
 bool SummaryFile::open(const QString &columnLine)
 {
-    qDebug() << "Trying to create file" << m_file.path();
+    qCDebug(lcProcessing) << "Trying to create file" << m_file.path();
     m_rowCount = 0;
     // A file of the same name is there already when another run of the same second
     // finished first: this run's rows follow its rows.

@@ -1,6 +1,7 @@
 #include "processing/trialcolumns.h"
 
 #include "logging/gameloggerfunctions.h"
+#include "processing/gameregistry.h"
 #include "processing/gamerun.h"
 #include "processing/printablename.h"
 
@@ -187,13 +188,14 @@ QList<TrialColumn> sharedColumns()
 QList<TrialColumn> contextColumns(const QString &gameId, const QStringList &recordColumns)
 {
     QList<TrialColumn> columns;
-    if (gameId == QLatin1String("cpt"))
+    const GameDescriptor *game = GameRegistry::find(gameId);
+    if (game && game->context == GameDescriptor::Context::Condition)
         columns.append(column(QStringLiteral("Condition"), text, {},
                               QStringLiteral("AudioVisual; Visual; Auditory"), true,
                               QStringLiteral("The stimulus condition of the run; NA when the "
                                              "file names none."),
                               [](const TrialRow &row) { return row.run->condition; }));
-    if (GameRun::hasSections(gameId)) {
+    if (game && game->hasSections()) {
         const QString sections = gameId == QLatin1String("stroop")
                                      ? QStringLiteral("baseline; normal")
                                      : QStringLiteral("baseline; 1; 2; 3");
@@ -383,7 +385,8 @@ QString TrialRow::field(const QString &column) const
 TrialRun::TrialRun(const GameRun &gameRun, const std::optional<SessionSettings> &recorded)
     : run(gameRun), settings(recorded)
 {
-    const QStringList columns = GameRun::recordColumns(run.gameId);
+    const GameDescriptor *game = GameRegistry::find(run.gameId);
+    const QStringList columns = game ? game->recordColumns : QStringList();
     for (int i = 0; i < columns.size(); ++i)
         fieldIndex.insert(columns.at(i), i);
     const bool tasks = columns.contains(QLatin1String("NumBoxes"));
@@ -433,16 +436,20 @@ QString TrialColumns::missingValue()
 QList<TrialColumn> TrialColumns::forTable(const QString &table)
 {
     if (table == allTable()) {
+        QStringList ids;
+        QStringList names;
+        for (const GameDescriptor &game : GameRegistry::games()) {
+            ids.append(game.id);
+            names.append(game.id + QLatin1Char(' ') + QLatin1String(game.name));
+        }
         QList<TrialColumn> columns{
-            column(QStringLiteral("Game"), text, {},
-                   QStringLiteral("cpt; gonogo; stroop; boxes; londontowers; monkeytowers"), false,
-                   QStringLiteral("The game: cpt Farm Animals, gonogo Go or No Go, stroop Boys and "
-                                  "Girls, boxes Jack in the Box, londontowers Sleepy Squirrels, "
-                                  "monkeytowers Monkey Towers."),
+            column(QStringLiteral("Game"), text, {}, ids.join(QStringLiteral("; ")), false,
+                   QStringLiteral("The game: %1.").arg(names.join(QStringLiteral(", "))),
                    [](const TrialRow &row) { return row.run->gameId; })};
         return columns + sharedColumns();
     }
-    const QStringList record = GameRun::recordColumns(table);
+    const GameDescriptor *game = GameRegistry::find(table);
+    const QStringList record = game ? game->recordColumns : QStringList();
     QList<TrialColumn> columns = sharedColumns() + contextColumns(table, record);
     for (const QString &name : record)
         columns += recordColumn(table, name);

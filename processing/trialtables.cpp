@@ -1,6 +1,7 @@
 #include "processing/trialtables.h"
 
 #include "processing/cellvalue.h"
+#include "processing/gameregistry.h"
 #include "processing/gamerun.h"
 #include "processing/outputfile.h"
 #include "processing/trialcolumns.h"

@@ -11,17 +11,22 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QWindow>
+
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.shell.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcShell, "zuvuzizov.shell")
+} // namespace
 
 ShellInterface::ShellInterface(const QVector<ScreenControllerType> &controllerTypes,
                                QObject *parent)
@@ -32,7 +37,7 @@ ShellInterface::ShellInterface(const QVector<ScreenControllerType> &controllerTy
     const QString databasePath =
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
         QStringLiteral("/userdb.sqlite");
-    qDebug() << "Saving user database to" << databasePath;
+    qCDebug(lcShell) << "Saving user database to" << databasePath;
     m_userModel = new UserDatabase(databasePath, this);
     m_userModel->init();
 
@@ -79,12 +84,12 @@ ScreenController *ShellInterface::controller(const QString &identifier) const
 void ShellInterface::onQmlWarnings(const QList<QQmlError> &warnings)
 {
     for (const QQmlError &warning : warnings)
-        qDebug().noquote() << warning.toString();
+        qCDebug(lcShell).noquote() << warning.toString();
 }
 
 void ShellInterface::startSession(int userId)
 {
-    qDebug() << "ShellInterface::startSession()";
+    qCDebug(lcShell) << "ShellInterface::startSession()";
     const bool hadSession = m_session != nullptr;
     if (m_session)
         stopSession();
@@ -100,7 +105,7 @@ void ShellInterface::startSession(int userId)
     // its files would be filed under participant 0. The model says why.
     UserInfo user;
     if (!m_userModel->readUserInfo(userId, user)) {
-        qDebug() << "No session for participant" << userId << ":" << m_userModel->failure();
+        qCDebug(lcShell) << "No session for participant" << userId << ":" << m_userModel->failure();
         if (hadSession)
             emit activeUserIDChanged();
         return;
@@ -108,19 +113,19 @@ void ShellInterface::startSession(int userId)
     m_session = std::make_unique<Session>(user, QDateTime::currentDateTime());
     recordSessionSettings();
     emit activeUserIDChanged();
-    qDebug() << "Activating session for user:" << user.userId << "at"
-             << m_session->startTime().toString();
+    qCDebug(lcShell) << "Activating session for user:" << user.userId << "at"
+                     << m_session->startTime().toString();
 }
 
 void ShellInterface::stopSession()
 {
-    qDebug() << "ShellInterface::stopSession()";
+    qCDebug(lcShell) << "ShellInterface::stopSession()";
     m_session.reset();
 }
 
 void ShellInterface::initScreen(const QString &identifier)
 {
-    qDebug().noquote() << QStringLiteral("ShellInterface::initScreen(%1)").arg(identifier);
+    qCDebug(lcShell).noquote() << QStringLiteral("ShellInterface::initScreen(%1)").arg(identifier);
 
     const auto type = std::find_if(
         m_controllerTypes.cbegin(), m_controllerTypes.cend(),
@@ -136,10 +141,11 @@ void ShellInterface::initScreen(const QString &identifier)
             }
         }
         if (existing) {
-            qDebug() << "Controller exists as" << existingIdentifier << ", adding reference...";
+            qCDebug(lcShell) << "Controller exists as" << existingIdentifier
+                             << ", adding reference...";
             m_controllers.insert(identifier, existing);
         } else {
-            qDebug() << "Controller doesn't exist, loading new...";
+            qCDebug(lcShell) << "Controller doesn't exist, loading new...";
             m_controllers.insert(identifier, QSharedPointer<ScreenController>(type->create(this)));
         }
     }
@@ -152,11 +158,11 @@ void ShellInterface::initScreen(const QString &identifier)
 void ShellInterface::deinitScreen(const QString &identifier)
 {
     const int removed = m_controllers.remove(identifier);
-    qDebug().noquote() << QStringLiteral(
-                              "VerezirInterface::deinitScreen(%1) - Removed %2 controller%3")
-                              .arg(identifier)
-                              .arg(removed)
-                              .arg(removed == 1 ? QString() : QStringLiteral("s"));
+    qCDebug(lcShell).noquote()
+        << QStringLiteral("VerezirInterface::deinitScreen(%1) - Removed %2 controller%3")
+               .arg(identifier)
+               .arg(removed)
+               .arg(removed == 1 ? QString() : QStringLiteral("s"));
 }
 
 qint64 ShellInterface::gameTime() const
@@ -166,7 +172,7 @@ qint64 ShellInterface::gameTime() const
 
 void ShellInterface::startGame()
 {
-    qDebug() << "Starting game";
+    qCDebug(lcShell) << "Starting game";
     // Before the data file exists, so the settings of its run are recorded earlier than it.
     recordSessionSettings();
     m_gameTimer.start();
@@ -211,14 +217,14 @@ void ShellInterface::recordSessionSettings()
 {
     if (m_session &&
         !m_session->recordSettings(currentSessionSettings(), QDateTime::currentDateTime()))
-        qDebug() << "ShellInterface: the session settings could not be written to"
+        qCWarning(lcShell) << "ShellInterface: the session settings could not be written to"
                  << m_session->settingsFile().path() << ":"
                  << m_session->settingsFile().errorString();
 }
 
 void ShellInterface::interruptGame()
 {
-    qDebug() << "ShellInterface::interruptGame()";
+    qCDebug(lcShell) << "ShellInterface::interruptGame()";
     if (m_activeLogger) {
         m_activeLogger->logGameComplete(false);
         m_activeLogger->close();
@@ -227,7 +233,7 @@ void ShellInterface::interruptGame()
 
 void ShellInterface::stopGame()
 {
-    qDebug() << "ShellInterface::stopGame()";
+    qCDebug(lcShell) << "ShellInterface::stopGame()";
     if (m_activeLogger) {
         m_activeLogger->logGameComplete(true);
         m_activeLogger->close();
@@ -238,7 +244,7 @@ void ShellInterface::logPresentStimulus(bool isTarget, int sequenceNum, const QS
 {
     // Read the clock first: the stamp belongs to the moment QML reported the stimulus.
     const qint64 time = gameTime();
-    qDebug() << "Present Stimulus" << isTarget << sequenceNum << identifier;
+    qCDebug(lcShell) << "Present Stimulus" << isTarget << sequenceNum << identifier;
     if (m_activeLogger)
         m_activeLogger->logPresentStimulus(time, isTarget, sequenceNum, identifier);
 }
@@ -246,7 +252,7 @@ void ShellInterface::logPresentStimulus(bool isTarget, int sequenceNum, const QS
 void ShellInterface::logUserActivated()
 {
     const qint64 time = gameTime();
-    qDebug() << "User activated";
+    qCDebug(lcShell) << "User activated";
     if (m_activeLogger)
         m_activeLogger->logResponse(time, -1);
 }
@@ -254,7 +260,7 @@ void ShellInterface::logUserActivated()
 void ShellInterface::logResearcherActivated(int key)
 {
     const qint64 time = gameTime();
-    qDebug() << "logResearcherActivated" << key;
+    qCDebug(lcShell) << "logResearcherActivated" << key;
     if (m_activeLogger)
         m_activeLogger->logResponse(time, key);
 }

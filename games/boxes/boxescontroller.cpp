@@ -1,7 +1,12 @@
 #include "games/boxes/boxescontroller.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QtQml>
+
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.games.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcGames, "zuvuzizov.games")
+} // namespace
 
 namespace {
 
@@ -113,21 +118,21 @@ void BoxesController::buildRun(const QList<TaskPlan> &plan, bool practice)
 // starts a run, so the task is always announced.
 void BoxesController::setCurrentTaskIndex(int index)
 {
-    qDebug() << "SetCurrentTaskIndex old" << m_currentTaskIndex << "new" << index;
+    qCDebug(lcGames) << "SetCurrentTaskIndex old" << m_currentTaskIndex << "new" << index;
     m_currentTaskIndex = index;
-    qDebug() << "emitting current task changed";
+    qCDebug(lcGames) << "emitting current task changed";
     emit currentTaskChanged();
     // The screen sets up the new task's badges in its handler of the signal above, which
     // runs before it hears of the trial below. No event processing in between: a queued
     // second tap on a closing dialog would otherwise re-enter nextTrial() and skip a trial.
-    qDebug() << "setting current trial";
+    qCDebug(lcGames) << "setting current trial";
     BoxesTask *task = currentTask();
     setCurrentTrial(task ? task->currentTrial() : nullptr);
 }
 
 void BoxesController::setCurrentTrial(BoxesTrial *trial)
 {
-    qDebug() << "BoxesController::setCurrentTrial" << trial;
+    qCDebug(lcGames) << "BoxesController::setCurrentTrial" << trial;
     if (trial == m_currentTrial)
         return;
     m_currentTrial = trial;
@@ -147,7 +152,7 @@ bool BoxesController::nextTrial()
     // Normally written when Jack was found; a trial left before that is written here.
     if (!m_practiceMode && m_currentTrial)
         recordTrial(m_currentTrial);
-    qDebug() << "BoxesController::nextTrial" << m_currentTaskIndex;
+    qCDebug(lcGames) << "BoxesController::nextTrial" << m_currentTaskIndex;
 
     BoxesTask *task = currentTask();
     if (!task) {
@@ -155,12 +160,12 @@ bool BoxesController::nextTrial()
         return false;
     }
     if (task->nextTrial()) {
-        qDebug() << "Advancing to next trial in task";
+        qCDebug(lcGames) << "Advancing to next trial in task";
         setCurrentTrial(task->currentTrial());
         return true;
     }
     if (m_currentTaskIndex + 1 < m_tasks.size()) {
-        qDebug() << "Advancing to next task";
+        qCDebug(lcGames) << "Advancing to next task";
         setCurrentTaskIndex(m_currentTaskIndex + 1);
         return true;
     }

@@ -2,7 +2,12 @@
 
 #include "games/boxes/boxestrial.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
+
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.games.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcGames, "zuvuzizov.games")
+} // namespace
 
 BoxesTask::BoxesTask(QObject *parent) : QObject(parent) {}
 
@@ -48,7 +53,7 @@ bool BoxesTask::isBetweenTrialError(int box, const BoxesTrial *trial) const
     for (int i = 0; i < position; ++i) {
         const QList<int> moves = m_trials.at(i)->moveSequence();
         if (moves.isEmpty()) {
-            qDebug() << "ERROR sequence for previous trials should never be empty";
+            qCDebug(lcGames) << "ERROR sequence for previous trials should never be empty";
             continue;
         }
         // A trial ends with the move that found Jack.

@@ -2,8 +2,13 @@
 
 #include "games/boxes/boxestask.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QSet>
+
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.games.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcGames, "zuvuzizov.games")
+} // namespace
 
 BoxesTrial::BoxesTrial(QObject *parent) : QObject(parent) {}
 
@@ -46,7 +51,7 @@ int BoxesTrial::newBoxCount() const
     return count;
 }
 
-QVariantList BoxesTrial::boxIndicies() const
+QVariantList BoxesTrial::boxIndices() const
 {
     QVariantList indices;
     if (!m_task)
@@ -63,7 +68,7 @@ bool BoxesTrial::addMove(int box)
     // would make the trial disagree with its record and move the box the next trials
     // take as this one's Jack.
     if (m_found) {
-        qDebug() << "BoxesTrial::addMove ignored: Jack was already found" << box;
+        qCDebug(lcGames) << "BoxesTrial::addMove ignored: Jack was already found" << box;
         return false;
     }
 
@@ -78,7 +83,7 @@ bool BoxesTrial::addMove(int box)
 
     const int newBoxes = newBoxCount();
     const bool jack = newBoxes > 0 && m_jackSchedule.value(newBoxes - 1, false);
-    qDebug() << "BoxesTrial::addMove" << box << jack;
+    qCDebug(lcGames) << "BoxesTrial::addMove" << box << jack;
     if (jack) {
         m_foundTime = m_trialTimer.isValid() ? m_trialTimer.elapsed() : 0;
         m_found = true;
@@ -89,7 +94,7 @@ bool BoxesTrial::addMove(int box)
 
 void BoxesTrial::startTrialTimer()
 {
-    qDebug() << "BoxesTrial::startTrialTimer";
+    qCDebug(lcGames) << "BoxesTrial::startTrialTimer";
     m_trialTimer.start();
 }
 

@@ -19,7 +19,8 @@ class BoxesTrial : public QObject
     Q_PROPERTY(int withinTrialErrors READ withinTrialErrors NOTIFY withinTrialErrorsChanged)
     Q_PROPERTY(int betweenTrialErrors READ betweenTrialErrors NOTIFY betweenTrialErrorsChanged)
     Q_PROPERTY(BoxesTask *task READ task CONSTANT)
-    Q_PROPERTY(QVariantList boxIndicies READ boxIndicies CONSTANT)
+    // The scenes know the property by this spelling; the C++ getter is spelled right.
+    Q_PROPERTY(QVariantList boxIndicies READ boxIndices CONSTANT)
     Q_PROPERTY(bool isRepeatTrial READ isRepeatTrial CONSTANT)
 
 public:
@@ -46,7 +47,7 @@ public:
     // Distinct boxes opened that had not held Jack earlier in the task.
     int newBoxCount() const;
     BoxesTask *task() const { return m_task; }
-    QVariantList boxIndicies() const;
+    QVariantList boxIndices() const;
     bool isRepeatTrial() const { return m_isRepeatTrial; }
     QList<bool> jackSchedule() const { return m_jackSchedule; }
     bool isFound() const { return m_found; }

@@ -2,7 +2,12 @@
 
 #include "shell/session/settings.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
+
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.games.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcGames, "zuvuzizov.games")
+} // namespace
 
 GoNoGoGameLogger::GoNoGoGameLogger(const QString &gameName, QObject *parent)
     : StimulusGameLogger(gameName, StimulusRecord::Layout::WithTargetColumn, Omissions::Marked,
@@ -34,5 +39,5 @@ void GoNoGoGameLogger::respond(StimulusRecord &record, qint64 gameTime, int)
         return;
     record.respond(gameTime, QStringLiteral("true"),
                    record.isTarget ? QStringLiteral("hit") : QStringLiteral("commission"));
-    qDebug() << "log activated" << record.responseTime;
+    qCDebug(lcGames) << "log activated" << record.responseTime;
 }

@@ -1,6 +1,11 @@
 #include "games/stimulus/stroopgamelogger.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
+
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.games.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcGames, "zuvuzizov.games")
+} // namespace
 
 StroopGameLogger::StroopGameLogger(const QString &gameName, QObject *parent)
     : StimulusGameLogger(gameName, StimulusRecord::Layout::WithoutTargetColumn,
@@ -12,7 +17,7 @@ StroopGameLogger::StroopGameLogger(const QString &gameName, QObject *parent)
 void StroopGameLogger::respond(StimulusRecord &record, qint64 gameTime, int key)
 {
     const QString said = word(key);
-    qDebug() << "logActivated" << currentSection() << said << record.stimulus;
+    qCDebug(lcGames) << "logActivated" << currentSection() << said << record.stimulus;
     const bool named = said == record.stimulus;
     const bool correct = currentSection() == QLatin1String("baseline") ? named : !named;
     record.respond(gameTime, said,

@@ -1,6 +1,11 @@
 #include "games/towers/towertrial.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
+
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.games.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcGames, "zuvuzizov.games")
+} // namespace
 
 TowerTrial::TowerTrial(int trialNumber, int targetMoves, int maxMoves, bool failedBeforeEnd,
                        QObject *parent)
@@ -78,7 +83,7 @@ void TowerTrial::treePressed()
         return;
     m_firstMoveTimed = true;
     m_firstMoveTime = m_trialTimer.elapsed();
-    qDebug() << "First move time set to" << m_firstMoveTime;
+    qCDebug(lcGames) << "First move time set to" << m_firstMoveTime;
 }
 
 bool TowerTrial::tryMove(int fromTree, int toTree)

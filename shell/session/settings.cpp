@@ -1,10 +1,15 @@
 #include "shell/session/settings.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QStandardPaths>
+
+namespace {
+// On by default; QT_LOGGING_RULES="zuvuzizov.session.debug=false" silences it.
+Q_LOGGING_CATEGORY(lcSession, "zuvuzizov.session")
+} // namespace
 
 namespace {
 
@@ -135,13 +140,13 @@ void Settings::setLanguage(const QString &value)
 QVariant Settings::getValue(const QString &key)
 {
     const QVariant result = QSettings::value(key, defaultValues().value(key));
-    qDebug() << "Settings::getValue()" << key << result;
+    qCDebug(lcSession) << "Settings::getValue()" << key << result;
     return result;
 }
 
 void Settings::setValue(const QString &key, const QVariant &value)
 {
-    qDebug() << "Settings::setValue()" << key << value;
+    qCDebug(lcSession) << "Settings::setValue()" << key << value;
     if (getValue(key) == value)
         return;
     QSettings::setValue(key, value);

@@ -80,24 +80,6 @@ private slots:
         }
     }
 
-    void controllerPublishesItselfAndOwnsItsLogger()
-    {
-        QQmlEngine engine;
-        setRootContext(engine.rootContext());
-        auto *controller = new CPTController;
-        QCOMPARE(engine.rootContext()->contextProperty("cptController").value<QObject *>(),
-                 controller);
-        auto *logger = qobject_cast<CPTGameLogger *>(controller->logger());
-        QVERIFY(logger);
-        QCOMPARE(logger->parent(), controller);
-        QCOMPARE(logger->gameName(), QStringLiteral("cpt"));
-        QPointer<GameLogger> watch(logger);
-        delete controller;
-        QVERIFY(watch.isNull());
-        QVERIFY(!engine.rootContext()->contextProperty("cptController").value<QObject *>());
-        setRootContext(nullptr);
-    }
-
     void header()
     {
         Settings().setCptCondition(QStringLiteral("Visual"));

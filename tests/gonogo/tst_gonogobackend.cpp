@@ -149,20 +149,6 @@ private slots:
         }
     }
 
-    void controllerPublishesItselfAndOwnsItsLogger()
-    {
-        QQmlEngine engine;
-        setRootContext(engine.rootContext());
-        auto *controller = new GoNoGoController;
-        QCOMPARE(engine.rootContext()->contextProperty("gonogoController").value<QObject *>(),
-                 controller);
-        QCOMPARE(controller->gameLogger()->parent(), controller);
-        QCOMPARE(controller->gameLogger()->gameName(), QStringLiteral("gonogo"));
-        delete controller;
-        QVERIFY(!engine.rootContext()->contextProperty("gonogoController").value<QObject *>());
-        setRootContext(nullptr);
-    }
-
     void frame()
     {
         auto logger = startedLogger();

@@ -6,7 +6,8 @@
 #include "processing/cptdataprocessor.h"
 #include "processing/fileitem.h"
 #include "processing/foldermodel.h"
-#include "processing/processdatacontroller.h"
+#include "processing/processbatch.h"
+#include "processing/screen/processdatacontroller.h"
 #include "shell/rootcontext.h"
 
 #include <QDir>
@@ -65,8 +66,8 @@ private:
 
     QString todaysFolder() const
     {
-        return ProcessDataController::outputFolderFor(m_dir->filePath(QStringLiteral("out")),
-                                                      QDate::currentDate());
+        return ProcessBatch::outputFolderFor(m_dir->filePath(QStringLiteral("out")),
+                                             QDate::currentDate());
     }
 
 private slots:
@@ -79,11 +80,11 @@ private slots:
     void outputFolderName()
     {
         const QString folder =
-            ProcessDataController::outputFolderFor(QStringLiteral("/data"), QDate(2026, 12, 5));
+            ProcessBatch::outputFolderFor(QStringLiteral("/data"), QDate(2026, 12, 5));
         // In English whatever the system's language, as every date the program writes.
         QCOMPARE(folder, QStringLiteral("/data/Processed Dec 5, 2026"));
         const QString typed =
-            ProcessDataController::outputFolderFor(QStringLiteral("/data//"), QDate(2026, 12, 5));
+            ProcessBatch::outputFolderFor(QStringLiteral("/data//"), QDate(2026, 12, 5));
         QCOMPARE(typed, QStringLiteral("/data/Processed Dec 5, 2026"));
     }
 
@@ -96,14 +97,14 @@ private slots:
             place(in, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood),
             place(in, QStringLiteral("notes.csv"), cptGood),
             place(in, QStringLiteral("cpt 2014-03-07 3-00-00-PM UID-17.csv"), cptGood)};
-        ProcessDataController controller;
+        ProcessBatch controller;
         QList<int> percents;
         QList<bool> processingStates;
-        connect(&controller, &ProcessDataController::percentCompleteChanged, this,
+        connect(&controller, &ProcessBatch::percentCompleteChanged, this,
                 [&] { percents.append(controller.percentComplete()); });
-        connect(&controller, &ProcessDataController::processingChanged, this,
+        connect(&controller, &ProcessBatch::processingChanged, this,
                 [&] { processingStates.append(controller.processing()); });
-        QSignalSpy logSpy(&controller, &ProcessDataController::processLogChanged);
+        QSignalSpy logSpy(&controller, &ProcessBatch::processLogChanged);
 
         QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
         QCOMPARE(percents, (QList<int>{33, 67, 100}));
@@ -134,7 +135,7 @@ private slots:
             place(in, QStringLiteral("boxes 2014-03-07 2-10-00-PM UID-17.csv"),
                   QStringLiteral("boxes/found-times-1000-3000.csv")),
             place(in, QStringLiteral("sub/cpt 2014-03-07 2-20-00-PM UID-17.csv"), cptGood)};
-        ProcessDataController controller;
+        ProcessBatch controller;
         QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
         QCOMPARE(controller.processLog(), QString());
         QCOMPARE(controller.percentComplete(), 100);
@@ -169,7 +170,7 @@ private slots:
             place(in, QStringLiteral("CPT 2014-03-07 2-13-00-PM UID-17.csv"), cptGood),
             place(in, QStringLiteral("monkeytowers 2014-03-07 2-14-00-PM UID-17.csv"),
                   QStringLiteral("monkeytowers/interrupted.csv"))};
-        ProcessDataController controller;
+        ProcessBatch controller;
         QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
         QCOMPARE(
             controller.processLog(),
@@ -204,7 +205,7 @@ private slots:
             place(in, QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood),
             place(in, QStringLiteral("cpt 2014-03-07 2-07-10-PM UID-17.csv"), cptGood),
             place(in, QStringLiteral("cpt 2014-03-07 2-08-10-PM UID-17.csv"), cptGood)};
-        ProcessDataController controller;
+        ProcessBatch controller;
         // Write 1 is the column line, 3 the second file's row.
         controller.injectWriteFault(3, 30);
         QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
@@ -234,8 +235,8 @@ private slots:
         QVERIFY(QFile::link(file, link));
         const QString odd = place(in, QStringLiteral("boxes 2014-03-07 2-06-10-PM UID-17\n.csv"),
                                   QStringLiteral("boxes/no-records.csv"));
-        ProcessDataController controller;
-        QSignalSpy duplicateSpy(&controller, &ProcessDataController::duplicateCountChanged);
+        ProcessBatch controller;
+        QSignalSpy duplicateSpy(&controller, &ProcessBatch::duplicateCountChanged);
         QVERIFY(!controller.processFiles({file, link, file, odd},
                                          m_dir->filePath(QStringLiteral("out"))));
         QCOMPARE(controller.doneCount(), 1);
@@ -257,8 +258,8 @@ private slots:
 
     void emptyList()
     {
-        ProcessDataController controller;
-        QSignalSpy percentSpy(&controller, &ProcessDataController::percentCompleteChanged);
+        ProcessBatch controller;
+        QSignalSpy percentSpy(&controller, &ProcessBatch::percentCompleteChanged);
         QVERIFY(controller.processFiles({}, m_dir->filePath(QStringLiteral("out"))));
         QCOMPARE(controller.percentComplete(), 0);
         QCOMPARE(percentSpy.count(), 0);
@@ -273,10 +274,10 @@ private slots:
     {
         const QString file = place(m_dir->filePath(QStringLiteral("in")),
                                    QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
-        ProcessDataController controller;
+        ProcessBatch controller;
         controller.setPercentComplete(42); // a previous run's figure
         QList<int> percents;
-        connect(&controller, &ProcessDataController::percentCompleteChanged, this,
+        connect(&controller, &ProcessBatch::percentCompleteChanged, this,
                 [&] { percents.append(controller.percentComplete()); });
         QVERIFY(controller.processFiles({file}, m_dir->filePath(QStringLiteral("out"))));
         QCOMPARE(percents, (QList<int>{0, 100}));
@@ -289,12 +290,12 @@ private slots:
                                    QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
         const QString blocked = m_dir->filePath(QStringLiteral("blocked"));
         touch(blocked);
-        ProcessDataController controller;
+        ProcessBatch controller;
         QVERIFY(!controller.processFiles({file}, blocked));
         QCOMPARE(controller.processLog(),
                  QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv: Error opening output file.  "
                                 "Is the folder writeable? %1: %2<br/>")
-                     .arg(ProcessDataController::outputFolderFor(blocked, QDate::currentDate()),
+                     .arg(ProcessBatch::outputFolderFor(blocked, QDate::currentDate()),
                           qt_error_string(ENOTDIR)));
     }
 
@@ -333,7 +334,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, className);
-        ProcessDataController controller;
+        ProcessBatch controller;
         const std::unique_ptr<GameDataProcessor> processor = controller.processorForFile(name);
         QCOMPARE(processor ? QString::fromLatin1(processor->metaObject()->className()) : QString(),
                  className);
@@ -360,10 +361,10 @@ private slots:
 
     void propertiesNotifyOnlyOnChange()
     {
-        ProcessDataController controller;
-        QSignalSpy processing(&controller, &ProcessDataController::processingChanged);
-        QSignalSpy percent(&controller, &ProcessDataController::percentCompleteChanged);
-        QSignalSpy log(&controller, &ProcessDataController::processLogChanged);
+        ProcessBatch controller;
+        QSignalSpy processing(&controller, &ProcessBatch::processingChanged);
+        QSignalSpy percent(&controller, &ProcessBatch::percentCompleteChanged);
+        QSignalSpy log(&controller, &ProcessBatch::processLogChanged);
         controller.setProcessing(true);
         controller.setProcessing(true);
         controller.setPercentComplete(5);
@@ -522,7 +523,7 @@ private slots:
         QVERIFY(!item.data(Qt::DisplayRole).isValid());
     }
 
-    void fileItemSpecExample()
+    void testDateTextFromFileName()
     {
         if (QLocale::system().language() != QLocale::English &&
             QLocale::system().language() != QLocale::C)
@@ -658,7 +659,7 @@ private slots:
                            cptGood)
                   << place(in, QStringLiteral("boxes 2014-03-07 2-1%1-10-PM UID-1%1.csv").arg(i),
                            QStringLiteral("boxes/complete.csv"));
-        ProcessDataController controller;
+        ProcessBatch controller;
         controller.setWriteReports(extras);
         controller.setWriteTrialTables(extras);
         QStringList finalNamesSeen;
@@ -673,7 +674,7 @@ private slots:
             if (done == stopAfter)
                 controller.stop();
         });
-        QSignalSpy stoppedSpy(&controller, &ProcessDataController::stoppedChanged);
+        QSignalSpy stoppedSpy(&controller, &ProcessBatch::stoppedChanged);
         QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
         QVERIFY2(finalNamesSeen.isEmpty(), qPrintable(finalNamesSeen.join(QLatin1Char('\n'))));
         QVERIFY(partsSeen > 0);
@@ -708,11 +709,11 @@ private slots:
             bytes.replace("Participant,17\n", "Participant,1" + QByteArray::number(i) + '\n');
             QVERIFY(DataFile::write(files.last(), bytes));
         }
-        ProcessDataController controller;
+        ProcessBatch controller;
         controller.setWriteReports(true);
         controller.setWriteTrialTables(true);
         int reportsSeen = 0;
-        connect(&controller, &ProcessDataController::percentCompleteChanged, this, [&] {
+        connect(&controller, &ProcessBatch::percentCompleteChanged, this, [&] {
             if (controller.percentComplete() <= 50)
                 return;
             reportsSeen = QDir(todaysFolder()).entryList({QStringLiteral("report *.pdf")}).size();
@@ -771,14 +772,14 @@ private slots:
 
         const QString file = place(m_dir->filePath(QStringLiteral("in")),
                                    QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
-        ProcessDataController controller;
+        ProcessBatch controller;
         controller.setWriteReports(true);
         controller.setWriteTrialTables(true);
         controller.injectWriteFault(failingWrite, 100);
         QVERIFY(!controller.processFiles({file}, m_dir->filePath(QStringLiteral("out"))));
         const QString expected =
             message.contains(QLatin1String("%1")) ? message.arg(todaysFolder()) : message;
-        const QList<ProcessDataController::Failure> failures =
+        const QList<ProcessBatch::Failure> failures =
             controller.failures() + controller.extraFailures();
         QCOMPARE(failures.size(), 1);
         QVERIFY2(QRegExp(failedName, Qt::CaseSensitive, QRegExp::Wildcard)
@@ -820,11 +821,11 @@ private slots:
         QByteArray bytes = DataFile::bytes(files.last());
         bytes.replace("Participant,17\n", "Participant,18\n");
         QVERIFY(DataFile::write(files.last(), bytes));
-        ProcessDataController controller;
+        ProcessBatch controller;
         controller.setWriteReports(true);
         QList<int> percents;
         QList<int> reportsOnDisk;
-        connect(&controller, &ProcessDataController::percentCompleteChanged, this, [&] {
+        connect(&controller, &ProcessBatch::percentCompleteChanged, this, [&] {
             percents.append(controller.percentComplete());
             reportsOnDisk.append(
                 QDir(todaysFolder()).entryList({QStringLiteral("report *.pdf")}).size());

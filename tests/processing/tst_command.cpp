@@ -2,7 +2,7 @@
 #include "testenvironment.h"
 
 #include "processing/cptdataprocessor.h"
-#include "processing/processdatacontroller.h"
+#include "processing/processbatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +61,7 @@ Run runTool(const QStringList &arguments, const QString &workingFolder = QString
 
 QString todaysFolder(const QString &outputDir)
 {
-    return ProcessDataController::outputFolderFor(outputDir, QDate::currentDate());
+    return ProcessBatch::outputFolderFor(outputDir, QDate::currentDate());
 }
 
 // The one summary file of a game in a "Processed" folder.
@@ -349,7 +349,7 @@ private slots:
         }
         files.sort();
 
-        ProcessDataController controller;
+        ProcessBatch controller;
         QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("screen"))));
         const Run run =
             runTool({QStringLiteral("--output"), m_dir->filePath(QStringLiteral("tool")), data});

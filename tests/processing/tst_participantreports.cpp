@@ -5,9 +5,9 @@
 #include "processing/datarecord.h"
 #include "processing/errors.h"
 #include "processing/gamerun.h"
-#include "processing/processdatacontroller.h"
 #include "processing/reportmodel.h"
 #include "processing/runextras.h"
+#include "processing/screen/processdatacontroller.h"
 #include "processing/towerrecord.h"
 
 #include <QDir>

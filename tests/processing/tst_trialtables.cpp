@@ -2,7 +2,7 @@
 #include "reportfixtures.h"
 #include "testenvironment.h"
 
-#include "processing/processdatacontroller.h"
+#include "processing/screen/processdatacontroller.h"
 #include "processing/trialtables.h"
 
 #include <QDir>

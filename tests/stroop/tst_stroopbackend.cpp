@@ -62,20 +62,6 @@ private slots:
         QCOMPARE(controller.getPracticeSequence(), (QList<int>{1, 0, 0, 1, 0, 1}));
     }
 
-    void controllerPublishesItselfAndOwnsItsLogger()
-    {
-        QQmlEngine engine;
-        setRootContext(engine.rootContext());
-        auto *controller = new StroopController;
-        QCOMPARE(engine.rootContext()->contextProperty("stroopController").value<QObject *>(),
-                 controller);
-        QCOMPARE(controller->gameLogger()->parent(), controller);
-        QCOMPARE(controller->gameLogger()->gameName(), QStringLiteral("stroop"));
-        delete controller;
-        QVERIFY(!engine.rootContext()->contextProperty("stroopController").value<QObject *>());
-        setRootContext(nullptr);
-    }
-
     void frame()
     {
         auto logger = startedLogger();

@@ -1,11 +1,7 @@
 #include "fuzzsupport.h"
 
-#include "processing/boxesdataprocessor.h"
-#include "processing/cptdataprocessor.h"
-#include "processing/gonogodataprocessor.h"
-#include "processing/ltdataprocessor.h"
-#include "processing/mtdataprocessor.h"
-#include "processing/stroopdataprocessor.h"
+#include "processing/gamedataprocessor.h"
+#include "processing/gameregistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,36 +32,6 @@ void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
     std::abort();
 }
 
-std::unique_ptr<GameDataProcessor> makeProcessor(const QString &gameId, const QString &folder)
-{
-    if (gameId == QLatin1String("cpt"))
-        return std::make_unique<CPTDataProcessor>(folder, processTime);
-    if (gameId == QLatin1String("gonogo"))
-        return std::make_unique<GoNoGoDataProcessor>(folder, processTime);
-    if (gameId == QLatin1String("stroop"))
-        return std::make_unique<StroopDataProcessor>(folder, processTime);
-    if (gameId == QLatin1String("boxes"))
-        return std::make_unique<BoxesDataProcessor>(folder, processTime);
-    if (gameId == QLatin1String("londontowers"))
-        return std::make_unique<LTDataProcessor>(folder, processTime);
-    return std::make_unique<MTDataProcessor>(folder, processTime);
-}
-
-QString columnLineFor(const QString &gameId)
-{
-    if (gameId == QLatin1String("cpt"))
-        return CPTDataProcessor::columnLine();
-    if (gameId == QLatin1String("gonogo"))
-        return GoNoGoDataProcessor::columnLine();
-    if (gameId == QLatin1String("stroop"))
-        return StroopDataProcessor::columnLine();
-    if (gameId == QLatin1String("boxes"))
-        return BoxesDataProcessor::columnLine();
-    if (gameId == QLatin1String("londontowers"))
-        return LTDataProcessor::columnLine();
-    return MTDataProcessor::columnLine();
-}
-
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -93,8 +59,9 @@ void initialize()
     inputPath = scratch->path() + QStringLiteral("/input.csv");
 }
 
-void runProcessor(const QString &gameId, const uint8_t *data, size_t size)
+void runProcessor(const GameDescriptor &game, const uint8_t *data, size_t size)
 {
+    const QString &gameId = game.id;
     {
         QFile input(inputPath);
         if (!input.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -110,14 +77,15 @@ void runProcessor(const QString &gameId, const uint8_t *data, size_t size)
 
     const bool existed = QFile::exists(summaryPath);
     const QByteArray before = readAll(summaryPath);
-    std::unique_ptr<GameDataProcessor> processor = makeProcessor(gameId, folder);
+    std::unique_ptr<GameDataProcessor> processor =
+        game.createProcessor(folder, processTime, nullptr);
     const bool ok = processor->processFile(inputPath, false);
     const QByteArray after = readAll(summaryPath);
 
     if (!after.startsWith(before))
         fail("the summary file lost what it held");
     const QByteArray added = after.mid(before.size());
-    if (!existed && !after.isEmpty() && !after.startsWith(columnLineFor(gameId).toUtf8() + '\n'))
+    if (!existed && !after.isEmpty() && !after.startsWith(game.summaryColumnLine().toUtf8() + '\n'))
         fail("a new summary file does not start with its column line");
     if (!added.isEmpty() && !added.endsWith('\n'))
         fail("a partial line was written");

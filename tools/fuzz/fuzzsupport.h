@@ -5,16 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 
-class GameDataProcessor;
+struct GameDescriptor;
 
 namespace fuzz {
 
 // One application object, settings in a scratch home, no debug output.
 void initialize();
 
-// Writes the input as a data file of the given game, runs a fresh processor over it
+// Writes the input as a data file of the game, runs a fresh processor over it
 // and checks what the summary file gained: one row (or, for Jack in the Box, whole
 // rows) on success, nothing on failure except a new file's column line.
-void runProcessor(const QString &gameId, const uint8_t *data, size_t size);
+void runProcessor(const GameDescriptor &game, const uint8_t *data, size_t size);
 
 } // namespace fuzz

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs one fuzz target for a while with the test fixtures as seeds:
 #   tools/fuzz/run.sh <build folder> <target> [seconds]
-# target: header summary cpt gonogo stroop boxes londontowers monkeytowers. Findings land
+# target: header, summary, or a game id of the registry (cpt, gonogo, ...), which runs
+# fuzz_game with --game=<id>. Findings land
 # in <build folder>/findings-<target>/; the growing corpus in <build folder>/corpus-<target>/.
 #
 # Inputs may be a little over 1 MiB, so that the reader's refill after each 64 KiB read
@@ -38,6 +39,11 @@ if [ -n "$base" ]; then
     seed_dirs="$seed_dirs $generated"
 fi
 
-exec nice -n 10 "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+case $target in
+    header|summary) program=$build/fuzz_$target; game= ;;
+    *) program=$build/fuzz_game; game=--game=$target ;;
+esac
+
+exec nice -n 10 "$program" $game -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len=1200000 -dict="$here/datafile.dict" -artifact_prefix="$build/findings-$target/" \
     -print_final_stats=1 "$build/corpus-$target" $seed_dirs

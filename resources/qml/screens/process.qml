@@ -24,14 +24,11 @@ Screen {
     // Rebuilt whenever a game box changes; a filter that matches nothing when none is
     // checked (an empty list would match every file).
     function updateFilters() {
-        var games = [[cptCheck, "cpt*.csv"], [stroopCheck, "stroop*.csv"],
-                     [gonogoCheck, "gonogo*.csv"], [boxesCheck, "boxes*.csv"],
-                     [monkeyTowersCheck, "monkeytowers*.csv"],
-                     [londonTowersCheck, "londontowers*.csv"]]
         var filters = []
-        for (var i = 0; i < games.length; ++i) {
-            if (games[i][0].checked)
-                filters.push(games[i][1])
+        for (var i = 0; i < gameChecks.count; ++i) {
+            var check = gameChecks.itemAt(i)
+            if (check && check.checked)
+                filters.push(check.fileFilter)
         }
         folderModel.nameFilters = filters.length > 0 ? filters : ["DONTMATCHANYTHING"]
     }
@@ -213,58 +210,21 @@ Screen {
                 width: parent.width
                 spacing: visuals.smallSpace * 2
 
-                CheckBox {
-                    id: cptCheck
+                // One box per game of the registry, each named "<game>Check".
+                Repeater {
+                    id: gameChecks
 
-                    objectName: "cptCheck"
-                    text: qsTr("CPT")
-                    checked: true
-                    onCheckedChanged: screen.updateFilters()
-                }
+                    model: GameTable {
+                        kind: GameTable.ProcessFilters
+                    }
+                    delegate: CheckBox {
+                        readonly property string fileFilter: model.fileFilter
 
-                CheckBox {
-                    id: stroopCheck
-
-                    objectName: "stroopCheck"
-                    text: qsTr("Boys and Girls Stroop")
-                    checked: true
-                    onCheckedChanged: screen.updateFilters()
-                }
-
-                CheckBox {
-                    id: boxesCheck
-
-                    objectName: "boxesCheck"
-                    text: qsTr("Preschool Boxes")
-                    checked: true
-                    onCheckedChanged: screen.updateFilters()
-                }
-
-                CheckBox {
-                    id: gonogoCheck
-
-                    objectName: "gonogoCheck"
-                    text: qsTr("Go No Go")
-                    checked: true
-                    onCheckedChanged: screen.updateFilters()
-                }
-
-                CheckBox {
-                    id: monkeyTowersCheck
-
-                    objectName: "monkeyTowersCheck"
-                    text: qsTr("Monkey Towers")
-                    checked: true
-                    onCheckedChanged: screen.updateFilters()
-                }
-
-                CheckBox {
-                    id: londonTowersCheck
-
-                    objectName: "londonTowersCheck"
-                    text: qsTr("London Towers")
-                    checked: true
-                    onCheckedChanged: screen.updateFilters()
+                        objectName: model.filterName
+                        text: model.name
+                        checked: true
+                        onCheckedChanged: screen.updateFilters()
+                    }
                 }
             }
         }

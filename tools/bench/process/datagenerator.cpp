@@ -1,5 +1,7 @@
 #include "datagenerator.h"
 
+#include "processing/gameregistry.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,12 @@ const int cptTargets[] = {2,   8,   19,  25,  30,  33,  39,  43,  48,  51,
                           54,  73,  93,  101, 106, 108, 111, 131, 140, 143,
                           146, 160, 167, 169, 176, 181, 186, 192, 195, 199};
 const char *const games[] = {"cpt", "gonogo", "stroop", "boxes", "londontowers", "monkeytowers"};
+
+// The column line each game's logger writes, as the registry has it.
+QString columnLineOf(const char *gameId)
+{
+    return GameRegistry::find(QLatin1String(gameId))->columnLine() + QLatin1Char('\n');
+}
 
 class Generator
 {
@@ -48,8 +56,7 @@ public:
 
     QString cpt(int records)
     {
-        QString text =
-            QStringLiteral("GameTime,Item,Stimulus,IsTarget,Response,ResponseType,ResponseTime\n");
+        QString text = columnLineOf("cpt");
         qint64 time = between(3000, 9000);
         const char *const animals[] = {"cat", "dog", "horse", "cow"};
         int targetIndex = 0;
@@ -83,8 +90,7 @@ public:
 
     QString gonogo(int blocks)
     {
-        QString text =
-            QStringLiteral("GameTime,Item,Stimulus,IsTarget,Response,ResponseType,ResponseTime\n");
+        QString text = columnLineOf("gonogo");
         qint64 time = between(3000, 9000);
         const char *const sections[] = {"baseline", "1", "2", "3"};
         for (int block = 0; block < blocks; ++block) {
@@ -119,8 +125,7 @@ public:
 
     QString stroop(bool baseline)
     {
-        QString text =
-            QStringLiteral("GameTime,Item,Stimulus,Response,ResponseType,ResponseTime\n");
+        QString text = columnLineOf("stroop");
         qint64 time = between(3000, 9000);
         for (const char *section : {"baseline", "normal"}) {
             if (!baseline && section[0] == 'b')
@@ -146,8 +151,7 @@ public:
 
     QString boxes(int tasks)
     {
-        QString text = QStringLiteral(
-            "NumBoxes,Sequence,FoundTime,WithinConditionErrors,BetweenConditionErrors\n");
+        QString text = columnLineOf("boxes");
         const int sizes[] = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
         for (int task = 0; task < tasks; ++task) {
             for (int trial = 0; trial < sizes[task]; ++trial) {
@@ -169,11 +173,7 @@ public:
 
     QString towers(int records, bool firstMoveTime)
     {
-        QString text =
-            firstMoveTime
-                ? QStringLiteral(
-                      "TrialNumber,TargetMoves,MaxMoves,Moves,Errors,FirstMoveTime,Time,Solved\n")
-                : QStringLiteral("TrialNumber,TargetMoves,MaxMoves,Moves,Errors,Time,Solved\n");
+        QString text = firstMoveTime ? columnLineOf("londontowers") : columnLineOf("monkeytowers");
         for (int i = 0; i < records; ++i) {
             const int level = i / 2 + 1;
             text += QStringLiteral("%1,%1,%2,%3,%4,")
@@ -212,7 +212,9 @@ void generateDataFiles(const QString &folder, int count)
         }
         const QString game = QLatin1String(games[i % 6]);
         const bool interrupted = generator.chance(0.1);
-        QString text = generator.header(game, user, time, game == QLatin1String("cpt"));
+        QString text = generator.header(game, user, time,
+                                        GameRegistry::find(game)->context ==
+                                            GameDescriptor::Context::Condition);
         switch (i % 6) {
         case 0:
             text += generator.cpt(interrupted ? generator.between(20, 199) : 200);

@@ -15,7 +15,7 @@
 #include "processing/chosenfiles.h"
 #include "processing/foldermodel.h"
 #include "processing/processcommand.h"
-#include "processing/processdatacontroller.h"
+#include "processing/screen/processdatacontroller.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -131,7 +131,7 @@ long systemCalls(const QStringList &arguments, const QString &scratch)
 QByteArray summaries(const QString &outputDir, const QString &prefix = QString())
 {
     QByteArray all;
-    const QString folder = ProcessDataController::outputFolderFor(outputDir, QDate::currentDate());
+    const QString folder = ProcessBatch::outputFolderFor(outputDir, QDate::currentDate());
     for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
         if (!name.startsWith(prefix))
             continue;

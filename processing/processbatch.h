@@ -1,8 +1,7 @@
 #pragma once
 
-#include "processing/chosenfiles.h"
 #include "processing/outputfile.h"
-#include "shell/screencontroller.h"
+#include <QObject>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -18,33 +17,12 @@ class GameDataProcessor;
 class RunExtras;
 class SummaryFiles;
 
-// Behind the Process Data screen (and the command-line processor): runs a batch of
-// game data files through their games' processors into the summary files of one run,
-// reporting progress and collecting the failures.
-class ProcessDataController : public ScreenController
+// The processing run behind the Process Data screen and the command-line processor:
+// runs a batch of game data files through their games' processors into the summary
+// files of one run, reporting progress and collecting the failures.
+class ProcessBatch : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool processing READ processing WRITE setProcessing NOTIFY processingChanged)
-    Q_PROPERTY(int percentComplete READ percentComplete WRITE setPercentComplete NOTIFY
-                   percentCompleteChanged)
-    Q_PROPERTY(QString processLog READ processLog WRITE setProcessLog NOTIFY processLogChanged)
-    // The files the screen has chosen to process.
-    Q_PROPERTY(ChosenFiles *chosenFiles READ chosenFiles CONSTANT)
-    // The outcome of the current or last run, for the screen to show once it is over.
-    Q_PROPERTY(QString outputFolder READ outputFolder NOTIFY outputFolderChanged)
-    Q_PROPERTY(int doneCount READ doneCount NOTIFY doneCountChanged)
-    Q_PROPERTY(int failedCount READ failedCount NOTIFY failedCountChanged)
-    Q_PROPERTY(int duplicateCount READ duplicateCount NOTIFY duplicateCountChanged)
-    Q_PROPERTY(QStringList summaryFiles READ summaryFiles NOTIFY summaryFilesChanged)
-    // Optional outputs of a run: a PDF report per participant and a per-trial table per
-    // game. Off, a run writes its summary files only.
-    Q_PROPERTY(bool writeReports READ writeReports WRITE setWriteReports NOTIFY writeReportsChanged)
-    Q_PROPERTY(bool writeTrialTables READ writeTrialTables WRITE setWriteTrialTables NOTIFY
-                   writeTrialTablesChanged)
-    // The reports and per-trial tables the current or last run wrote.
-    Q_PROPERTY(QStringList extraFiles READ extraFiles NOTIFY extraFilesChanged)
-    // Whether the last run was stopped before its end (and so wrote nothing).
-    Q_PROPERTY(bool stopped READ stopped NOTIFY stoppedChanged)
 
 public:
     // One file of the last run that gave no row.
@@ -66,8 +44,8 @@ public:
     // How long the batch may keep the event loop waiting: about a frame.
     static constexpr int EventInterval = 15; // milliseconds
 
-    explicit ProcessDataController(QObject *parent = nullptr);
-    ~ProcessDataController() override;
+    explicit ProcessBatch(QObject *parent = nullptr);
+    ~ProcessBatch() override;
 
     bool processing() const { return m_processing; }
     void setProcessing(bool processing);
@@ -75,25 +53,19 @@ public:
     void setPercentComplete(int percent);
     QString processLog() const { return m_processLog; }
     void setProcessLog(const QString &log);
-    ChosenFiles *chosenFiles() { return &m_chosenFiles; }
 
     // Runs one batch; true when every file gave a summary row. Each game's summary
     // file stays open for the run. Each file is processed once: a path that leads to a
     // file already processed in the run (a link, or the file listed twice) is left out
     // and counted among the duplicates.
-    Q_INVOKABLE bool processFiles(const QStringList &files, const QString &outputDir);
+    bool processFiles(const QStringList &files, const QString &outputDir);
     // The same, with files that were found but cannot be processed (their names are
     // not valid text): each is named in the outcome with its reason.
     bool processFiles(const QStringList &files, const QString &outputDir,
                       const QList<Failure> &notProcessed);
-    // Runs the chosen files, with those of the chosen folders that cannot be processed.
-    Q_INVOKABLE bool processChosenFiles(const QString &outputDir);
-    Q_INVOKABLE void openOutputFolder();
     // Stops the current run after the file at hand. A stopped run writes nothing:
     // its summary files, tables and reports never take their final names.
-    Q_INVOKABLE void stop();
-    // The window wants to close during a run: the screen asks whether to stop it.
-    Q_INVOKABLE void askToStop();
+    void stop();
     bool stopped() const { return m_stopped; }
 
     QString outputFolder() const { return m_outputFolder; }
@@ -143,7 +115,6 @@ signals:
     void writeTrialTablesChanged();
     void extraFilesChanged();
     void stoppedChanged();
-    void stopAsked();
 
 private:
     void appendToLog(const QString &line);
@@ -154,7 +125,6 @@ private:
     // Writes the reports; false when the controller went away meanwhile.
     bool finishExtras(double filesShare);
 
-    ChosenFiles m_chosenFiles;
     bool m_processing = false;
     int m_percentComplete = 0;
     QString m_processLog;

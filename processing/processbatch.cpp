@@ -1,49 +1,28 @@
-#include "processing/processdatacontroller.h"
+#include "processing/processbatch.h"
 
-#include "processing/boxesdataprocessor.h"
-#include "processing/cptdataprocessor.h"
-#include "processing/foldermodel.h"
-#include "processing/gonogodataprocessor.h"
-#include "processing/ltdataprocessor.h"
-#include "processing/mtdataprocessor.h"
+#include "processing/gamedataprocessor.h"
+#include "processing/gameregistry.h"
 #include "processing/printablename.h"
+#include "processing/processinglog.h"
 #include "processing/runextras.h"
-#include "processing/stroopdataprocessor.h"
 #include "processing/summaryfiles.h"
 
 #include <QCoreApplication>
-#include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
-#include <QUrl>
 
 #include <cmath>
 #include <utility>
 
-namespace {
+ProcessBatch::ProcessBatch(QObject *parent) : QObject(parent) {}
 
-// The game id of a data file: the first of the four parts of its name.
-QString gameIdOf(const QString &filePath)
-{
-    const QStringList parts = QFileInfo(filePath).fileName().split(QLatin1Char(' '));
-    return parts.size() == 4 ? parts.first() : QString();
-}
+ProcessBatch::~ProcessBatch() = default;
 
-} // namespace
-
-ProcessDataController::ProcessDataController(QObject *parent)
-    : ScreenController(QStringLiteral("processDataController"), parent)
-{
-}
-
-ProcessDataController::~ProcessDataController() = default;
-
-void ProcessDataController::setProcessing(bool processing)
+void ProcessBatch::setProcessing(bool processing)
 {
     if (processing == m_processing)
         return;
@@ -51,16 +30,16 @@ void ProcessDataController::setProcessing(bool processing)
     emit processingChanged();
 }
 
-void ProcessDataController::setPercentComplete(int percent)
+void ProcessBatch::setPercentComplete(int percent)
 {
-    qDebug() << "set percent complete" << percent;
+    qCDebug(lcProcessing) << "set percent complete" << percent;
     if (percent == m_percentComplete)
         return;
     m_percentComplete = percent;
     emit percentCompleteChanged();
 }
 
-void ProcessDataController::setWriteReports(bool on)
+void ProcessBatch::setWriteReports(bool on)
 {
     if (on == m_writeReports)
         return;
@@ -68,7 +47,7 @@ void ProcessDataController::setWriteReports(bool on)
     emit writeReportsChanged();
 }
 
-void ProcessDataController::setWriteTrialTables(bool on)
+void ProcessBatch::setWriteTrialTables(bool on)
 {
     if (on == m_writeTrialTables)
         return;
@@ -76,7 +55,7 @@ void ProcessDataController::setWriteTrialTables(bool on)
     emit writeTrialTablesChanged();
 }
 
-void ProcessDataController::setProcessLog(const QString &log)
+void ProcessBatch::setProcessLog(const QString &log)
 {
     if (log == m_processLog)
         return;
@@ -84,7 +63,7 @@ void ProcessDataController::setProcessLog(const QString &log)
     emit processLogChanged();
 }
 
-QString ProcessDataController::outputFolderFor(const QString &outputDir, const QDate &date)
+QString ProcessBatch::outputFolderFor(const QString &outputDir, const QDate &date)
 {
     // A folder typed with a final separator gets no doubled one.
     return QDir(QDir::cleanPath(outputDir))
@@ -92,44 +71,32 @@ QString ProcessDataController::outputFolderFor(const QString &outputDir, const Q
                   QLocale::c().toString(date, QStringLiteral("MMM d, yyyy")));
 }
 
-std::unique_ptr<GameDataProcessor> ProcessDataController::processorForFile(const QString &filePath)
+std::unique_ptr<GameDataProcessor> ProcessBatch::processorForFile(const QString &filePath)
 {
-    const QString gameId = gameIdOf(filePath);
-    std::unique_ptr<GameDataProcessor> processor;
-    if (gameId == QLatin1String("cpt"))
-        processor = std::make_unique<CPTDataProcessor>(m_outputFolder, m_processTime, this);
-    else if (gameId == QLatin1String("stroop"))
-        processor = std::make_unique<StroopDataProcessor>(m_outputFolder, m_processTime, this);
-    else if (gameId == QLatin1String("boxes"))
-        processor = std::make_unique<BoxesDataProcessor>(m_outputFolder, m_processTime, this);
-    else if (gameId == QLatin1String("gonogo"))
-        processor = std::make_unique<GoNoGoDataProcessor>(m_outputFolder, m_processTime, this);
-    else if (gameId == QLatin1String("monkeytowers"))
-        processor = std::make_unique<MTDataProcessor>(m_outputFolder, m_processTime, this);
-    else if (gameId == QLatin1String("londontowers"))
-        processor = std::make_unique<LTDataProcessor>(m_outputFolder, m_processTime, this);
-    return processor;
+    const GameDescriptor *game = GameRegistry::forFile(filePath);
+    return game ? game->createProcessor(m_outputFolder, m_processTime, this) : nullptr;
 }
 
-bool ProcessDataController::processFiles(const QStringList &files, const QString &outputDir)
+bool ProcessBatch::processFiles(const QStringList &files, const QString &outputDir)
 {
     return processFiles(files, outputDir, {});
 }
 
-bool ProcessDataController::processFiles(const QStringList &files, const QString &outputDir,
-                                         const QList<Failure> &notProcessed)
+bool ProcessBatch::processFiles(const QStringList &files, const QString &outputDir,
+                                const QList<Failure> &notProcessed)
 {
     if (m_processing) {
         // The screen cannot ask twice, but an event handled between two files could.
-        qDebug() << "ProcessDataController::processFiles - already processing";
+        qCDebug(lcProcessing) << "ProcessDataController::processFiles - already processing";
         return false;
     }
-    qDebug() << "process files in dir" << outputDir;
+    qCDebug(lcProcessing) << "process files in dir" << outputDir;
     setPercentComplete(0);
 
     const QString outputFolder = outputFolderFor(outputDir, QDate::currentDate());
-    qDebug() << QDir().mkpath(outputFolder);
-    qDebug() << outputFolder;
+    const bool folderMade = QDir().mkpath(outputFolder);
+    qCDebug(lcProcessing) << folderMade;
+    qCDebug(lcProcessing) << outputFolder;
     m_processTime = QDateTime::currentDateTime();
     startOutcome(outputFolder);
     m_stopRequested = false;
@@ -149,13 +116,13 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
         m_failures.append(failure);
         if (m_extras)
             m_extras->addFailed(QString(), failure.fileName, failure.message);
-        appendToLog(tr("%1: %2<br/>")
+        appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
                         .arg(printableName(failure.fileName).toHtmlEscaped(),
                              failure.message.toHtmlEscaped()));
     }
     // The screen may be closed while the events between files are handled; this
     // object is then gone and the run stops.
-    QPointer<ProcessDataController> self(this);
+    QPointer<ProcessBatch> self(this);
     QCoreApplication::processEvents();
     if (!self)
         return false;
@@ -194,37 +161,22 @@ bool ProcessDataController::processFiles(const QStringList &files, const QString
     return m_failures.isEmpty() && m_extraFailures.isEmpty();
 }
 
-bool ProcessDataController::processChosenFiles(const QString &outputDir)
-{
-    QList<Failure> notProcessed;
-    const QStringList unusable = m_chosenFiles.unusableFiles();
-    for (const QString &name : unusable)
-        notProcessed.append({name, FolderModel::unusableReason(), true});
-    return processFiles(m_chosenFiles.filePaths(), outputDir, notProcessed);
-}
-
-void ProcessDataController::stop()
+void ProcessBatch::stop()
 {
     if (m_processing)
         m_stopRequested = true;
 }
 
-void ProcessDataController::askToStop()
-{
-    if (m_processing)
-        emit stopAsked();
-}
-
-void ProcessDataController::setBetweenFiles(std::function<void(int)> hook)
+void ProcessBatch::setBetweenFiles(std::function<void(int)> hook)
 {
     m_betweenFiles = std::move(hook);
 }
 
-bool ProcessDataController::finishExtras(double filesShare)
+bool ProcessBatch::finishExtras(double filesShare)
 {
     // Held here while events run between reports: the screen may take this object away.
     std::unique_ptr<RunExtras> extras = std::move(m_extras);
-    QPointer<ProcessDataController> self(this);
+    QPointer<ProcessBatch> self(this);
     QElapsedTimer sinceEvents;
     sinceEvents.start();
     const int reports = extras->reportCount();
@@ -249,7 +201,7 @@ bool ProcessDataController::finishExtras(double filesShare)
     }
     for (const RunExtras::Failure &failure : failures) {
         m_extraFailures.append({failure.fileName, failure.message, true});
-        appendToLog(tr("%1: %2<br/>")
+        appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
                         .arg(printableName(failure.fileName).toHtmlEscaped(),
                              failure.message.toHtmlEscaped()));
     }
@@ -257,14 +209,16 @@ bool ProcessDataController::finishExtras(double filesShare)
     return true;
 }
 
-bool ProcessDataController::processOne(const QString &path, QHash<QByteArray, QString> *seen)
+bool ProcessBatch::processOne(const QString &path, QHash<QByteArray, QString> *seen)
 {
     const QString fileName = QFileInfo(path).fileName();
     const QString shownName = printableName(fileName).toHtmlEscaped();
     std::unique_ptr<GameDataProcessor> processor = processorForFile(path);
     if (!processor) {
         m_failures.append({fileName, QString(), false});
-        appendToLog(tr("%1: Cannot find game processor<br/>").arg(shownName));
+        appendToLog(QCoreApplication::translate("ProcessDataController",
+                                                "%1: Cannot find game processor<br/>")
+                        .arg(shownName));
         if (m_extras)
             m_extras->addFailed(
                 path, fileName,
@@ -283,9 +237,10 @@ bool ProcessDataController::processOne(const QString &path, QHash<QByteArray, QS
         seen->insert(reader.identity(), path);
     }
     processor->setSummaryFiles(m_summaryFiles.get());
-    if (!processor->processFile(reader, false)) {
+    if (!processor->processFile(reader)) {
         m_failures.append({fileName, processor->errorString(), true});
-        appendToLog(tr("%1: %2<br/>").arg(shownName, processor->errorString().toHtmlEscaped()));
+        appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
+                        .arg(shownName, processor->errorString().toHtmlEscaped()));
         if (m_extras)
             m_extras->addFailed(path, fileName, processor->errorString());
         return false;
@@ -293,15 +248,16 @@ bool ProcessDataController::processOne(const QString &path, QHash<QByteArray, QS
     ++m_doneCount;
     if (m_extras) {
         RunExtras::Failure failure{fileName, QString()};
-        if (!m_extras->add(path, gameIdOf(path), &failure)) {
+        if (!m_extras->add(path, GameRegistry::forFile(path)->id, &failure)) {
             m_extraFailures.append({fileName, failure.message, true});
-            appendToLog(tr("%1: %2<br/>").arg(shownName, failure.message.toHtmlEscaped()));
+            appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
+                            .arg(shownName, failure.message.toHtmlEscaped()));
         }
     }
     return true;
 }
 
-void ProcessDataController::appendToLog(const QString &line)
+void ProcessBatch::appendToLog(const QString &line)
 {
     // Appended in place: a run of thousands of failing files must not copy the whole
     // log for each one.
@@ -309,7 +265,7 @@ void ProcessDataController::appendToLog(const QString &line)
     emit processLogChanged();
 }
 
-void ProcessDataController::startOutcome(const QString &outputFolder)
+void ProcessBatch::startOutcome(const QString &outputFolder)
 {
     const bool folderChanged = outputFolder != m_outputFolder;
     const bool hadDone = m_doneCount != 0;
@@ -342,30 +298,34 @@ void ProcessDataController::startOutcome(const QString &outputFolder)
         emit extraFilesChanged();
 }
 
-void ProcessDataController::stopOutcome()
+void ProcessBatch::stopOutcome()
 {
     m_summaryFiles->discard();
     m_extras.reset();
     m_extraFileList.clear();
     m_summaryFileList.clear();
     m_stopped = true;
-    appendToLog(tr("Stopped before the end: no summary file, table or report of this run "
-                   "was written.<br/>"));
+    appendToLog(QCoreApplication::translate(
+        "ProcessDataController",
+        "Stopped before the end: no summary file, table or report of this run "
+        "was written.<br/>"));
     emit stoppedChanged();
     finishOutcome();
 }
 
-void ProcessDataController::finishOutcome()
+void ProcessBatch::finishOutcome()
 {
     // A summary whose rows could not all reach the disk is no summary: it is named
     // with the reason and the run counts as failed.
     const QList<SummaryFiles::Failure> failures = m_summaryFiles->close();
     for (const SummaryFiles::Failure &failure : failures) {
         const QString name = QFileInfo(failure.path).fileName();
-        const QString message = tr("Error writing summary file: %1").arg(failure.reason);
+        const QString message =
+            QCoreApplication::translate("ProcessDataController", "Error writing summary file: %1")
+                .arg(failure.reason);
         m_extraFailures.append({name, message, true});
-        appendToLog(
-            tr("%1: %2<br/>").arg(printableName(name).toHtmlEscaped(), message.toHtmlEscaped()));
+        appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
+                        .arg(printableName(name).toHtmlEscaped(), message.toHtmlEscaped()));
     }
     m_summaryFileList = m_summaryFiles->filesWithRows();
     if (m_doneCount != 0)
@@ -380,13 +340,8 @@ void ProcessDataController::finishOutcome()
         emit extraFilesChanged();
 }
 
-void ProcessDataController::injectWriteFault(int nth, qint64 bytesKept)
+void ProcessBatch::injectWriteFault(int nth, qint64 bytesKept)
 {
     m_faultyWrite = nth;
     m_faultyWriteKeeps = bytesKept;
-}
-
-void ProcessDataController::openOutputFolder()
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_outputFolder));
 }
