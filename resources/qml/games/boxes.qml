@@ -1,5 +1,4 @@
 import QtQuick 2.1
-import QtQuick.Controls 1.4
 import QtMultimedia 5.0
 import "../components"
 
@@ -24,48 +23,12 @@ GameScreen {
             gameLoader.item.stop()
     }
 
-    introContent: Column {
-        spacing: visuals.smallSpace
-
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: "qrc:/boxes/images/boxes_intro.png"
-            smooth: true
-        }
-
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: visuals.smallSpace
-
-            Button {
-                objectName: "startButton"
-                width: visuals.buttonWidth
-                height: visuals.buttonHeight
-                text: qsTr("Start")
-                onClicked: screen.startPlaying()
-            }
-
-            Button {
-                objectName: "practiceButton"
-                width: visuals.buttonWidth
-                height: visuals.buttonHeight
-                text: qsTr("Practice")
-                onClicked: screen.startPractice()
-            }
-
-            Item {
-                width: visuals.buttonWidth
-                height: visuals.buttonHeight
-            }
-
-            Button {
-                objectName: "closeButton"
-                width: visuals.buttonWidth
-                height: visuals.buttonHeight
-                text: qsTr("Close")
-                onClicked: stackView.pop()
-            }
-        }
+    introButtonsBelow: true
+    introSpacing: visuals.smallSpace
+    introGap: visuals.buttonWidth
+    introContent: Image {
+        source: "qrc:/boxes/images/boxes_intro.png"
+        smooth: true
     }
 
     Visuals {
