@@ -63,6 +63,16 @@ bool MonkeyTowersController::nextTrial(bool skipped)
     return true;
 }
 
+void MonkeyTowersController::attemptFinished(TowerTrial *trial)
+{
+    static_cast<MTTrial *>(trial)->setMonkeysCelebrating();
+}
+
+bool MonkeyTowersController::advance()
+{
+    return nextTrial(false);
+}
+
 QQmlListProperty<MTTrial> MonkeyTowersController::trials()
 {
     return QQmlListProperty<MTTrial>(

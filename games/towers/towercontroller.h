@@ -29,6 +29,15 @@ public:
     // Ends the run: every puzzle not yet written is written, then the closing line.
     Q_INVOKABLE void stopGame();
 
+    // The steps of a run as the screen takes them. The current puzzle's attempt has
+    // ended (solved, out of moves or skipped): its time stops, the game's own ending
+    // follows, and the stop rule decides. True when the run ends here (stopGame was
+    // called); false when the end-of-trial dialog comes next.
+    Q_INVOKABLE bool finishAttempt();
+    // The end-of-trial dialog was clicked: true when the next puzzle is current; false
+    // when the run ends here (stopGame was called).
+    Q_INVOKABLE bool continueRun();
+
     bool practiceMode() const { return m_practiceMode; }
     void setPracticeMode(bool practiceMode);
     // From stopGame until the next start: the run's records and closing line are out.
@@ -54,6 +63,10 @@ protected:
 
     // Writes the trial's record unless it was written already or this is practice.
     void writeRecord(TowerTrial *trial);
+    // After an attempt's time stopped, before the stop rule: the game's own ending.
+    virtual void attemptFinished(TowerTrial *trial);
+    // Leaves the current puzzle as the game does; false when no puzzle follows.
+    virtual bool advance();
     void setCurrentIndex(int index);
 
 private:
