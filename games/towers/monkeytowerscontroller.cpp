@@ -75,15 +75,7 @@ bool MonkeyTowersController::advance()
 
 QQmlListProperty<MTTrial> MonkeyTowersController::trials()
 {
-    return QQmlListProperty<MTTrial>(
-        this, nullptr,
-        [](QQmlListProperty<MTTrial> *list) {
-            return static_cast<MonkeyTowersController *>(list->object)->towerTrials().size();
-        },
-        [](QQmlListProperty<MTTrial> *list, int index) {
-            return static_cast<MTTrial *>(
-                static_cast<MonkeyTowersController *>(list->object)->towerTrials().at(index));
-        });
+    return trialList<MTTrial>();
 }
 
 MTTrial *MonkeyTowersController::currentTrial() const

@@ -3,6 +3,7 @@
 #include "shell/screencontroller.h"
 
 #include <QList>
+#include <QQmlListProperty>
 
 class TowerLogger;
 class TowerTrial;
@@ -60,6 +61,20 @@ protected:
     // A run's puzzles in play order, made with `parent` as their parent.
     virtual QList<TowerTrial *> makeGameTrials(QObject *parent) const = 0;
     virtual QList<TowerTrial *> makePracticeTrials(QObject *parent) const = 0;
+
+    // The run's puzzles for QML, as the game's own trial type.
+    template<typename Trial> QQmlListProperty<Trial> trialList()
+    {
+        return QQmlListProperty<Trial>(
+            this, nullptr,
+            [](QQmlListProperty<Trial> *list) {
+                return static_cast<TowerController *>(list->object)->towerTrials().size();
+            },
+            [](QQmlListProperty<Trial> *list, int index) {
+                return static_cast<Trial *>(
+                    static_cast<TowerController *>(list->object)->towerTrials().at(index));
+            });
+    }
 
     // Writes the trial's record unless it was written already or this is practice.
     void writeRecord(TowerTrial *trial);

@@ -54,6 +54,11 @@ Screen {
     property url endSound
     property Component endDialog: defaultEndDialog
     readonly property alias endDialogItem: endDialogLoader.item
+    // A game played by an item of its own: loaded afresh for every run, and kept,
+    // stopped, under the end dialog after an interruption. The item has stop() and
+    // signals gameComplete, and closePracticeClicked if it ends practice itself.
+    property url playField
+    readonly property var game: playFieldLoader.item
     // Set by a game whose chosen run needs sound that the machine cannot play: what the
     // child will miss. A run then starts only after the researcher says to play anyway.
     property string soundProblem
@@ -154,8 +159,11 @@ Screen {
     }
 
     function endRun(nextState) {
-        if (running)
+        if (running) {
+            if (playFieldLoader.item)
+                playFieldLoader.item.stop()
             runEnded()
+        }
         state = nextState
         if (nextState === "intro")
             internal.callWindow("showNormal")
@@ -310,6 +318,29 @@ Screen {
             color: "#555555"
             font.pointSize: visuals.smallFontSize
             renderType: visuals.textRenderType
+        }
+    }
+
+    Loader {
+        id: playFieldLoader
+
+        objectName: "gameLoader"
+        anchors.fill: parent
+        anchors.margins: gameScreen.frameWidth
+        active: gameScreen.playField.toString() !== "" && gameScreen.state !== "intro"
+        source: gameScreen.playField
+    }
+
+    Connections {
+        target: playFieldLoader.item
+        ignoreUnknownSignals: true
+
+        function onGameComplete() {
+            gameScreen.completeRun(false)
+        }
+
+        function onClosePracticeClicked() {
+            gameScreen.returnToIntro()
         }
     }
 

@@ -8,14 +8,11 @@ GameScreen {
 
     property QtObject controller: null
     property url introPicture
-    // The play-field item, loaded for every run.
-    property url gameSource
     property url winPicture
     property color winBackdrop: "#55000000"
     // The researcher's skip in a scored run: a double click ends the current puzzle as
     // it stands.
     property bool skippable: false
-    readonly property var game: gameLoader.item
 
     endDialog: Component {
         ImageDialog {
@@ -32,38 +29,10 @@ GameScreen {
         else
             controller.startGame()
     }
-    onRunEnded: {
-        if (gameLoader.item)
-            gameLoader.item.stop()
-    }
 
     introContent: Image {
         source: screen.introPicture
         smooth: true
-    }
-
-    // A fresh game item for every run; after an interruption it stays, stopped, under
-    // the end dialog.
-    Loader {
-        id: gameLoader
-
-        objectName: "gameLoader"
-        anchors.fill: parent
-        anchors.margins: screen.frameWidth
-        active: screen.state !== "intro"
-        source: screen.gameSource
-    }
-
-    Connections {
-        target: gameLoader.item
-
-        function onGameComplete() {
-            screen.completeRun(false)
-        }
-
-        function onClosePracticeClicked() {
-            screen.returnToIntro()
-        }
     }
 
     ButtonArea {

@@ -8,9 +8,6 @@ import "../components"
 GameScreen {
     id: screen
 
-    readonly property alias gameLoader: gameLoader
-    readonly property var game: gameLoader.item
-
     gameId: "boxes"
     endText: qsTr("Congratulations!")
     endImage: "qrc:/boxes/images/boxes_win.png"
@@ -18,10 +15,7 @@ GameScreen {
     onActive: song.play()
     // Read by the game item when it starts the run.
     onRunStarting: boxesController.practiceMode = practice
-    onRunEnded: {
-        if (gameLoader.item)
-            gameLoader.item.stop()
-    }
+    playField: "../components/BoxesGame.qml"
 
     introButtonsBelow: true
     introSpacing: visuals.smallSpace
@@ -39,24 +33,5 @@ GameScreen {
         id: song
 
         source: "qrc:/boxes/sounds/boxes_song.wav"
-    }
-
-    // A fresh game item for every run; it stays under the end dialog, stopped.
-    Loader {
-        id: gameLoader
-
-        objectName: "gameLoader"
-        anchors.fill: parent
-        anchors.margins: screen.frameWidth
-        active: screen.state !== "intro"
-        source: "../components/BoxesGame.qml"
-    }
-
-    Connections {
-        target: gameLoader.item
-
-        function onGameComplete() {
-            screen.completeRun(false)
-        }
     }
 }

@@ -121,12 +121,7 @@ GameScreen {
         anchors.fill: parent
         anchors.margins: screen.frameWidth
         visible: screen.running
-        Component.onCompleted: {
-            console.log("Setting the ISI and Pres intervals " + settings.isInterval + " "
-                        + settings.presInterval)
-            stimTimer.setPresInterval(settings.presInterval)
-            stimTimer.setISInterval(settings.isInterval)
-        }
+        Component.onCompleted: timeBySettings()
         onStimulusPresented: screen.logWhilePlaying("logPresentStimulus", target, sequenceNum,
                                                      identifier)
         onUserActivated: screen.logWhilePlaying("logUserActivated")

@@ -9,7 +9,7 @@ TowerScreen {
     controller: londonTowersController
     introPicture: "qrc:/londontowers/images/londontowers_intro.png"
     introGap: 40
-    gameSource: "../components/LondonTowersGame.qml"
+    playField: "../components/LondonTowersGame.qml"
     winPicture: "qrc:/londontowers/images/squirrel_win.png"
     winBackdrop: "#CC000000"
 }

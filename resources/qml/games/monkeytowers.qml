@@ -8,7 +8,7 @@ TowerScreen {
     gameId: "monkeytowers"
     controller: monkeyTowersController
     introPicture: "qrc:/monkeytowers/images/monkeytowers_intro.png"
-    gameSource: "../components/MonkeyTowersGame.qml"
+    playField: "../components/MonkeyTowersGame.qml"
     winPicture: "qrc:/monkeytowers/images/monkey_win.png"
     skippable: true
 }
