@@ -49,7 +49,7 @@ private slots:
         QTest::addColumn<QString>("outcomes");
         QTest::addColumn<QString>("steps");
 
-        for (const QString game : {QStringLiteral("londontowers"), QStringLiteral("monkeytowers")}) {
+        for (const QString &game : {QStringLiteral("londontowers"), QStringLiteral("monkeytowers")}) {
             const QByteArray g = game.toUtf8();
             QTest::newRow(g + ": a failure, then a solved puzzle") << game << false << "FS"
                                                                    << "dndn";
