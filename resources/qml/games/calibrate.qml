@@ -72,10 +72,16 @@ GameScreen {
     }
 
     introExtras: [
-        Label {
+        Item {
             width: screen.introButtonWidth
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("or set manually")
+            height: orLabel.height
+
+            Label {
+                id: orLabel
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("or set manually")
+            }
         },
 
         SpinBox {
