@@ -4,6 +4,7 @@
 #include "app/gametable.h"
 #include "app/languages.h"
 #include "games/stimulus/stimulusqmltypes.h"
+#include "participants/participantage.h"
 #include "processing/foldermodel.h"
 #include "shell/localfile.h"
 #include "shell/session/settings.h"
@@ -26,6 +27,9 @@ void registerStartupQmlTypes()
     qmlRegisterSingletonType<Languages>("EBComponents", 1, 0, "Languages", &Languages::singleton);
     qmlRegisterSingletonType<ApplicationFonts>("EBComponents", 1, 0, "ApplicationFonts",
                                                &ApplicationFonts::singleton);
+    qmlRegisterSingletonType<ParticipantAge>(
+        "EBComponents", 1, 0, "ParticipantAge",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new ParticipantAge; });
 
     registerStimulusQmlTypes();
 }

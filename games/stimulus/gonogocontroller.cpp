@@ -1,5 +1,6 @@
 #include "games/stimulus/gonogocontroller.h"
 
+#include "games/stimulus/gonogoblocks.h"
 #include "logging/gameloggerfunctions.h"
 #include "shell/session/settings.h"
 
@@ -25,7 +26,7 @@ bool inRange(int block)
 
 bool dogIsTarget(int block)
 {
-    return Settings().compatibilityMode() ? block == 0 || block == 2 : block != 2;
+    return GoNoGoBlocks::dogIsTarget(block, Settings().compatibilityMode());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "games/stimulus/gonogogamelogger.h"
 
+#include "games/stimulus/gonogoblocks.h"
 #include "shell/session/settings.h"
 
 #include <QLoggingCategory>
@@ -17,11 +18,8 @@ GoNoGoGameLogger::GoNoGoGameLogger(const QString &gameName, QObject *parent)
 
 bool GoNoGoGameLogger::dogIsTarget(const QString &section, bool compatibilityMode)
 {
-    if (section == QLatin1String("baseline"))
-        return true;
-    if (compatibilityMode)
-        return section == QLatin1String("2");
-    return section == QLatin1String("1") || section == QLatin1String("3");
+    const int block = GoNoGoBlocks::blockOf(section);
+    return block >= 0 && GoNoGoBlocks::dogIsTarget(block, compatibilityMode);
 }
 
 bool GoNoGoGameLogger::decideTarget(bool, const QString &identifier) const

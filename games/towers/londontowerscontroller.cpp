@@ -49,15 +49,7 @@ LondonTowersController::LondonTowersController(QObject *parent)
 
 QQmlListProperty<LTTrial> LondonTowersController::trials()
 {
-    return QQmlListProperty<LTTrial>(
-        this, nullptr,
-        [](QQmlListProperty<LTTrial> *list) {
-            return static_cast<LondonTowersController *>(list->object)->towerTrials().size();
-        },
-        [](QQmlListProperty<LTTrial> *list, int index) {
-            return static_cast<LTTrial *>(
-                static_cast<LondonTowersController *>(list->object)->towerTrials().at(index));
-        });
+    return trialList<LTTrial>();
 }
 
 LTTrial *LondonTowersController::currentTrial() const

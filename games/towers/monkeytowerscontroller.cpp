@@ -63,17 +63,19 @@ bool MonkeyTowersController::nextTrial(bool skipped)
     return true;
 }
 
+void MonkeyTowersController::attemptFinished(TowerTrial *trial)
+{
+    static_cast<MTTrial *>(trial)->setMonkeysCelebrating();
+}
+
+bool MonkeyTowersController::advance()
+{
+    return nextTrial(false);
+}
+
 QQmlListProperty<MTTrial> MonkeyTowersController::trials()
 {
-    return QQmlListProperty<MTTrial>(
-        this, nullptr,
-        [](QQmlListProperty<MTTrial> *list) {
-            return static_cast<MonkeyTowersController *>(list->object)->towerTrials().size();
-        },
-        [](QQmlListProperty<MTTrial> *list, int index) {
-            return static_cast<MTTrial *>(
-                static_cast<MonkeyTowersController *>(list->object)->towerTrials().at(index));
-        });
+    return trialList<MTTrial>();
 }
 
 MTTrial *MonkeyTowersController::currentTrial() const

@@ -40,4 +40,7 @@ signals:
 protected:
     QList<TowerTrial *> makeGameTrials(QObject *parent) const override;
     QList<TowerTrial *> makePracticeTrials(QObject *parent) const override;
+    // Every attempt ends with the monkeys cheering, solved or not.
+    void attemptFinished(TowerTrial *trial) override;
+    bool advance() override;
 };

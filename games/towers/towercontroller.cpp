@@ -100,6 +100,34 @@ void TowerController::stopGame()
     m_stopped = true;
 }
 
+bool TowerController::finishAttempt()
+{
+    TowerTrial *current = currentTowerTrial();
+    if (!current)
+        return false;
+    current->stopTrialTimer();
+    attemptFinished(current);
+    if (!shouldEndGame())
+        return false;
+    stopGame();
+    return true;
+}
+
+bool TowerController::continueRun()
+{
+    if (advance())
+        return true;
+    stopGame();
+    return false;
+}
+
+void TowerController::attemptFinished(TowerTrial *) {}
+
+bool TowerController::advance()
+{
+    return nextTrial();
+}
+
 void TowerController::writeRecord(TowerTrial *trial)
 {
     if (m_practiceMode || trial->isLogged())

@@ -3,6 +3,7 @@
 #include "shell/screencontroller.h"
 
 #include <QList>
+#include <QQmlListProperty>
 
 class TowerLogger;
 class TowerTrial;
@@ -29,6 +30,15 @@ public:
     // Ends the run: every puzzle not yet written is written, then the closing line.
     Q_INVOKABLE void stopGame();
 
+    // The steps of a run as the screen takes them. The current puzzle's attempt has
+    // ended (solved, out of moves or skipped): its time stops, the game's own ending
+    // follows, and the stop rule decides. True when the run ends here (stopGame was
+    // called); false when the end-of-trial dialog comes next.
+    Q_INVOKABLE bool finishAttempt();
+    // The end-of-trial dialog was clicked: true when the next puzzle is current; false
+    // when the run ends here (stopGame was called).
+    Q_INVOKABLE bool continueRun();
+
     bool practiceMode() const { return m_practiceMode; }
     void setPracticeMode(bool practiceMode);
     // From stopGame until the next start: the run's records and closing line are out.
@@ -52,8 +62,26 @@ protected:
     virtual QList<TowerTrial *> makeGameTrials(QObject *parent) const = 0;
     virtual QList<TowerTrial *> makePracticeTrials(QObject *parent) const = 0;
 
+    // The run's puzzles for QML, as the game's own trial type.
+    template<typename Trial> QQmlListProperty<Trial> trialList()
+    {
+        return QQmlListProperty<Trial>(
+            this, nullptr,
+            [](QQmlListProperty<Trial> *list) {
+                return static_cast<TowerController *>(list->object)->towerTrials().size();
+            },
+            [](QQmlListProperty<Trial> *list, int index) {
+                return static_cast<Trial *>(
+                    static_cast<TowerController *>(list->object)->towerTrials().at(index));
+            });
+    }
+
     // Writes the trial's record unless it was written already or this is practice.
     void writeRecord(TowerTrial *trial);
+    // After an attempt's time stopped, before the stop rule: the game's own ending.
+    virtual void attemptFinished(TowerTrial *trial);
+    // Leaves the current puzzle as the game does; false when no puzzle follows.
+    virtual bool advance();
     void setCurrentIndex(int index);
 
 private:

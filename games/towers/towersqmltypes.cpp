@@ -9,14 +9,28 @@
 
 #include <QtQml>
 
+namespace {
+
+// A tower game's piece and trial types in its own module, and its controller (not
+// creatable) in "EBComponents" 1.0.
+template<typename Piece, typename Trial, typename Controller>
+void registerTowerGame(const char *module, const char *piece, const char *trial,
+                       const char *controller)
+{
+    qmlRegisterType<Piece>(module, 1, 0, piece);
+    qmlRegisterType<Trial>(module, 1, 0, trial);
+    qmlRegisterUncreatableType<Controller>("EBComponents", 1, 0, controller,
+                                           QStringLiteral("Can't create %1")
+                                               .arg(QLatin1String(controller)));
+}
+
+} // namespace
+
 void registerLondonTowersQmlTypes()
 {
     static const bool registered = [] {
-        qmlRegisterType<Squirrel>("LondonTowers", 1, 0, "Squirrel");
-        qmlRegisterType<LTTrial>("LondonTowers", 1, 0, "LTTrial");
-        qmlRegisterUncreatableType<LondonTowersController>(
-            "EBComponents", 1, 0, "LondonTowersController",
-            QStringLiteral("Can't create LondonTowersController"));
+        registerTowerGame<Squirrel, LTTrial, LondonTowersController>(
+            "LondonTowers", "Squirrel", "LTTrial", "LondonTowersController");
         return true;
     }();
     Q_UNUSED(registered)
@@ -25,11 +39,8 @@ void registerLondonTowersQmlTypes()
 void registerMonkeyTowersQmlTypes()
 {
     static const bool registered = [] {
-        qmlRegisterType<Monkey>("MonkeyTowers", 1, 0, "Monkey");
-        qmlRegisterType<MTTrial>("MonkeyTowers", 1, 0, "MTTrial");
-        qmlRegisterUncreatableType<MonkeyTowersController>(
-            "EBComponents", 1, 0, "MonkeyTowersController",
-            QStringLiteral("Can't create MonkeyTowersController"));
+        registerTowerGame<Monkey, MTTrial, MonkeyTowersController>(
+            "MonkeyTowers", "Monkey", "MTTrial", "MonkeyTowersController");
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,24 +1,13 @@
 .pragma library
+.import Stimulus 1.0 as Stimulus
 
-// Population statistics of a list of numbers.
+// Population statistics of a list of numbers, computed by the back end so that the
+// scenes and the summaries agree to the last digit.
 
 function getArithmeticMean(values) {
-    var sum = 0
-    for (var i = 0; i < values.length; ++i)
-        sum += values[i]
-    return sum / values.length
+    return Stimulus.Calibration.mean(values)
 }
 
 function getStandardDeviation(values) {
-    var mean = getArithmeticMean(values)
-    var sum = 0
-    for (var i = 0; i < values.length; ++i)
-        sum += (values[i] - mean) * (values[i] - mean)
-    return Math.sqrt(sum / values.length)
-}
-
-// Sorts the list in place.
-function getMedian(values) {
-    values.sort(function (a, b) { return a - b })
-    return values[Math.floor(values.length / 2)]
+    return Stimulus.Calibration.standardDeviation(values)
 }

@@ -2,8 +2,8 @@ import QtQuick 2.1
 import QtQuick.Controls 1.4
 import "qrc:/qml/components"
 
-// A game with nothing of its own: Start and Practice on the intro, a button that
-// completes the run in the way the test chooses, and a log of the hooks called.
+// A game with nothing of its own: the base's intro buttons, a button that completes
+// the run in the way the test chooses, and a log of the hooks called.
 GameScreen {
     id: scene
 
@@ -16,22 +16,6 @@ GameScreen {
     onRunStarting: events.push("starting " + (practice ? "practice" : "playing") + (dataFileOpen ? " open" : ""))
     onRunStarted: events.push("started " + state + (dataFileOpen ? " open" : ""))
     onRunEnded: events.push("ended")
-
-    introContent: Row {
-        spacing: 8
-
-        Button {
-            objectName: "startButton"
-            text: "Start"
-            onClicked: scene.startPlaying()
-        }
-
-        Button {
-            objectName: "practiceButton"
-            text: "Practice"
-            onClicked: scene.startPractice()
-        }
-    }
 
     Button {
         objectName: "finishButton"

@@ -1,10 +1,8 @@
 import QtQuick 2.1
-import QtMultimedia 5.0
 
 // Instruction and message overlay of the games: a card with a text, a picture and a
-// bottom text over a dark layer. Clicks count only once the dialog is fully shown, so
-// a tap meant for the game underneath never dismisses it by accident.
-Rectangle {
+// bottom text over the dark layer, faded in and out.
+OverlayDialog {
     id: dialog
 
     property string text
@@ -12,59 +10,9 @@ Rectangle {
     property int fontSize: visuals.smallFontSize
     property string fontFamily: visuals.funFontFamily
     property url imageSource
-    property bool show: false
-    property url soundSource
-    property int timeToDisplay: -1
 
-    signal okClicked
-
-    function restartTimer() {
-        if (timeToDisplay > 0) {
-            closeTimer.interval = timeToDisplay
-            closeTimer.restart()
-        }
-    }
-
-    anchors.fill: parent
-    z: 100
-    color: "#55000000"
-    opacity: 0
-    visible: opacity > 0
-    onShowChanged: {
-        // A timer left running would close the dialog again after it was hidden, or
-        // cut its next showing short.
-        if (!show)
-            closeTimer.stop()
-        if (show && soundSource.toString() !== "")
-            sound.play()
-    }
-
-    Visuals {
-        id: visuals
-    }
-
-    SoundEffect {
-        id: sound
-
-        source: dialog.soundSource
-    }
-
-    Timer {
-        id: closeTimer
-
-        repeat: false
-        onTriggered: dialog.okClicked()
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        // Only a fully shown dialog takes a click; one that is fading out has not
-        // reached a lower opacity yet in the frame its fade starts.
-        onClicked: {
-            if (dialog.show && dialog.opacity === 1)
-                dialog.okClicked()
-        }
-    }
+    logName: "FullScreenDialog"
+    logText: text
 
     Rectangle {
         id: card
@@ -165,12 +113,9 @@ Rectangle {
         id: fade
 
         NumberAnimation { property: "opacity"; duration: 250 }
-        // The display time counts from the end of the fade-in, and only while shown.
         onRunningChanged: {
             if (!running)
-                console.log("FullScreenDialog " + (dialog.show ? "shown: " : "hidden: ") + dialog.text)
-            if (!running && dialog.show)
-                dialog.restartTimer()
+                dialog.fadeEnded()
         }
     }
 }

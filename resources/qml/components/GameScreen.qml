@@ -5,14 +5,15 @@ import QtQuick.Controls 1.4
 // while a game is shown, the window full screen only while a run is on, the intro
 // page, the practice and scored runs with their green frame and the researcher's
 // interrupt area, the data file's opening and closing calls, the end dialog and the
-// way back to the intro. A game puts its intro controls into `introContent`, sets
-// itself up in runStarting / runStarted, stops what it runs in runEnded, and ends a
-// run with completeRun(). Its own flow lives in its own items: a game never sets
-// `states` on the scene, which would replace these.
+// way back to the intro. The intro shows the game's `introContent` with the Start,
+// Practice and Close buttons beside it or below it; a game adds its own controls to
+// the buttons with `introExtras`. It sets itself up in runStarting / runStarted, stops
+// what it runs in runEnded, and ends a run with completeRun(). Its own flow lives in
+// its own items: a game never sets `states` on the scene, which would replace these.
 Screen {
     id: gameScreen
 
-    // Passed to shellInterface.startGame; empty for a screen that writes no data file.
+    // The game whose data file a scored run opens; empty for a screen that writes none.
     property string gameId
     // The window whose bars and full-screen mode the scene switches; none when the scene
     // is built on its own (component tests).
@@ -27,7 +28,23 @@ Screen {
     // empty when it was written whole.
     readonly property string dataFileOutcome: internal.dataFileOutcome
     property alias showInterrupt: interruptArea.visible
-    property alias introContent: introSlot.data
+    property alias introContent: contentBox.data
+    // The intro's buttons: a column right of the content, or a row below it, with the
+    // game's own controls after Practice and a gap before Close.
+    property bool introButtonsBelow: false
+    property real introSpacing: visuals.largeSpace
+    property real introButtonWidth: visuals.buttonWidth
+    property real introGap: visuals.largeSpace
+    property bool introAlignTop: false
+    // Height at the end of the button column that is left out when centring it on the
+    // content, so that a note which may come later moves no button.
+    property real introButtonsOverhang: 0
+    property string startText: qsTr("Start")
+    property string startButtonName: "startButton"
+    property bool showPractice: true
+    property alias introExtras: extrasSlot.data
+    // Hangs below the button row, out of the intro's layout.
+    property alias introNote: noteSlot.data
     readonly property int frameWidth: 5
     // The default end dialog's contents; a game with a dialog of another kind sets
     // `endDialog` instead (anything with `show` and okClicked).
@@ -37,6 +54,11 @@ Screen {
     property url endSound
     property Component endDialog: defaultEndDialog
     readonly property alias endDialogItem: endDialogLoader.item
+    // A game played by an item of its own: loaded afresh for every run, and kept,
+    // stopped, under the end dialog after an interruption. The item has stop() and
+    // signals gameComplete, and closePracticeClicked if it ends practice itself.
+    property url playField
+    readonly property var game: playFieldLoader.item
     // Set by a game whose chosen run needs sound that the machine cannot play: what the
     // child will miss. A run then starts only after the researcher says to play anyway.
     property string soundProblem
@@ -48,6 +70,14 @@ Screen {
     signal runStarted(bool practice)
     // The run is over, completed or interrupted: stop everything it runs.
     signal runEnded
+
+    // Calls the shell's logging slot `slot` with the remaining arguments, in a scored run
+    // only: a practice run writes no file and tells the shell nothing.
+    function logWhilePlaying(slot) {
+        if (state !== "playing")
+            return
+        shellInterface[slot].apply(shellInterface, Array.prototype.slice.call(arguments, 1))
+    }
 
     function startPlaying() {
         beginRun("playing")
@@ -112,7 +142,7 @@ Screen {
         internal.dataFileOutcome = ""
         runStarting(practice)
         if (!practice && gameId !== "") {
-            shellInterface.startGame(gameId)
+            shellInterface.startGame()
             internal.dataFileOpen = true
         }
         state = mode
@@ -129,8 +159,11 @@ Screen {
     }
 
     function endRun(nextState) {
-        if (running)
+        if (running) {
+            if (playFieldLoader.item)
+                playFieldLoader.item.stop()
             runEnded()
+        }
         state = nextState
         if (nextState === "intro")
             internal.callWindow("showNormal")
@@ -177,11 +210,85 @@ Screen {
         visible: gameScreen.state === "intro"
 
         Item {
-            id: introSlot
+            id: introLayout
 
+            readonly property bool below: gameScreen.introButtonsBelow
+
+            objectName: "introLayout"
             anchors.centerIn: parent
-            width: childrenRect.width
-            height: childrenRect.height
+            width: below ? Math.max(contentBox.width, buttonGrid.width)
+                         : contentBox.width + gameScreen.introSpacing + buttonGrid.width
+            height: below ? contentBox.height + gameScreen.introSpacing + buttonGrid.height
+                          : Math.max(contentBox.height, buttonGrid.height)
+
+            Item {
+                id: contentBox
+
+                x: introLayout.below ? (introLayout.width - width) / 2 : 0
+                y: introLayout.below || gameScreen.introAlignTop ? 0 : (introLayout.height - height) / 2
+                width: childrenRect.width
+                height: childrenRect.height
+            }
+
+            Grid {
+                id: buttonGrid
+
+                x: introLayout.below ? (introLayout.width - width) / 2
+                                     : contentBox.width + gameScreen.introSpacing
+                y: introLayout.below ? contentBox.height + gameScreen.introSpacing
+                                     : gameScreen.introAlignTop ? 0
+                                     : Math.max(0, (contentBox.height - height
+                                                    + gameScreen.introButtonsOverhang) / 2)
+                columns: introLayout.below ? 5 : 1
+                spacing: visuals.smallSpace
+
+                Button {
+                    objectName: gameScreen.startButtonName
+                    width: gameScreen.introButtonWidth
+                    height: visuals.buttonHeight
+                    text: gameScreen.startText
+                    onClicked: gameScreen.startPlaying()
+                }
+
+                Button {
+                    objectName: "practiceButton"
+                    width: gameScreen.introButtonWidth
+                    height: visuals.buttonHeight
+                    visible: gameScreen.showPractice
+                    text: qsTr("Practice")
+                    onClicked: gameScreen.startPractice()
+                }
+
+                Grid {
+                    id: extrasSlot
+
+                    columns: introLayout.below ? Math.max(1, children.length) : 1
+                    spacing: visuals.smallSpace
+                    visible: children.length > 0
+                }
+
+                Item {
+                    width: introLayout.below ? gameScreen.introGap : 1
+                    height: introLayout.below ? 1 : gameScreen.introGap
+                }
+
+                Button {
+                    objectName: "closeButton"
+                    width: gameScreen.introButtonWidth
+                    height: visuals.buttonHeight
+                    text: qsTr("Close")
+                    onClicked: stackView.pop()
+                }
+            }
+
+            Item {
+                id: noteSlot
+
+                x: buttonGrid.x
+                y: buttonGrid.y + buttonGrid.height + visuals.largeSpace
+                width: buttonGrid.width
+                height: childrenRect.height
+            }
         }
 
         Text {
@@ -211,6 +318,29 @@ Screen {
             color: "#555555"
             font.pointSize: visuals.smallFontSize
             renderType: visuals.textRenderType
+        }
+    }
+
+    Loader {
+        id: playFieldLoader
+
+        objectName: "gameLoader"
+        anchors.fill: parent
+        anchors.margins: gameScreen.frameWidth
+        active: gameScreen.playField.toString() !== "" && gameScreen.state !== "intro"
+        source: gameScreen.playField
+    }
+
+    Connections {
+        target: playFieldLoader.item
+        ignoreUnknownSignals: true
+
+        function onGameComplete() {
+            gameScreen.completeRun(false)
+        }
+
+        function onClosePracticeClicked() {
+            gameScreen.returnToIntro()
         }
     }
 

@@ -1,74 +1,20 @@
 import QtQuick 2.1
-import QtMultimedia 5.0
 
 // Reward and feedback overlay: the picture grows in with an elastic overshoot over a
 // dark layer, with an optional text drawn across it.
-Rectangle {
+OverlayDialog {
     id: dialog
 
     property url imageSource
-    property bool show: false
     property string text
     property real textRotation: 0
-    property int timeToDisplay: -1
-    property url soundSource
-    // False for a sign that only tells: touches then reach what lies beneath, and the
-    // dialog closes by its time or by its owner.
-    property bool takesTouches: true
     // Where on the picture the text goes, in fractions of the picture's size (a sign's
     // board inside its frame). The text is made smaller until it fits there, at any
     // window size.
     property rect textBox: Qt.rect(0, 0, 1, 1)
 
-    signal okClicked
-
-    function restartTimer() {
-        if (timeToDisplay > 0) {
-            closeTimer.interval = timeToDisplay
-            closeTimer.restart()
-        }
-    }
-
-    anchors.fill: parent
-    z: 100
-    color: "#55000000"
-    opacity: 0
-    visible: opacity > 0
-    onShowChanged: {
-        // A timer left running would close the dialog again after it was hidden.
-        if (!show)
-            closeTimer.stop()
-        if (show && soundSource.toString() !== "")
-            sound.play()
-    }
-
-    Visuals {
-        id: visuals
-    }
-
-    SoundEffect {
-        id: sound
-
-        source: dialog.soundSource
-    }
-
-    Timer {
-        id: closeTimer
-
-        repeat: false
-        onTriggered: dialog.okClicked()
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        enabled: dialog.takesTouches
-        // Only a fully shown dialog takes a click; one that is fading out has not
-        // reached a lower opacity yet in the frame its fade starts.
-        onClicked: {
-            if (dialog.show && dialog.opacity === 1)
-                dialog.okClicked()
-        }
-    }
+    logName: "ImageDialog"
+    logText: text
 
     Image {
         id: picture
@@ -145,13 +91,10 @@ Rectangle {
                 easing.type: Easing.OutElastic
             }
         }
-        // The transition ends with the scale animation, in either direction; the display
-        // time counts from the end of the growing in, and only while shown.
+        // The transition ends with the scale animation, in either direction.
         onRunningChanged: {
             if (!running)
-                console.log("ImageDialog " + (dialog.show ? "shown: " : "hidden: ") + dialog.text)
-            if (!running && dialog.show)
-                dialog.restartTimer()
+                dialog.fadeEnded()
         }
     }
 }

@@ -143,7 +143,7 @@ TowerGame {
         anchors.horizontalCenter: parent.horizontalCenter
         y: goalArea.height
         visible: game.clickMode
-        source: "qrc:/monkeytowers/images/vines.png"
+        source: "qrc:/londontowers/images/vines.png"
     }
 
     Item {

@@ -3,8 +3,8 @@ import MonkeyTowers 1.0
 
 // Monkey Towers in play: three trees with the banana tree on the right, the monkeys of
 // the current puzzle at their own size, the vine above the middle tree, and the tower
-// trial flow. Every attempt ends with the monkeys cheering, solved or not; the
-// researcher's skip ends it the same way at once.
+// trial flow. Every attempt ends with the monkeys cheering, solved or not (the
+// controller sees to it); the researcher's skip ends it the same way at once.
 TowerGame {
     id: game
 
@@ -41,15 +41,6 @@ TowerGame {
         piece.moveTo(vineAnchor.x - piece.width / 2, vineAnchor.y)
     }
 
-    function attemptEnding() {
-        if (vinePiece) {
-            vineTree.pushPiece(vinePiece)
-            vinePiece = null
-            vineTree = null
-        }
-        currentTrial.setMonkeysCelebrating()
-    }
-
     // The monkeys follow the trees when the window changes size.
     function repositionMonkeys() {
         for (var i = 0; i < playTrees.length; ++i)
@@ -68,24 +59,6 @@ TowerGame {
     gameCompletePicture: "qrc:/monkeytowers/images/monkey_win.png"
     gameCompleteSound: "qrc:/monkeytowers/sounds/applause.wav"
     onScaleFactorChanged: Qt.callLater(repositionMonkeys)
-
-    Connections {
-        target: game.controller
-
-        // The skip ends the attempt at once (the controller has ended the trial's
-        // attempt already); the controller then moves on by itself, so the next
-        // puzzle's "Do this in" follows over the cheering monkeys.
-        function onTrialSkipped() {
-            if (!game.currentTrial || game.state === "stopped")
-                return
-            game.currentTrial.stopTrialTimer()
-            game.attemptEnding()
-            if (game.controller.shouldEndGame()) {
-                game.controller.stopGame()
-                game.state = "gameComplete"
-            }
-        }
-    }
 
     Image {
         id: vine

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import EBComponents 1.0
 
 // Edits one participant row. Each field sits in a band that lights up while it has the
 // keyboard focus, with its hint beside it. Save checks every field with the model's
@@ -37,19 +38,10 @@ Item {
     signal saveClicked
 
     // Whole years from the birth date text to `onDay`; the text "Invalid date" when
-    // that is not a number or is negative.
+    // there are none.
     function ageText(birthDate, onDay) {
-        var parts = String(birthDate).split("-")
-        var year = parseInt(parts[0], 10)
-        var month = parseInt(parts[1], 10)
-        var day = parseInt(parts[2], 10)
-        var currentMonth = onDay.getMonth() + 1
-        var age = onDay.getFullYear() - year
-        if (currentMonth < month || (currentMonth === month && onDay.getDate() < day))
-            age -= 1
-        if (isNaN(age) || age < 0)
-            return qsTr("Invalid date")
-        return String(age)
+        var age = ParticipantAge.years(birthDate, Qt.formatDate(onDay, "yyyy-MM-dd"))
+        return age < 0 ? qsTr("Invalid date") : String(age)
     }
 
     function birthDateHint() {

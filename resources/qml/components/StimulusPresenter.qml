@@ -44,6 +44,15 @@ Item {
     signal sequenceComplete()
 
     // The Stimulus item drawn for row `index` of the table.
+    // The presentation and inter-stimulus times of the settings, as the screen is made
+    // (a calibration in between holds from the next screen on).
+    function timeBySettings() {
+        console.log("Setting the ISI and Pres intervals " + settings.isInterval + " "
+                    + settings.presInterval)
+        stimTimer.setPresInterval(settings.presInterval)
+        stimTimer.setISInterval(settings.isInterval)
+    }
+
     function stimulusAt(index) {
         return stimulusRepeater.itemAt(index)
     }

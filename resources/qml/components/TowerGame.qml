@@ -9,7 +9,8 @@ import QtMultimedia 5.0
 // move and keeps the counts; this item mirrors its placement with the piece items.
 //
 // A game sets the controller, the play trees and the pictures, and defines
-// layOutTrial() and placeOnVine(); it may define clearGoal() and attemptEnding().
+// layOutTrial() and placeOnVine(); it may define clearGoal(). What follows the end of
+// an attempt, and a click on its dialog, the controller decides.
 Item {
     id: game
 
@@ -58,10 +59,6 @@ Item {
 
     // Hangs `piece` on the vine.
     function placeOnVine(piece) {
-    }
-
-    // Called when an attempt has ended, before the dialog that follows.
-    function attemptEnding() {
     }
 
     // A piece item made from `component`, or null (with the reason in the log).
@@ -204,11 +201,27 @@ Item {
             from.pushPiece(piece)
     }
 
-    function nextTrial() {
-        if (!controller.nextTrial()) {
-            controller.stopGame()
-            state = "gameComplete"
+    // The attempt has ended: solved, out of moves, or skipped by the researcher (the
+    // controller then moves on by itself, so the next puzzle's "Do this in" follows over
+    // the pieces as they stand).
+    function endAttempt(skipped) {
+        if (vinePiece) {
+            vineTree.pushPiece(vinePiece)
+            vinePiece = null
+            vineTree = null
         }
+        if (controller.finishAttempt()) {
+            state = "gameComplete"
+        } else if (!skipped) {
+            state = "trialComplete"
+            if (!currentTrial.failedTask)
+                play(goodJobEffect, goodJobSound)
+        }
+    }
+
+    function nextTrial() {
+        if (!controller.continueRun())
+            state = "gameComplete"
     }
 
     // The sounds are loaded when first played, not when the item is made: Qt's sample
@@ -221,6 +234,8 @@ Item {
     }
 
     function listenTo(tree) {
+        // The tree's signal keeps the name and argument names both tower games were
+        // given; its argument is any piece.
         tree.dragDropped.connect(pieceDropped)
         tree.mousePressed.connect(function() {
             game.treePressed(tree)
@@ -237,21 +252,21 @@ Item {
         if (ready)
             startCurrentTrial()
     }
-    onTrialComplete: {
-        currentTrial.stopTrialTimer()
-        attemptEnding()
-        if (controller.shouldEndGame()) {
-            controller.stopGame()
-            state = "gameComplete"
-        } else {
-            state = "trialComplete"
-            if (!currentTrial.failedTask)
-                play(goodJobEffect, goodJobSound)
-        }
-    }
+    onTrialComplete: endAttempt(false)
     onStateChanged: {
         if (state === "gameComplete")
             play(gameCompleteEffect, gameCompleteSound)
+    }
+
+    // Only a game whose researcher may skip a puzzle has the signal.
+    Connections {
+        target: game.controller
+        ignoreUnknownSignals: true
+
+        function onTrialSkipped() {
+            if (game.currentTrial && game.state !== "stopped")
+                game.endAttempt(true)
+        }
     }
 
     SoundEffect {

@@ -14,6 +14,7 @@ DropArea {
     property real pieceOffset: 0.8
     property real standLevel: 1
 
+    // Named as both tower games' trees were given it; `monkey` is any dropped piece.
     signal dragDropped(var monkey, var tree)
     signal mousePressed
 

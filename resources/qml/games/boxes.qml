@@ -1,5 +1,4 @@
 import QtQuick 2.1
-import QtQuick.Controls 1.4
 import QtMultimedia 5.0
 import "../components"
 
@@ -9,9 +8,6 @@ import "../components"
 GameScreen {
     id: screen
 
-    readonly property alias gameLoader: gameLoader
-    readonly property var game: gameLoader.item
-
     gameId: "boxes"
     endText: qsTr("Congratulations!")
     endImage: "qrc:/boxes/images/boxes_win.png"
@@ -19,53 +15,14 @@ GameScreen {
     onActive: song.play()
     // Read by the game item when it starts the run.
     onRunStarting: boxesController.practiceMode = practice
-    onRunEnded: {
-        if (gameLoader.item)
-            gameLoader.item.stop()
-    }
+    playField: "../components/BoxesGame.qml"
 
-    introContent: Column {
-        spacing: visuals.smallSpace
-
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: "qrc:/boxes/images/boxes_intro.png"
-            smooth: true
-        }
-
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: visuals.smallSpace
-
-            Button {
-                objectName: "startButton"
-                width: visuals.buttonWidth
-                height: visuals.buttonHeight
-                text: qsTr("Start")
-                onClicked: screen.startPlaying()
-            }
-
-            Button {
-                objectName: "practiceButton"
-                width: visuals.buttonWidth
-                height: visuals.buttonHeight
-                text: qsTr("Practice")
-                onClicked: screen.startPractice()
-            }
-
-            Item {
-                width: visuals.buttonWidth
-                height: visuals.buttonHeight
-            }
-
-            Button {
-                objectName: "closeButton"
-                width: visuals.buttonWidth
-                height: visuals.buttonHeight
-                text: qsTr("Close")
-                onClicked: stackView.pop()
-            }
-        }
+    introButtonsBelow: true
+    introSpacing: visuals.smallSpace
+    introGap: visuals.buttonWidth
+    introContent: Image {
+        source: "qrc:/boxes/images/boxes_intro.png"
+        smooth: true
     }
 
     Visuals {
@@ -76,24 +33,5 @@ GameScreen {
         id: song
 
         source: "qrc:/boxes/sounds/boxes_song.wav"
-    }
-
-    // A fresh game item for every run; it stays under the end dialog, stopped.
-    Loader {
-        id: gameLoader
-
-        objectName: "gameLoader"
-        anchors.fill: parent
-        anchors.margins: screen.frameWidth
-        active: screen.state !== "intro"
-        source: "../components/BoxesGame.qml"
-    }
-
-    Connections {
-        target: gameLoader.item
-
-        function onGameComplete() {
-            screen.completeRun(false)
-        }
     }
 }

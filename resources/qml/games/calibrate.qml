@@ -1,5 +1,6 @@
 import QtQuick 2.1
 import QtQuick.Controls 1.4
+import Stimulus 1.0
 import "../components"
 
 // Response-time calibration: the researcher types a presentation time or lets the
@@ -17,9 +18,10 @@ GameScreen {
         console.log("Calibration mean: " + result.mean + " standard deviation: " + result.stddev)
         // Without a single sheep touched there is nothing to compute from: the
         // presentation time stays as it was.
-        noResponseMeasured = presenter.responseTimes.length === 0
+        var time = Calibration.presentationTime(presenter.responseTimes)
+        noResponseMeasured = time < 0
         if (!noResponseMeasured)
-            settings.presInterval = Math.floor(result.mean + 2 * result.stddev)
+            settings.presInterval = time
         completeRun()
     }
 
@@ -36,102 +38,84 @@ GameScreen {
     onRunStarted: gameManager.state = "instructions"
     onRunEnded: gameManager.state = ""
 
-    introContent: Row {
+    introAlignTop: true
+    introButtonWidth: 200
+    startText: qsTr("Calibrate")
+    startButtonName: "calibrateButton"
+    showPractice: false
+    introContent: Column {
+        // Narrower in a small window, so the controls beside it stay inside.
+        width: Math.min(600, screen.width - screen.introButtonWidth - 3 * visuals.largeSpace)
         spacing: visuals.largeSpace
 
-        Column {
-            // Narrower in a small window, so the controls beside it stay inside.
-            width: Math.min(600, screen.width - controlColumn.width - 3 * visuals.largeSpace)
-            spacing: visuals.largeSpace
-
-            Text {
-                width: parent.width
-                text: qsTr("Calibrate Response Time")
-                font.pointSize: visuals.largeFontSize
-            }
-
-            Text {
-                width: parent.width
-                wrapMode: Text.WordWrap
-                textFormat: Text.RichText
-                font.pointSize: visuals.mediumFontSize
-                text: qsTr("By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.<br/>By calibrating the response time, you can change this time to accommodate slower reaction times.<br/><b>NOTE:</b>  Presentation time is reset every time you start a new session.")
-            }
-
-            Text {
-                objectName: "currentTimeText"
-                width: parent.width
-                textFormat: Text.RichText
-                font.pointSize: visuals.mediumFontSize
-                text: qsTr("<b>Current presentation time:</b> ") + settings.presInterval + "ms"
-            }
+        Text {
+            width: parent.width
+            text: qsTr("Calibrate Response Time")
+            font.pointSize: visuals.largeFontSize
         }
 
-        Column {
-            id: controlColumn
+        Text {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            textFormat: Text.RichText
+            font.pointSize: visuals.mediumFontSize
+            text: qsTr("By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.<br/>By calibrating the response time, you can change this time to accommodate slower reaction times.<br/><b>NOTE:</b>  Presentation time is reset every time you start a new session.")
+        }
 
-            width: 200
-            spacing: visuals.smallSpace
+        Text {
+            objectName: "currentTimeText"
+            width: parent.width
+            textFormat: Text.RichText
+            font.pointSize: visuals.mediumFontSize
+            text: qsTr("<b>Current presentation time:</b> ") + settings.presInterval + "ms"
+        }
+    }
 
-            Button {
-                objectName: "calibrateButton"
-                width: parent.width
-                height: visuals.buttonHeight
-                text: qsTr("Calibrate")
-                onClicked: screen.startPlaying()
-            }
+    introExtras: [
+        Item {
+            width: screen.introButtonWidth
+            height: orLabel.height
 
             Label {
+                id: orLabel
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("or set manually")
             }
+        },
 
-            SpinBox {
-                id: presIntervalBox
+        SpinBox {
+            id: presIntervalBox
 
-                objectName: "presIntervalBox"
-                width: parent.width
-                suffix: "ms"
-                minimumValue: 100
-                maximumValue: 10000
-                stepSize: 50
-                value: settings.presInterval
-                onValueChanged: {
-                    if (value !== settings.presInterval)
-                        settings.presInterval = value
+            objectName: "presIntervalBox"
+            width: screen.introButtonWidth
+            suffix: "ms"
+            minimumValue: 100
+            maximumValue: 10000
+            stepSize: 50
+            value: settings.presInterval
+            onValueChanged: {
+                if (value !== settings.presInterval)
+                    settings.presInterval = value
+            }
+
+            Connections {
+                target: settings
+
+                function onPresIntervalChanged() {
+                    presIntervalBox.value = settings.presInterval
                 }
-
-                Connections {
-                    target: settings
-
-                    function onPresIntervalChanged() {
-                        presIntervalBox.value = settings.presInterval
-                    }
-                }
             }
+        },
 
-            Button {
-                objectName: "useDefaultButton"
-                width: parent.width
-                height: visuals.buttonHeight
-                text: qsTr("Use Default")
-                onClicked: settings.clearValue("presInterval")
-            }
-
-            Item {
-                width: 1
-                height: visuals.largeSpace
-            }
-
-            Button {
-                objectName: "closeButton"
-                width: parent.width
-                height: visuals.buttonHeight
-                text: qsTr("Close")
-                onClicked: stackView.pop()
-            }
+        Button {
+            objectName: "useDefaultButton"
+            width: screen.introButtonWidth
+            height: visuals.buttonHeight
+            text: qsTr("Use Default")
+            onClicked: settings.clearValue("presInterval")
         }
-    }
+    ]
 
     Visuals {
         id: visuals

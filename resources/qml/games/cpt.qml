@@ -30,127 +30,85 @@ GameScreen {
     onRunStarted: gameManager.state = "instructions"
     onRunEnded: gameManager.state = ""
 
-    introContent: Row {
-        spacing: visuals.largeSpace
-
-        Image {
-            id: introPicture
-
-            anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/cpt/images/cpt_intro.png"
-            smooth: true
-        }
-
-        Column {
-            id: controls
-
-            // Centred on the picture as if the warning's room were not there, so Start
-            // stands where it always has; only what stands below the room moved once.
-            anchors.top: parent.top
-            anchors.topMargin: Math.max(0, (introPicture.height - height + warningRoom.height + spacing) / 2)
-            width: 220
-            spacing: visuals.smallSpace
-
-            Button {
-                objectName: "startButton"
-                width: parent.width
-                height: visuals.buttonHeight
-                text: qsTr("Start")
-                onClicked: screen.startPlaying()
-            }
-
-            Button {
-                objectName: "practiceButton"
-                width: parent.width
-                height: visuals.buttonHeight
-                text: qsTr("Practice")
-                onClicked: screen.startPractice()
-            }
-
-            GroupBox {
-                width: parent.width
-                title: qsTr("Stimulus Type")
-
-                ExclusiveGroup {
-                    id: conditionGroup
-                }
-
-                Column {
-                    spacing: visuals.smallSpace
-
-                    RadioButton {
-                        id: pairedRadio
-
-                        objectName: "pairedRadio"
-                        text: qsTr("Paired Visual Auditory")
-                        checked: true
-                        exclusiveGroup: conditionGroup
-                        onClicked: settings.cptCondition = "AudioVisual"
-                    }
-
-                    RadioButton {
-                        id: visualRadio
-
-                        objectName: "visualRadio"
-                        text: qsTr("Visual")
-                        exclusiveGroup: conditionGroup
-                        onClicked: settings.cptCondition = "Visual"
-                    }
-
-                    RadioButton {
-                        id: auditoryRadio
-
-                        objectName: "auditoryRadio"
-                        text: qsTr("Auditory")
-                        exclusiveGroup: conditionGroup
-                        onClicked: settings.cptCondition = "Auditory"
-                    }
-                }
-            }
-
-            // The warning's room is kept whether it shows or not: it comes about two
-            // seconds after the page and goes with the condition, and nothing the
-            // researcher is about to click may move meanwhile.
-            Item {
-                id: warningRoom
-
-                objectName: "soundWarningRoom"
-                width: parent.width
-                height: soundWarning.implicitHeight
-
-                SoundWarning {
-                    id: soundWarning
-
-                    objectName: "soundWarning"
-                    width: parent.width
-                    source: "qrc:/cpt/sounds/sheep.wav"
-                    needed: pairedRadio.checked || auditoryRadio.checked
-                    text: qsTr("<b>No sound output.</b> The child will not hear the animals.")
-                }
-            }
-
-            Button {
-                objectName: "animalSoundsButton"
-                width: parent.width
-                height: visuals.buttonHeight
-                text: qsTr("Animal Sounds")
-                onClicked: stackView.push(Qt.resolvedUrl("animalsounds.qml"))
-            }
-
-            Item {
-                width: 1
-                height: visuals.largeSpace
-            }
-
-            Button {
-                objectName: "closeButton"
-                width: parent.width
-                height: visuals.buttonHeight
-                text: qsTr("Close")
-                onClicked: stackView.pop()
-            }
-        }
+    introButtonWidth: 220
+    // The buttons are centred on the picture as if the warning's room were not there,
+    // so Start stands where it always has; only what stands below the room moved once.
+    introButtonsOverhang: warningRoom.height + visuals.smallSpace
+    introContent: Image {
+        source: "qrc:/cpt/images/cpt_intro.png"
+        smooth: true
     }
+    introExtras: [
+        GroupBox {
+            width: screen.introButtonWidth
+            title: qsTr("Stimulus Type")
+
+            ExclusiveGroup {
+                id: conditionGroup
+            }
+
+            Column {
+                spacing: visuals.smallSpace
+
+                RadioButton {
+                    id: pairedRadio
+
+                    objectName: "pairedRadio"
+                    text: qsTr("Paired Visual Auditory")
+                    checked: true
+                    exclusiveGroup: conditionGroup
+                    onClicked: settings.cptCondition = "AudioVisual"
+                }
+
+                RadioButton {
+                    id: visualRadio
+
+                    objectName: "visualRadio"
+                    text: qsTr("Visual")
+                    exclusiveGroup: conditionGroup
+                    onClicked: settings.cptCondition = "Visual"
+                }
+
+                RadioButton {
+                    id: auditoryRadio
+
+                    objectName: "auditoryRadio"
+                    text: qsTr("Auditory")
+                    exclusiveGroup: conditionGroup
+                    onClicked: settings.cptCondition = "Auditory"
+                }
+            }
+        },
+
+        // The warning's room is kept whether it shows or not: it comes about two
+        // seconds after the page and goes with the condition, and nothing the
+        // researcher is about to click may move meanwhile.
+        Item {
+            id: warningRoom
+
+            objectName: "soundWarningRoom"
+            width: screen.introButtonWidth
+            height: soundWarning.implicitHeight
+
+            SoundWarning {
+                id: soundWarning
+
+                objectName: "soundWarning"
+                width: parent.width
+                source: "qrc:/cpt/sounds/sheep.wav"
+                needed: pairedRadio.checked || auditoryRadio.checked
+                text: qsTr("<b>No sound output.</b> The child will not hear the animals.")
+            }
+        },
+
+        Button {
+            objectName: "animalSoundsButton"
+            width: screen.introButtonWidth
+            height: visuals.buttonHeight
+            text: qsTr("Animal Sounds")
+            onClicked: stackView.push(Qt.resolvedUrl("animalsounds.qml"))
+        }
+    ]
 
     Visuals {
         id: visuals
@@ -163,20 +121,10 @@ GameScreen {
         anchors.fill: parent
         anchors.margins: screen.frameWidth
         visible: screen.running
-        Component.onCompleted: {
-            console.log("Setting the ISI and Pres intervals " + settings.isInterval + " "
-                        + settings.presInterval)
-            stimTimer.setPresInterval(settings.presInterval)
-            stimTimer.setISInterval(settings.isInterval)
-        }
-        onStimulusPresented: {
-            if (screen.state === "playing")
-                shellInterface.logPresentStimulus(target, sequenceNum, identifier)
-        }
-        onUserActivated: {
-            if (screen.state === "playing")
-                shellInterface.logUserActivated()
-        }
+        Component.onCompleted: timeBySettings()
+        onStimulusPresented: screen.logWhilePlaying("logPresentStimulus", target, sequenceNum,
+                                                     identifier)
+        onUserActivated: screen.logWhilePlaying("logUserActivated")
         onSequenceComplete: screen.completeRun()
     }
 

@@ -1,5 +1,5 @@
 import QtQuick 2.1
-import QtQuick.Controls 1.4
+import Stimulus 1.0
 import "../components"
 
 // Go or No Go: a baseline block in which every dog is touched, then three blocks in
@@ -10,54 +10,16 @@ GameScreen {
     id: screen
 
     property alias presenter: presenter
-    readonly property var sectionNames: ["baseline", "1", "2", "3"]
 
     gameId: "gonogo"
-    onRunStarted: gameManager.startBlock(0)
-    onRunEnded: gameManager.state = ""
+    onRunStarted: blocks.start()
+    onRunEnded: blocks.reset()
 
-    introContent: Column {
-        spacing: visuals.largeSpace
-
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: "qrc:/gng/images/gng_intro.png"
-            smooth: true
-        }
-
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: visuals.smallSpace
-
-            Button {
-                objectName: "startButton"
-                width: 140
-                height: visuals.buttonHeight
-                text: qsTr("Start")
-                onClicked: screen.startPlaying()
-            }
-
-            Button {
-                objectName: "practiceButton"
-                width: 140
-                height: visuals.buttonHeight
-                text: qsTr("Practice")
-                onClicked: screen.startPractice()
-            }
-
-            Item {
-                width: visuals.largeSpace
-                height: 1
-            }
-
-            Button {
-                objectName: "closeButton"
-                width: 140
-                height: visuals.buttonHeight
-                text: qsTr("Close")
-                onClicked: stackView.pop()
-            }
-        }
+    introButtonsBelow: true
+    introButtonWidth: 140
+    introContent: Image {
+        source: "qrc:/gng/images/gng_intro.png"
+        smooth: true
     }
 
     Visuals {
@@ -71,30 +33,39 @@ GameScreen {
         anchors.fill: parent
         anchors.margins: screen.frameWidth
         visible: screen.running
-        Component.onCompleted: {
-            console.log("Setting the ISI and Pres intervals " + settings.isInterval + " "
-                        + settings.presInterval)
-            stimTimer.setPresInterval(settings.presInterval)
-            stimTimer.setISInterval(settings.isInterval)
-        }
-        onStimulusPresented: {
-            if (screen.state === "playing")
-                shellInterface.logPresentStimulus(target, sequenceNum, identifier)
-        }
-        onUserActivated: {
-            if (screen.state === "playing")
-                shellInterface.logUserActivated()
-        }
-        onSequenceComplete: gameManager.endBlock()
+        Component.onCompleted: timeBySettings()
+        onStimulusPresented: screen.logWhilePlaying("logPresentStimulus", target, sequenceNum,
+                                                     identifier)
+        onUserActivated: screen.logWhilePlaying("logUserActivated")
+        onSequenceComplete: blocks.blockEnded()
     }
 
     // The block flow: instructions, "Get Ready!", the block; four times, then thanks.
+    GoNoGoBlocks {
+        id: blocks
+
+        onStepChanged: {
+            if (step === GoNoGoBlocks.Instructions) {
+                // Asked of the controller when a block starts, not bound to it: the
+                // controller goes before the scene at exit.
+                gameManager.targetName = gonogoController.getTargetName(block)
+                gameManager.nonTargetName = gonogoController.getNonTargetName(block)
+            }
+            gameManager.state = ["", "instructions", "getready", "game", "thanks"][step]
+        }
+        onBlockStarted: {
+            presenter.sequence = gonogoController.getSequence(block)
+            presenter.positions = gonogoController.getPositions()
+            screen.logWhilePlaying("logStartSection", sectionName)
+            console.log("OKGO!")
+        }
+        onAllBlocksDone: screen.closeDataFile()
+        onFinished: screen.completeRun(false)
+    }
+
     Item {
         id: gameManager
 
-        property int block: 0
-        // Asked of the controller when a block starts, not bound to it: the controller
-        // goes before the scene at exit.
         property string targetName: "dog"
         property string nonTargetName: "koala"
         readonly property string cardText: {
@@ -108,47 +79,12 @@ GameScreen {
                 return "<center>Get Ready!</center>"
             }
         }
-        readonly property string cardBottomText: state === "instructions" && block > 0
+        readonly property string cardBottomText: state === "instructions" && blocks.block > 0
                                                  ? "<center>Do NOT touch the " + nonTargetName
                                                    + "</center>"
                                                  : ""
         readonly property bool cardShown: state === "instructions" || state === "getready"
                                           || state === "thanks"
-
-        function startBlock(newBlock) {
-            block = newBlock
-            targetName = gonogoController.getTargetName(block)
-            nonTargetName = gonogoController.getNonTargetName(block)
-            state = "instructions"
-        }
-
-        function beginBlock() {
-            presenter.sequence = gonogoController.getSequence(block)
-            presenter.positions = gonogoController.getPositions()
-            // A practice run writes no file and tells the shell nothing.
-            if (screen.state === "playing")
-                shellInterface.logStartSection(screen.sectionNames[block])
-            console.log("OKGO!")
-            state = "game"
-        }
-
-        function endBlock() {
-            if (block < screen.sectionNames.length - 1) {
-                startBlock(block + 1)
-            } else {
-                screen.closeDataFile()
-                state = "thanks"
-            }
-        }
-
-        function cardClicked() {
-            if (state === "instructions")
-                state = "getready"
-            else if (state === "getready")
-                beginBlock()
-            else if (state === "thanks")
-                screen.completeRun(false)
-        }
 
         anchors.fill: parent
         visible: state !== ""
@@ -163,7 +99,7 @@ GameScreen {
                   && (gameManager.state === "thanks" || gameManager.targetName === "dog")
             text: gameManager.cardText
             bottomText: gameManager.cardBottomText
-            onOkClicked: gameManager.cardClicked()
+            onOkClicked: blocks.cardClicked()
         }
 
         FullScreenDialog {
@@ -176,7 +112,7 @@ GameScreen {
                   && gameManager.targetName === "koala"
             text: gameManager.cardText
             bottomText: gameManager.cardBottomText
-            onOkClicked: gameManager.cardClicked()
+            onOkClicked: blocks.cardClicked()
         }
 
         states: [

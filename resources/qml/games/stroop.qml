@@ -20,86 +20,36 @@ GameScreen {
                                                             : "instructions"
     onRunEnded: gameManager.state = ""
 
-    introContent: Column {
-        spacing: visuals.largeSpace
+    introButtonsBelow: true
+    introButtonWidth: 140
+    introContent: Image {
+        source: "qrc:/stroop/images/boysgirls_intro.png"
+        smooth: true
+    }
+    // A fixed width keeps the buttons where the researcher expects them.
+    introExtras: Item {
+        width: 230
+        height: visuals.buttonHeight
 
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: "qrc:/stroop/images/boysgirls_intro.png"
-            smooth: true
+        RadioButton {
+            id: baselineRadio
+
+            objectName: "baselineRadio"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Include Baseline Condition")
         }
-
-        // The row as the intro's layout knows it; the key reminder hangs below it, out
-        // of that layout, so that it moves no button.
-        Item {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: buttonRow.width
-            height: buttonRow.height
-
-            Row {
-                id: buttonRow
-
-                spacing: visuals.smallSpace
-
-                Button {
-                    objectName: "startButton"
-                    width: 140
-                    height: visuals.buttonHeight
-                    text: qsTr("Start")
-                    onClicked: screen.startPlaying()
-                }
-
-                Button {
-                    objectName: "practiceButton"
-                    width: 140
-                    height: visuals.buttonHeight
-                    text: qsTr("Practice")
-                    onClicked: screen.startPractice()
-                }
-
-                // A fixed width keeps the buttons where the researcher expects them.
-                Item {
-                    width: 230
-                    height: visuals.buttonHeight
-
-                    RadioButton {
-                        id: baselineRadio
-
-                        objectName: "baselineRadio"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Include Baseline Condition")
-                    }
-                }
-
-                Item {
-                    width: visuals.largeSpace
-                    height: 1
-                }
-
-                Button {
-                    objectName: "closeButton"
-                    width: 140
-                    height: visuals.buttonHeight
-                    text: qsTr("Close")
-                    onClicked: stackView.pop()
-                }
-            }
-
-            // Nothing on the game's screen names the keys: the researcher reads them here.
-            Text {
-                objectName: "keyReminder"
-                anchors.top: buttonRow.bottom
-                anchors.topMargin: visuals.largeSpace
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: buttonRow.width
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTr("Researcher: press <b>B</b> when the child says \"boy\" and <b>G</b> when the child says \"girl\".")
-                textFormat: Text.StyledText
-                font.pointSize: visuals.mediumFontSize
-                renderType: visuals.textRenderType
-            }
-        }
+    }
+    // Nothing on the game's screen names the keys: the researcher reads them here, below
+    // the buttons and out of the intro's layout, so that it moves no button.
+    introNote: Text {
+        objectName: "keyReminder"
+        width: parent.width
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTr("Researcher: press <b>B</b> when the child says \"boy\" and <b>G</b> when the child says \"girl\".")
+        textFormat: Text.StyledText
+        font.pointSize: visuals.mediumFontSize
+        renderType: visuals.textRenderType
     }
 
     Visuals {
@@ -118,15 +68,12 @@ GameScreen {
             stimTimer.setPresInterval(1000000000)
             stimTimer.setISInterval(500)
         }
-        onStimulusPresented: {
-            if (screen.state === "playing")
-                shellInterface.logPresentStimulus(target, sequenceNum, identifier)
-        }
+        onStimulusPresented: screen.logWhilePlaying("logPresentStimulus", target, sequenceNum,
+                                                     identifier)
         onKeyPressed: {
-            if (screen.state === "playing") {
+            if (screen.state === "playing")
                 console.log("Key pressed " + key)
-                shellInterface.logResearcherActivated(key)
-            }
+            screen.logWhilePlaying("logResearcherActivated", key)
         }
         onSequenceComplete: {
             if (gameManager.state === "baseline")
@@ -141,9 +88,7 @@ GameScreen {
         id: gameManager
 
         function startSection(name) {
-            // A practice run writes no file and tells the shell nothing.
-            if (screen.state === "playing")
-                shellInterface.logStartSection(name)
+            screen.logWhilePlaying("logStartSection", name)
             state = name
         }
 
