@@ -229,6 +229,18 @@
         <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
         <translation>Schließen Sie Lautsprecher oder Kopfhörer an und öffnen Sie das Spiel erneut, oder wählen Sie eine Bedingung ohne Ton.</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>GoNoGoDataProcessor</name>
@@ -938,6 +950,42 @@
         <source>%1, session of %2</source>
         <translation>%1, Sitzung vom %2</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Played with</source>
+        <translation>Gespielt mit</translation>
+    </message>
+    <message>
+        <source>Compatibility mode</source>
+        <translation>Kompatibilitätsmodus</translation>
+    </message>
+    <message>
+        <source>Presentation time</source>
+        <translation>Darbietungszeit</translation>
+    </message>
+    <message>
+        <source>Interstimulus interval</source>
+        <translation>Interstimulusintervall</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Refresh rate</source>
+        <translation>Bildwiederholrate</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1235,18 +1283,6 @@
         <source>Congratulations!</source>
         <translation>Super gemacht!</translation>
     </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Übung</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
 </context>
 <context>
     <name>calibrate</name>
@@ -1275,10 +1311,6 @@
         <translation>Standard verwenden</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Touch the sheep as fast as you can!</source>
         <translation>Tippe so schnell du kannst auf das Schaf!</translation>
     </message>
@@ -1293,14 +1325,6 @@
 </context>
 <context>
     <name>cpt</name>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Übung</translation>
-    </message>
     <message>
         <source>Stimulus Type</source>
         <translation>Reizart</translation>
@@ -1326,10 +1350,6 @@
         <translation>Tierstimmen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Touch the sheep as fast as you can!</source>
         <translation>Tippe so schnell du kannst auf das Schaf!</translation>
     </message>
@@ -1351,21 +1371,6 @@
     </message>
 </context>
 <context>
-    <name>gonogo</name>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Übung</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
     <name>help</name>
     <message>
         <source>Help</source>
@@ -1374,21 +1379,6 @@
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
-    </message>
-</context>
-<context>
-    <name>londontowers</name>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Übung</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1420,21 +1410,6 @@
     <message>
         <source>Select participant to edit</source>
         <translation>Teilnehmer zum Bearbeiten auswählen</translation>
-    </message>
-</context>
-<context>
-    <name>monkeytowers</name>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Übung</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1595,20 +1570,8 @@ Eine gestoppte Auswertung schreibt keine Übersichtsdateien, Tabellen oder Beric
 <context>
     <name>stroop</name>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Übung</translation>
-    </message>
-    <message>
         <source>Include Baseline Condition</source>
         <translation>Basisbedingung einbeziehen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>Get Ready!</source>

@@ -229,6 +229,18 @@
         <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
         <translation>Conecte altavoces o auriculares y vuelva a abrir el juego, o elija una condición sin sonido.</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>GoNoGoDataProcessor</name>
@@ -938,6 +950,42 @@
         <source>%1, session of %2</source>
         <translation>%1, sesión del %2</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Played with</source>
+        <translation>Jugado con</translation>
+    </message>
+    <message>
+        <source>Compatibility mode</source>
+        <translation>Modo de compatibilidad</translation>
+    </message>
+    <message>
+        <source>Presentation time</source>
+        <translation>Tiempo de presentación</translation>
+    </message>
+    <message>
+        <source>Interstimulus interval</source>
+        <translation>Intervalo entre estímulos</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Refresh rate</source>
+        <translation>Frecuencia de actualización</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1235,18 +1283,6 @@
         <source>Congratulations!</source>
         <translation>¡Felicidades!</translation>
     </message>
-    <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Práctica</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
 </context>
 <context>
     <name>calibrate</name>
@@ -1275,10 +1311,6 @@
         <translation>Usar valor por defecto</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Touch the sheep as fast as you can!</source>
         <translation>¡Toca la oveja lo más rápido que puedas!</translation>
     </message>
@@ -1293,14 +1325,6 @@
 </context>
 <context>
     <name>cpt</name>
-    <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Práctica</translation>
-    </message>
     <message>
         <source>Stimulus Type</source>
         <translation>Tipo de estímulo</translation>
@@ -1326,10 +1350,6 @@
         <translation>Sonidos de animales</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Touch the sheep as fast as you can!</source>
         <translation>¡Toca la oveja lo más rápido que puedas!</translation>
     </message>
@@ -1351,21 +1371,6 @@
     </message>
 </context>
 <context>
-    <name>gonogo</name>
-    <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Práctica</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
     <name>help</name>
     <message>
         <source>Help</source>
@@ -1374,21 +1379,6 @@
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
-    </message>
-</context>
-<context>
-    <name>londontowers</name>
-    <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Práctica</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1420,21 +1410,6 @@
     <message>
         <source>Select participant to edit</source>
         <translation>Seleccione el participante que quiere editar</translation>
-    </message>
-</context>
-<context>
-    <name>monkeytowers</name>
-    <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Práctica</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1595,20 +1570,8 @@ Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</t
 <context>
     <name>stroop</name>
     <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Práctica</translation>
-    </message>
-    <message>
         <source>Include Baseline Condition</source>
         <translation>Incluir condición de línea base</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Get Ready!</source>

@@ -229,6 +229,18 @@
         <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
         <translation>Branchez des haut-parleurs ou un casque et rouvrez le jeu, ou choisissez une condition sans son.</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>GoNoGoDataProcessor</name>
@@ -832,11 +844,11 @@
     </message>
     <message>
         <source>No animals were shown.</source>
-        <translation>Aucun animal n'a été montré.</translation>
+        <translation>Aucun animal n&apos;a été montré.</translation>
     </message>
     <message>
         <source>No animal was touched: there is no response time to plot.</source>
-        <translation>Aucun animal n'a été touché : aucun temps de réponse à tracer.</translation>
+        <translation>Aucun animal n&apos;a été touché : aucun temps de réponse à tracer.</translation>
     </message>
     <message>
         <source>No hits in any block: there is no response time to plot.</source>
@@ -852,7 +864,7 @@
     </message>
     <message>
         <source>Within-trial errors</source>
-        <translation>Erreurs dans l'essai</translation>
+        <translation>Erreurs dans l&apos;essai</translation>
     </message>
     <message>
         <source>Between-trial errors</source>
@@ -872,7 +884,7 @@
     </message>
     <message>
         <source>A within-trial error is opening again a box already opened in the same trial; a between-trial error is opening a box in which Jack was found in an earlier trial of the task.</source>
-        <translation>Une erreur dans l'essai consiste à rouvrir une boîte déjà ouverte dans le même essai ; une erreur entre essais consiste à ouvrir une boîte où Jack a été trouvé lors d'un essai précédent de la tâche.</translation>
+        <translation>Une erreur dans l&apos;essai consiste à rouvrir une boîte déjà ouverte dans le même essai ; une erreur entre essais consiste à ouvrir une boîte où Jack a été trouvé lors d&apos;un essai précédent de la tâche.</translation>
     </message>
     <message>
         <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
@@ -880,7 +892,7 @@
     </message>
     <message>
         <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR de tous les temps de découverte de cette passation (Q3 le quartile supérieur, IQR l'écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l'incluent.</translation>
+        <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR de tous les temps de découverte de cette passation (Q3 le quartile supérieur, IQR l&apos;écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l&apos;incluent.</translation>
     </message>
     <message>
         <source>Level</source>
@@ -888,7 +900,7 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>Aucun puzzle n'a été joué.</translation>
+        <translation>Aucun puzzle n&apos;a été joué.</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -900,7 +912,7 @@
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>Puzzles non atteints : %1. Le jeu s'est terminé avant ; ils sont exclus des totaux et du graphique.</translation>
+        <translation>Puzzles non atteints : %1. Le jeu s&apos;est terminé avant ; ils sont exclus des totaux et du graphique.</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -912,7 +924,7 @@
     </message>
     <message>
         <source>no summary row; processing gave no reason</source>
-        <translation>aucune ligne de synthèse ; le traitement n'a donné aucune raison</translation>
+        <translation>aucune ligne de synthèse ; le traitement n&apos;a donné aucune raison</translation>
     </message>
     <message>
         <source>Files that failed processing</source>
@@ -937,6 +949,42 @@
     <message>
         <source>%1, session of %2</source>
         <translation>%1, séance du %2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Played with</source>
+        <translation>Joué avec</translation>
+    </message>
+    <message>
+        <source>Compatibility mode</source>
+        <translation>Mode de compatibilité</translation>
+    </message>
+    <message>
+        <source>Presentation time</source>
+        <translation>Durée de présentation</translation>
+    </message>
+    <message>
+        <source>Interstimulus interval</source>
+        <translation>Intervalle interstimulus</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Refresh rate</source>
+        <translation>Fréquence de rafraîchissement</translation>
     </message>
 </context>
 <context>
@@ -1235,18 +1283,6 @@
         <source>Congratulations!</source>
         <translation>Bravo !</translation>
     </message>
-    <message>
-        <source>Start</source>
-        <translation>Jouer</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Exercice</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
 </context>
 <context>
     <name>calibrate</name>
@@ -1275,10 +1311,6 @@
         <translation>Valeur par défaut</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Touch the sheep as fast as you can!</source>
         <translation>Touche le mouton le plus vite possible !</translation>
     </message>
@@ -1293,14 +1325,6 @@
 </context>
 <context>
     <name>cpt</name>
-    <message>
-        <source>Start</source>
-        <translation>Jouer</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Exercice</translation>
-    </message>
     <message>
         <source>Stimulus Type</source>
         <translation>Type de stimulus</translation>
@@ -1326,10 +1350,6 @@
         <translation>Cris des animaux</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Touch the sheep as fast as you can!</source>
         <translation>Touche le mouton le plus vite possible !</translation>
     </message>
@@ -1351,21 +1371,6 @@
     </message>
 </context>
 <context>
-    <name>gonogo</name>
-    <message>
-        <source>Start</source>
-        <translation>Jouer</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Exercice</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-</context>
-<context>
     <name>help</name>
     <message>
         <source>Help</source>
@@ -1374,21 +1379,6 @@
     <message>
         <source>Back</source>
         <translation>Retour</translation>
-    </message>
-</context>
-<context>
-    <name>londontowers</name>
-    <message>
-        <source>Start</source>
-        <translation>Jouer</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Exercice</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1420,21 +1410,6 @@
     <message>
         <source>Select participant to edit</source>
         <translation>Sélectionnez le participant à modifier</translation>
-    </message>
-</context>
-<context>
-    <name>monkeytowers</name>
-    <message>
-        <source>Start</source>
-        <translation>Jouer</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Exercice</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1595,20 +1570,8 @@ Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapp
 <context>
     <name>stroop</name>
     <message>
-        <source>Start</source>
-        <translation>Jouer</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Exercice</translation>
-    </message>
-    <message>
         <source>Include Baseline Condition</source>
         <translation>Inclure la condition de référence</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Get Ready!</source>

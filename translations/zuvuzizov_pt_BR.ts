@@ -229,6 +229,18 @@
         <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
         <translation>Conecte alto-falantes ou fones de ouvido e abra o jogo de novo, ou escolha uma condição sem som.</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Treino</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>GoNoGoDataProcessor</name>
@@ -938,6 +950,42 @@
         <source>%1, session of %2</source>
         <translation>%1, sessão de %2</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Played with</source>
+        <translation>Jogado com</translation>
+    </message>
+    <message>
+        <source>Compatibility mode</source>
+        <translation>Modo de compatibilidade</translation>
+    </message>
+    <message>
+        <source>Presentation time</source>
+        <translation>Tempo de apresentação</translation>
+    </message>
+    <message>
+        <source>Interstimulus interval</source>
+        <translation>Intervalo entre estímulos</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Refresh rate</source>
+        <translation>Taxa de atualização</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1235,18 +1283,6 @@
         <source>Congratulations!</source>
         <translation>Parabéns!</translation>
     </message>
-    <message>
-        <source>Start</source>
-        <translation>Começar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Treino</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
 </context>
 <context>
     <name>calibrate</name>
@@ -1275,10 +1311,6 @@
         <translation>Usar padrão</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Touch the sheep as fast as you can!</source>
         <translation>Toque na ovelha o mais rápido que puder!</translation>
     </message>
@@ -1293,14 +1325,6 @@
 </context>
 <context>
     <name>cpt</name>
-    <message>
-        <source>Start</source>
-        <translation>Começar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Treino</translation>
-    </message>
     <message>
         <source>Stimulus Type</source>
         <translation>Tipo de estímulo</translation>
@@ -1326,10 +1350,6 @@
         <translation>Sons dos animais</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Touch the sheep as fast as you can!</source>
         <translation>Toque na ovelha o mais rápido que puder!</translation>
     </message>
@@ -1351,21 +1371,6 @@
     </message>
 </context>
 <context>
-    <name>gonogo</name>
-    <message>
-        <source>Start</source>
-        <translation>Começar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Treino</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-</context>
-<context>
     <name>help</name>
     <message>
         <source>Help</source>
@@ -1374,21 +1379,6 @@
     <message>
         <source>Back</source>
         <translation>Voltar</translation>
-    </message>
-</context>
-<context>
-    <name>londontowers</name>
-    <message>
-        <source>Start</source>
-        <translation>Começar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Treino</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1420,21 +1410,6 @@
     <message>
         <source>Select participant to edit</source>
         <translation>Selecione o participante para editar</translation>
-    </message>
-</context>
-<context>
-    <name>monkeytowers</name>
-    <message>
-        <source>Start</source>
-        <translation>Começar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Treino</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1595,20 +1570,8 @@ Um processamento interrompido não grava arquivos de resumo, tabelas nem relató
 <context>
     <name>stroop</name>
     <message>
-        <source>Start</source>
-        <translation>Começar</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Treino</translation>
-    </message>
-    <message>
         <source>Include Baseline Condition</source>
         <translation>Incluir condição de linha de base</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
     <message>
         <source>Get Ready!</source>

@@ -229,6 +229,18 @@
         <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
         <translation>请连接扬声器或耳机后重新打开游戏，或选择无声音的条件。</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>GoNoGoDataProcessor</name>
@@ -938,6 +950,42 @@
         <source>%1, session of %2</source>
         <translation>%1，%2 的会话</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Played with</source>
+        <translation>使用的版本</translation>
+    </message>
+    <message>
+        <source>Compatibility mode</source>
+        <translation>兼容模式</translation>
+    </message>
+    <message>
+        <source>Presentation time</source>
+        <translation>呈现时间</translation>
+    </message>
+    <message>
+        <source>Interstimulus interval</source>
+        <translation>刺激间隔</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Refresh rate</source>
+        <translation>刷新率</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1231,18 +1279,6 @@
         <source>Congratulations!</source>
         <translation>真棒！</translation>
     </message>
-    <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>练习</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
 </context>
 <context>
     <name>calibrate</name>
@@ -1271,10 +1307,6 @@
         <translation>使用默认值</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
         <source>Touch the sheep as fast as you can!</source>
         <translation>尽快点一下小羊！</translation>
     </message>
@@ -1289,14 +1321,6 @@
 </context>
 <context>
     <name>cpt</name>
-    <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>练习</translation>
-    </message>
     <message>
         <source>Stimulus Type</source>
         <translation>刺激类型</translation>
@@ -1322,10 +1346,6 @@
         <translation>动物叫声</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
         <source>Touch the sheep as fast as you can!</source>
         <translation>尽快点一下小羊！</translation>
     </message>
@@ -1347,21 +1367,6 @@
     </message>
 </context>
 <context>
-    <name>gonogo</name>
-    <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>练习</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-</context>
-<context>
     <name>help</name>
     <message>
         <source>Help</source>
@@ -1370,21 +1375,6 @@
     <message>
         <source>Back</source>
         <translation>返回</translation>
-    </message>
-</context>
-<context>
-    <name>londontowers</name>
-    <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>练习</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1416,21 +1406,6 @@
     <message>
         <source>Select participant to edit</source>
         <translation>选择要编辑的参与者</translation>
-    </message>
-</context>
-<context>
-    <name>monkeytowers</name>
-    <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>练习</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1591,20 +1566,8 @@ A stopped run writes no summary files, tables or reports.</source>
 <context>
     <name>stroop</name>
     <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>练习</translation>
-    </message>
-    <message>
         <source>Include Baseline Condition</source>
         <translation>包含基线条件</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
     <message>
         <source>Get Ready!</source>
