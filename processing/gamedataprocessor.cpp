@@ -3,6 +3,7 @@
 #include "processing/cellvalue.h"
 #include "processing/processinglog.h"
 #include "processing/summaryfiles.h"
+#include "shell/session/statistics.h"
 
 #include <QHash>
 #include <QTextStream>
@@ -119,23 +120,12 @@ DataFileHeader GameDataProcessor::readHeader(DataFileReader &reader,
 
 double GameDataProcessor::mean(const QList<int> &values)
 {
-    if (values.isEmpty())
-        return 0;
-    double sum = 0;
-    for (int value : values)
-        sum += value;
-    return sum / values.size();
+    return Statistics::mean(values);
 }
 
 double GameDataProcessor::standardDeviation(const QList<int> &values)
 {
-    if (values.isEmpty())
-        return 0;
-    const double m = mean(values);
-    double sum = 0;
-    for (int value : values)
-        sum += (value - m) * (value - m);
-    return std::sqrt(sum / values.size());
+    return Statistics::standardDeviation(values);
 }
 
 QString GameDataProcessor::commonColumns()

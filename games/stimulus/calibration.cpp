@@ -1,6 +1,6 @@
 #include "games/stimulus/calibration.h"
 
-#include "shell/statistics.h"
+#include "shell/session/statistics.h"
 
 #include <cmath>
 

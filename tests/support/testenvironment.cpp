@@ -22,7 +22,7 @@ TestEnvironment::TestEnvironment()
         qputenv("QT_QUICK_BACKEND", "software");
     QCoreApplication::setOrganizationName(QStringLiteral("Vuzizudiv"));
     QCoreApplication::setApplicationName(QStringLiteral("Zuvuzizov"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.2.2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZUVUZIZOV_VERSION));
     // As start-up does before the participant database is opened.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 }

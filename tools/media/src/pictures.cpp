@@ -618,8 +618,11 @@ QStringList writePictures(const QString &resourcesDir)
         out.png(QStringLiteral("monkeytowers/images/%1.png").arg(bananas ? "tree_bananas" : "tree"),
                 render(document(tree.body, tree.box, size), size));
     }
-    out.png(QStringLiteral("monkeytowers/images/vines.png"),
-            render(document(figures::vine(216, 56).body, QRectF(0, 0, 216, 56), QSize(216, 56)), QSize(216, 56)));
+    // Each tower game draws the same vine from its own folder.
+    const QImage vine =
+        render(document(figures::vine(216, 56).body, QRectF(0, 0, 216, 56), QSize(216, 56)), QSize(216, 56));
+    out.png(QStringLiteral("monkeytowers/images/vines.png"), vine);
+    out.png(QStringLiteral("londontowers/images/vines.png"), vine);
     out.png(QStringLiteral("monkeytowers/images/wood_sign.png"),
             render(document(figures::woodSign(284, 201).body, QRectF(0, 0, 284, 201), QSize(284, 201)),
                    QSize(284, 201)));
