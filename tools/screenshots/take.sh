@@ -287,6 +287,8 @@ start_and_select
 session=$(find "$E2E_DATA_FOLDER" -mindepth 1 -maxdepth 1 -type d -newer "$HOME/.zuvuzizov-screenshots" \
     -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-)
 [ -d "$session" ] || e2e_fail "no session folder"
+# The session keeps its settings record there from its start; nothing else is there yet.
+rm -f "$session/session settings.json"
 rmdir "$session" 2>/dev/null || e2e_fail "the new session folder is not empty: $session"
 touch "$session"
 open_game cpt 95
