@@ -400,60 +400,6 @@ private slots:
         QCOMPARE(trial->errors(), 0);
     }
 
-    // Outcomes of puzzles played in order ('S' solved, 'F' failed) and, after each, whether
-    // the game ends there.
-    void stopRule_data()
-    {
-        QTest::addColumn<QString>("outcomes");
-        QTest::addColumn<QString>("ends");
-
-        QTest::newRow("fail 1, solve 2 continues") << "FS"
-                                                   << "nn";
-        QTest::newRow("fail both of level 1 ends") << "FF"
-                                                   << "ny";
-        QTest::newRow("fail 2, fail 3 continues") << "SFF"
-                                                  << "nnn";
-        QTest::newRow("fail 3, fail 4 ends") << "SSFF"
-                                             << "nnny";
-        QTest::newRow("solve 13, fail 14 ends at the last") << "SSSSSSSSSSSSSF"
-                                                            << "nnnnnnnnnnnnny";
-        QTest::newRow("every puzzle solved ends at the last") << "SSSSSSSSSSSSSS"
-                                                              << "nnnnnnnnnnnnny";
-        QTest::newRow("alternating failures never end early") << "FSSFFSSFFSSFFS"
-                                                              << "nnnnnnnnnnnnny";
-    }
-
-    void stopRule()
-    {
-        QFETCH(QString, outcomes);
-        QFETCH(QString, ends);
-        LondonTowersController controller;
-        controller.startGame();
-        for (int i = 0; i < outcomes.size(); ++i) {
-            QCOMPARE(controller.currentIndex(), i);
-            play(controller, outcomes.at(i));
-            if (QTest::currentTestFailed())
-                return;
-            QCOMPARE(controller.shouldEndGame(), ends.at(i) == QLatin1Char('y'));
-            if (i + 1 < outcomes.size())
-                QVERIFY(controller.nextTrial());
-        }
-    }
-
-    void practiceEndsAfterTwoFailures()
-    {
-        LondonTowersController controller;
-        controller.startPractice();
-        play(controller, QLatin1Char('S'));
-        QVERIFY(!controller.shouldEndGame());
-        QVERIFY(controller.nextTrial());
-        play(controller, QLatin1Char('F'));
-        QVERIFY(!controller.shouldEndGame());
-        QVERIFY(controller.nextTrial());
-        play(controller, QLatin1Char('F'));
-        QVERIFY(controller.shouldEndGame());
-    }
-
     // Failing the first two puzzles ends the game: the file holds those two as played
     // and the twelve others with zeros and not solved, then one closing line.
     void recordsAfterEarlyEnd()

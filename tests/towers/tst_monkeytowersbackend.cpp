@@ -408,19 +408,6 @@ private slots:
         }
     }
 
-    void practiceEndsAfterTwoFailures()
-    {
-        MonkeyTowersController controller;
-        controller.startPractice();
-        play(controller, QLatin1Char('S'));
-        QVERIFY(controller.nextTrial());
-        play(controller, QLatin1Char('F'));
-        QVERIFY(!controller.shouldEndGame());
-        QVERIFY(controller.nextTrial());
-        play(controller, QLatin1Char('F'));
-        QVERIFY(controller.shouldEndGame());
-    }
-
     // A whole run's file: header, columns, and puzzles played, skipped and never
     // reached, each once, then one closing line.
     void recordsAfterEarlyEnd()

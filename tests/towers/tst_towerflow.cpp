@@ -104,6 +104,67 @@ private slots:
         QCOMPARE(controller->hasStopped(), steps.endsWith(QLatin1Char('e')));
     }
 
+    // The stop rule, asked after each ended attempt: puzzles played in order ('S' solved,
+    // 'F' failed) and after each whether the run ends there ('y') or goes on ('n') to the
+    // next puzzle.
+    void stopRule_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<QString>("outcomes");
+        QTest::addColumn<QString>("ends");
+
+        for (const QString &game : {QStringLiteral("londontowers"), QStringLiteral("monkeytowers")}) {
+            const QByteArray g = game.toUtf8();
+            QTest::newRow(g + ": fail 1, solve 2 continues") << game << false << "FS"
+                                                             << "nn";
+            QTest::newRow(g + ": fail both of level 1 ends") << game << false << "FF"
+                                                             << "ny";
+            QTest::newRow(g + ": fail 2, fail 3 continues") << game << false << "SFF"
+                                                            << "nnn";
+            QTest::newRow(g + ": fail 3, fail 4 ends") << game << false << "SSFF"
+                                                       << "nnny";
+            QTest::newRow(g + ": fail 5, fail 6 ends") << game << false << "SSSSFF"
+                                                       << "nnnnny";
+            QTest::newRow(g + ": solve 13, fail 14 ends at the last")
+                << game << false << "SSSSSSSSSSSSSF"
+                << "nnnnnnnnnnnnny";
+            QTest::newRow(g + ": every puzzle solved ends at the last")
+                << game << false << "SSSSSSSSSSSSSS"
+                << "nnnnnnnnnnnnny";
+            QTest::newRow(g + ": alternating failures never end early")
+                << game << false << "FSSFFSSFFSSFFS"
+                << "nnnnnnnnnnnnny";
+            QTest::newRow(g + " practice: ends after two failures in a row")
+                << game << true << "SFF"
+                << "nny";
+        }
+    }
+
+    void stopRule()
+    {
+        QFETCH(QString, game);
+        QFETCH(bool, practice);
+        QFETCH(QString, outcomes);
+        QFETCH(QString, ends);
+
+        const auto controller = makeController(game);
+        if (practice)
+            controller->startPractice();
+        else
+            controller->startGame();
+        for (int i = 0; i < outcomes.size(); ++i) {
+            QCOMPARE(controller->currentIndex(), i);
+            endAttempt(*controller, outcomes.at(i));
+            if (QTest::currentTestFailed())
+                return;
+            const bool end = ends.at(i) == QLatin1Char('y');
+            QCOMPARE(controller->shouldEndGame(), end);
+            if (!end && i + 1 < outcomes.size())
+                QVERIFY(controller->nextTrial());
+        }
+    }
+
     // Every attempt at a Monkey Towers puzzle ends with its monkeys cheering, solved or
     // not, before the stop rule; Sleepy Squirrels has no such ending.
     void monkeysCheerAtEveryEnd_data()
