@@ -474,26 +474,28 @@ ReportLines sessionSettings(const std::optional<SessionSettings> &settings)
     if (!settings)
         return {};
     const QLocale c = QLocale::c();
-    auto onOff = [](bool on) { return on ? tr("on") : tr("off"); };
+    auto onOff = [](bool on) {
+        return on ? tr("on") : tr("off");
+    };
     ReportLines lines{
         {tr("Played with"), QStringLiteral("Zuvuzizov %1 (build %2)")
                                 .arg(settings->softwareVersion)
                                 .arg(settings->build)},
         {tr("Compatibility mode"), onOff(settings->compatibilityMode)},
         {tr("Presentation time"), c.toString(settings->presentationTimeMs) + tr(" ms")},
-        {tr("Interstimulus interval"),
-         c.toString(settings->interstimulusIntervalMs) + tr(" ms")},
+        {tr("Interstimulus interval"), c.toString(settings->interstimulusIntervalMs) + tr(" ms")},
         {tr("Full screen"), onOff(settings->fullScreenGames)},
     };
     const bool screenKnown = settings->screenWidth > 0 && settings->screenHeight > 0;
-    lines.append({tr("Screen"), screenKnown ? QStringLiteral("%1 x %2")
-                                                  .arg(settings->screenWidth)
-                                                  .arg(settings->screenHeight)
-                                            : notRecorded()});
-    lines.append({tr("Refresh rate"), settings->refreshRateHz > 0
-                                          ? c.toString(settings->refreshRateHz, 'g', 5) +
-                                                QStringLiteral(" Hz")
-                                          : notRecorded()});
+    lines.append(
+        {tr("Screen"),
+         screenKnown
+             ? QStringLiteral("%1 x %2").arg(settings->screenWidth).arg(settings->screenHeight)
+             : notRecorded()});
+    lines.append({tr("Refresh rate"),
+                  settings->refreshRateHz > 0
+                      ? c.toString(settings->refreshRateHz, 'g', 5) + QStringLiteral(" Hz")
+                      : notRecorded()});
     return lines;
 }
 

@@ -218,8 +218,8 @@ void ShellInterface::recordSessionSettings()
     if (m_session &&
         !m_session->recordSettings(currentSessionSettings(), QDateTime::currentDateTime()))
         qCWarning(lcShell) << "ShellInterface: the session settings could not be written to"
-                 << m_session->settingsFile().path() << ":"
-                 << m_session->settingsFile().errorString();
+                           << m_session->settingsFile().path() << ":"
+                           << m_session->settingsFile().errorString();
 }
 
 void ShellInterface::interruptGame()

@@ -793,7 +793,8 @@ private slots:
         settings.refreshRateHz = 0;
         const ReportLines unknownScreen = ReportModel::sessionSettings(settings);
         QCOMPARE(unknownScreen.at(1).second, QStringLiteral("off"));
-        QCOMPARE(unknownScreen.at(5), qMakePair(QStringLiteral("Screen"), QStringLiteral("not recorded")));
+        QCOMPARE(unknownScreen.at(5),
+                 qMakePair(QStringLiteral("Screen"), QStringLiteral("not recorded")));
         QCOMPARE(unknownScreen.at(6),
                  qMakePair(QStringLiteral("Refresh rate"), QStringLiteral("not recorded")));
     }

@@ -49,7 +49,8 @@ private slots:
         QTest::addColumn<QString>("outcomes");
         QTest::addColumn<QString>("steps");
 
-        for (const QString &game : {QStringLiteral("londontowers"), QStringLiteral("monkeytowers")}) {
+        for (const QString &game :
+             {QStringLiteral("londontowers"), QStringLiteral("monkeytowers")}) {
             const QByteArray g = game.toUtf8();
             QTest::newRow(g + ": a failure, then a solved puzzle") << game << false << "FS"
                                                                    << "dndn";
@@ -59,16 +60,13 @@ private slots:
                                                                     << "dndndndn";
             QTest::newRow(g + ": both puzzles of level 2 failed") << game << false << "SSFF"
                                                                   << "dndndne";
-            QTest::newRow(g + ": the last puzzle ends the run") << game << false
-                                                               << "SSSSSSSSSSSSSS"
-                                                               << "dndndndndndndndndndndndndne";
+            QTest::newRow(g + ": the last puzzle ends the run") << game << false << "SSSSSSSSSSSSSS"
+                                                                << "dndndndndndndndndndndndndne";
         }
-        QTest::newRow("londontowers practice: six puzzles")
-            << "londontowers" << true << "SSSSSS"
-            << "dndndndndne";
-        QTest::newRow("monkeytowers practice: ten towers")
-            << "monkeytowers" << true << "SSSSSSSSSS"
-            << "dndndndndndndndndne";
+        QTest::newRow("londontowers practice: six puzzles") << "londontowers" << true << "SSSSSS"
+                                                            << "dndndndndne";
+        QTest::newRow("monkeytowers practice: ten towers") << "monkeytowers" << true << "SSSSSSSSSS"
+                                                           << "dndndndndndndndndne";
     }
 
     void steps()
@@ -114,7 +112,8 @@ private slots:
         QTest::addColumn<QString>("outcomes");
         QTest::addColumn<QString>("ends");
 
-        for (const QString &game : {QStringLiteral("londontowers"), QStringLiteral("monkeytowers")}) {
+        for (const QString &game :
+             {QStringLiteral("londontowers"), QStringLiteral("monkeytowers")}) {
             const QByteArray g = game.toUtf8();
             QTest::newRow(g + ": fail 1, solve 2 continues") << game << false << "FS"
                                                              << "nn";
