@@ -10,6 +10,7 @@
 #include "processing/gonogodataprocessor.h"
 #include "processing/stroopdataprocessor.h"
 #include "processing/towerrecord.h"
+#include "shell/session/statistics.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 // The helpers sit inside ReportModel so that lupdate files their texts under the
 // context they are looked up in.
@@ -320,10 +320,8 @@ void boxesSection(const GameRun &run, ReportSection *section)
             QString note =
                 tr("Task %1: outlier %2.").arg(i + 1).arg(outliers.join(QStringLiteral("; ")));
             if (!rest.isEmpty())
-                note += QLatin1Char(' ') +
-                        tr("The mean of its other trials is %1 ms.")
-                            .arg(fixed(std::accumulate(rest.begin(), rest.end(), 0.0) / rest.size(),
-                                       0));
+                note += QLatin1Char(' ') + tr("The mean of its other trials is %1 ms.")
+                                               .arg(fixed(Statistics::mean(rest), 0));
             outlierNotes.append(note);
         }
         table.rows.append({whole(i + 1), whole(task.numBoxes), whole(task.withinErrors),
