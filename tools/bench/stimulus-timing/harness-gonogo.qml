@@ -1,4 +1,5 @@
 import QtQuick 2.1
+import EBComponents 1.0
 import "qrc:/qml/components"
 
 // The Go or No Go presenter wired to the shell as the game screen wires it while
@@ -6,6 +7,20 @@ import "qrc:/qml/components"
 // the picture stands on.
 Rectangle {
     property alias presenter: presenter
+
+    // Where stimulus `index` of the sequence stands, in window coordinates.
+    function pointFor(index) {
+        var point = presenter.center
+        if (presenter.positions && index < presenter.positions.length) {
+            switch (presenter.positions[index]) {
+            case Settings.TopLeftCorner: point = presenter.topLeft; break
+            case Settings.TopRightCorner: point = presenter.topRight; break
+            case Settings.BottomLeftCorner: point = presenter.bottomLeft; break
+            case Settings.BottomRightCorner: point = presenter.bottomRight; break
+            }
+        }
+        return presenter.mapToItem(null, point.x, point.y)
+    }
 
     width: 1024
     height: 710
@@ -16,14 +31,13 @@ Rectangle {
 
         anchors.fill: parent
         onStimulusPresented: {
-            probe.onsetReached(sequenceNum)
+            probe.onsetReached(sequenceNum, currentStimulus.mapToItem(null, 0, 0),
+                               pointFor(sequenceNum + 1))
             shellInterface.logPresentStimulus(target, sequenceNum, identifier)
             probe.onsetLogged(sequenceNum)
-            var point = currentStimulus.mapToItem(null, 0, 0)
-            probe.aimAt(point.x, point.y)
         }
         onUserActivated: {
-            probe.touchReached(currIndex)
+            probe.inputReached(currIndex, true)
             shellInterface.logUserActivated()
         }
         onSequenceComplete: {

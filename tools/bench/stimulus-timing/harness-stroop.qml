@@ -3,7 +3,7 @@ import "qrc:/qml/components"
 
 // The Boys and Girls presenter wired to the shell as the game screen wires it while
 // playing, with the probe's time stamps around each call. The probe's keys reach it
-// through the window, as the researcher's do.
+// through the X server and the window, as the researcher's do.
 Rectangle {
     property alias presenter: presenter
 
@@ -16,12 +16,13 @@ Rectangle {
 
         anchors.fill: parent
         onStimulusPresented: {
-            probe.onsetReached(sequenceNum)
+            var here = currentStimulus.mapToItem(null, 0, 0)
+            probe.onsetReached(sequenceNum, here, here)
             shellInterface.logPresentStimulus(target, sequenceNum, identifier)
             probe.onsetLogged(sequenceNum)
         }
         onKeyPressed: {
-            probe.touchReached(currIndex)
+            probe.inputReached(currIndex, false)
             shellInterface.logResearcherActivated(key)
         }
         onSequenceComplete: {

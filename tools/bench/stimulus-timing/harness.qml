@@ -2,7 +2,7 @@ import QtQuick 2.1
 import "qrc:/qml/components"
 
 // The Farm Animals presenter wired to the shell as the game screen wires it while
-// playing, with the probe's time stamps around each call.
+// playing, with the probe's time stamps around each call. Touches aim at the picture.
 Rectangle {
     property alias presenter: presenter
 
@@ -15,12 +15,13 @@ Rectangle {
 
         anchors.fill: parent
         onStimulusPresented: {
-            probe.onsetReached(sequenceNum)
+            var here = currentStimulus.mapToItem(null, 0, 0)
+            probe.onsetReached(sequenceNum, here, here)
             shellInterface.logPresentStimulus(target, sequenceNum, identifier)
             probe.onsetLogged(sequenceNum)
         }
         onUserActivated: {
-            probe.touchReached(currIndex)
+            probe.inputReached(currIndex, true)
             shellInterface.logUserActivated()
         }
         onSequenceComplete: {

@@ -1,21 +1,25 @@
-// Runs the stimulus games' sequences through the real presenters, shell and loggers,
-// injects responses at known delays after chosen onsets (touches for Farm Animals and
-// Go or No Go, where the picture stands; the researcher's B and G keys for Boys and
-// Girls), and prints how far onsets, presentation ends, frames and logged response
-// times lie from where they should.
+// Runs the stimulus games' sequences through the real presenters, shell and loggers in
+// a real X window, sends touches (Farm Animals, Go or No Go: a button press where the
+// picture stands) and the researcher's B and G keys (Boys and Girls) through the X
+// server with XTest at known delays after the frame that showed each picture, and
+// prints how far the data file's onsets and response times lie from what the child
+// lived: the frame swaps the benchmark's own watcher saw and the moments the inputs
+// were sent, all on one monotonic clock.
 //
-//   stimulus-timing [--game cpt|gonogo|stroop|all] [--pres MS] [--gap MS] [--count N]
-//                   [--start-delay MS] [--stall MS --stall-every N]
+//   stimulus-timing [--game cpt|gonogo|stroop|all] [--condition quiet|burners|stall|all]
+//                   [--count N] [--pres MS] [--gap MS] [--start-delay MS]
+//                   [--stall MS] [--stall-every N] [--burners N] [--early N]
 //
-// With --stall the GUI thread is blocked for MS around the end of every N-th
-// presentation or the gap after it, in turn; the "Shortened" figures then show whether
-// any presentation or gap was cut short by it.
+// Each game runs in each condition: quiet; with CPU burners (child processes that
+// spin, one per core by default); and with the GUI thread stalled for --stall ms
+// around the end of every --stall-every-th presentation or the gap after it, in turn.
 //
-// Offscreen: QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software stimulus-timing
-// X11 (e.g. under Xvfb): DISPLAY=:n stimulus-timing
+// Needs an X server with XTest (e.g. Xvfb): DISPLAY=:n stimulus-timing. Without one it
+// says so and exits with status 2.
 
 #include "app/qmltypes.h"
 #include "app/screencontrollers.h"
+#include "burners.h"
 #include "games/stimulus/cptcontroller.h"
 #include "games/stimulus/gonogocontroller.h"
 #include "games/stimulus/precisetimer.h"
@@ -26,9 +30,11 @@
 #include "shell/rootcontext.h"
 #include "shell/shellinterface.h"
 #include "timingprobe.h"
+#include "xinjector.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -37,10 +43,14 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSGRendererInterface>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +58,30 @@
 #include <memory>
 
 namespace {
+
+// The game clock's origin on the precise timers' clock (ms): the data file's GameTime
+// counts from it. The shell's own figure where it has one (ShellInterface::
+// gameClockOrigin()); otherwise the midpoint of the clock read around startGame().
+template<typename Shell>
+auto gameClockOrigin(const Shell &shell, double, double, int) -> decltype(shell.gameClockOrigin())
+{
+    return shell.gameClockOrigin();
+}
+template<typename Shell>
+double gameClockOrigin(const Shell &, double beforeStart, double afterStart, long)
+{
+    return (beforeStart + afterStart) / 2;
+}
+template<typename Shell>
+auto gameClockOriginSource(const Shell &shell, int)
+    -> decltype(shell.gameClockOrigin(), static_cast<const char *>(nullptr))
+{
+    return "ShellInterface::gameClockOrigin()";
+}
+template<typename Shell> const char *gameClockOriginSource(const Shell &, long)
+{
+    return "midpoint of the clock read around startGame()";
+}
 
 struct Summary
 {
@@ -57,10 +91,19 @@ struct Summary
     double min = 0;
     double max = 0;
     double p99 = 0;
-    double maxAbs = 0;
+    double p99Abs = 0; // 99th percentile of the absolute values
 };
 
-Summary summarise(QVector<double> values)
+double percentile99(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(
+        std::min<int>(values.size() - 1, static_cast<int>(std::ceil(0.99 * values.size())) - 1));
+}
+
+Summary summarise(const QVector<double> &values)
 {
     Summary s;
     s.n = values.size();
@@ -71,23 +114,28 @@ Summary summarise(QVector<double> values)
         sum += v;
     s.mean = sum / values.size();
     double squares = 0;
+    QVector<double> absolute;
     for (double v : values) {
         squares += (v - s.mean) * (v - s.mean);
-        s.maxAbs = std::max(s.maxAbs, std::fabs(v));
+        absolute << std::fabs(v);
     }
     s.sd = std::sqrt(squares / values.size());
-    std::sort(values.begin(), values.end());
-    s.min = values.first();
-    s.max = values.last();
-    s.p99 = values.at(
-        std::min<int>(values.size() - 1, static_cast<int>(std::ceil(0.99 * values.size())) - 1));
+    s.min = *std::min_element(values.cbegin(), values.cend());
+    s.max = *std::max_element(values.cbegin(), values.cend());
+    s.p99 = percentile99(values);
+    s.p99Abs = percentile99(absolute);
     return s;
 }
 
 void print(const char *label, const Summary &s)
 {
-    std::printf("  %-44s n=%-4d mean %8.3f  sd %7.3f  min %8.3f  p99 %8.3f  max %8.3f ms\n", label,
+    std::printf("  %-46s n=%-4d mean %8.3f  sd %7.3f  min %8.3f  p99 %8.3f  max %8.3f ms\n", label,
                 s.n, s.mean, s.sd, s.min, s.p99, s.max);
+}
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "NOT met";
 }
 
 QString graphicsApiName(QSGRendererInterface::GraphicsApi api)
@@ -102,36 +150,37 @@ QString graphicsApiName(QSGRendererInterface::GraphicsApi api)
     }
 }
 
-// Change over the whole run of a least-squares line through the values.
-double trend(const QVector<double> &values)
+// Slope of a least-squares line through the points (x, y).
+double slope(const QVector<QPointF> &points)
 {
-    const int n = values.size();
+    const int n = points.size();
     if (n < 2)
         return 0;
-    double meanK = (n - 1) / 2.0;
-    double meanV = 0;
-    for (double v : values)
-        meanV += v / n;
+    double meanX = 0;
+    double meanY = 0;
+    for (const QPointF &point : points) {
+        meanX += point.x() / n;
+        meanY += point.y() / n;
+    }
     double num = 0;
     double den = 0;
-    for (int k = 0; k < n; ++k) {
-        num += (k - meanK) * (values.at(k) - meanV);
-        den += (k - meanK) * (k - meanK);
+    for (const QPointF &point : points) {
+        num += (point.x() - meanX) * (point.y() - meanY);
+        den += (point.x() - meanX) * (point.x() - meanX);
     }
-    return num / den * (n - 1);
+    return den > 0 ? num / den : 0;
 }
 
 struct Record
 {
     qint64 gameTime = 0;
-    int item = 0;
     QString response;
     int responseTime = 0;
 };
 
-// The record lines of a data file whose lines have `fields` fields; the response and
-// its time are always the third-last and the last.
-QVector<Record> readRecords(const QString &path, int fields)
+// The record lines of a data file: the lines after the column line with as many
+// fields as it, their fields found by the column names.
+QVector<Record> readRecords(const QString &path)
 {
     QVector<Record> records;
     QFile file(path);
@@ -139,34 +188,73 @@ QVector<Record> readRecords(const QString &path, int fields)
         return records;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     const int marker = lines.indexOf(QStringLiteral("***DATA***"));
-    for (int i = marker + 2; marker >= 0 && i < lines.size(); ++i) {
+    if (marker < 0 || marker + 1 >= lines.size())
+        return records;
+    const QStringList columns = lines.at(marker + 1).split(QLatin1Char(','));
+    const int time = columns.indexOf(QStringLiteral("GameTime"));
+    const int response = columns.indexOf(QStringLiteral("Response"));
+    const int responseTime = columns.indexOf(QStringLiteral("ResponseTime"));
+    if (time < 0 || response < 0 || responseTime < 0)
+        return records;
+    for (int i = marker + 2; i < lines.size(); ++i) {
         const QStringList f = lines.at(i).split(QLatin1Char(','));
-        if (f.size() != fields)
+        if (f.size() != columns.size())
             continue;
-        records.append(
-            {f.at(0).toLongLong(), f.at(1).toInt(), f.at(fields - 3), f.at(fields - 1).toInt()});
+        records.append({f.at(time).toLongLong(), f.at(response), f.at(responseTime).toInt()});
     }
     return records;
 }
+
+enum class Condition { Quiet, Burners, Stall };
 
 struct Options
 {
     int pres = -1;
     int gap = -1;
-    int count = -1;
+    int count = 200;
     int startDelay = 1000;
-    int stall = 0;
-    int stallEvery = 0;
+    int stall = 150;
+    int stallEvery = 10;
+    int burners = 2;
+    int early = 2;
 };
 
-// What one game's run needs: its screen (for the controller), harness, sequence,
-// corners and planned responses.
+QString conditionName(Condition condition)
+{
+    switch (condition) {
+    case Condition::Quiet:
+        return QStringLiteral("quiet");
+    case Condition::Burners:
+        return QStringLiteral("burners");
+    case Condition::Stall:
+        return QStringLiteral("stall");
+    }
+    return QString();
+}
+
+QString conditionText(Condition condition, const Options &options)
+{
+    switch (condition) {
+    case Condition::Quiet:
+        return QStringLiteral("nothing else running");
+    case Condition::Burners:
+        return QStringLiteral("%1 CPU burner processes spinning throughout").arg(options.burners);
+    case Condition::Stall:
+        return QStringLiteral("GUI thread blocked %1 ms around every %2th presentation end or gap "
+                              "end, in turn")
+            .arg(options.stall)
+            .arg(options.stallEvery);
+    }
+    return QString();
+}
+
+// What one game's run needs: its harness, sequence, corners and timing.
 struct Plan
 {
+    QString game;
     QString title;
     QString harness;
     QString section;
-    int fields = 7;
     bool keys = false;
     QList<int> sequence;
     QVariantList positions;
@@ -183,13 +271,45 @@ double plannedDelay(int response, double span)
     return std::max(1.0, std::round(fractions[response % 7] * span) + offset);
 }
 
+// `count` stimuli spread over the run (never the first) that get an input shortly
+// before they appear, preferring ones whose picture and the one before it get no
+// planned response, so the data file's record of each says only what that input did.
+QList<int> earlyItems(int count, int stimuli, const QSet<int> &responded)
+{
+    QList<int> items;
+    for (int i = 1; i <= count; ++i) {
+        const int wanted = std::clamp(i * stimuli / (count + 1), 1, stimuli - 1);
+        int chosen = -1;
+        for (int d = 0; d < stimuli && chosen < 0; ++d) {
+            for (int candidate : {wanted + d, wanted - d}) {
+                if (candidate >= 1 && candidate < stimuli && !items.contains(candidate) &&
+                    !items.contains(candidate - 1) && !items.contains(candidate + 1) &&
+                    !responded.contains(candidate) && !responded.contains(candidate - 1)) {
+                    chosen = candidate;
+                    break;
+                }
+            }
+        }
+        if (chosen < 0 && wanted >= 1 && !items.contains(wanted))
+            chosen = wanted;
+        if (chosen >= 1)
+            items << chosen;
+    }
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
+constexpr double earlyLeadMs = 5.0;
+
 std::unique_ptr<Plan> makePlan(const QString &game, ShellInterface &shell, const Options &options,
                                TimingProbe &probe)
 {
     auto plan = std::make_unique<Plan>();
+    plan->game = game;
     const QString screen = QStringLiteral("games/%1.qml").arg(game);
     shell.initScreen(screen);
     ScreenController *controller = shell.controller(screen);
+    QSet<int> responded;
     if (game == QLatin1String("cpt")) {
         auto *cpt = qobject_cast<CPTController *>(controller);
         if (!cpt)
@@ -202,8 +322,10 @@ std::unique_ptr<Plan> makePlan(const QString &game, ShellInterface &shell, const
         // Every sheep and every fifth other animal is touched, spread over the picture's time.
         int responses = 0;
         for (int item = 0; item < plan->sequence.size(); ++item) {
-            if (plan->sequence.at(item) == 0 || item % 5 == 0)
-                probe.planTouch(item, plannedDelay(responses++, plan->pres));
+            if (plan->sequence.at(item) == 0 || item % 5 == 0) {
+                probe.planResponse(item, plannedDelay(responses++, plan->pres));
+                responded << item;
+            }
         }
     } else if (game == QLatin1String("gonogo")) {
         auto *gonogo = qobject_cast<GoNoGoController *>(controller);
@@ -226,8 +348,10 @@ std::unique_ptr<Plan> makePlan(const QString &game, ShellInterface &shell, const
                 const int item = plan->sequence.size();
                 plan->sequence << sequence.at(i);
                 plan->positions << positions.at(i);
-                if (sequence.at(i) == target || i % 4 == 0)
-                    probe.planTouch(item, plannedDelay(responses++, plan->pres));
+                if (sequence.at(i) == target || i % 4 == 0) {
+                    probe.planResponse(item, plannedDelay(responses++, plan->pres));
+                    responded << item;
+                }
             }
         }
     } else {
@@ -237,7 +361,6 @@ std::unique_ptr<Plan> makePlan(const QString &game, ShellInterface &shell, const
         plan->title = QStringLiteral("Boys and Girls");
         plan->harness = QStringLiteral("qrc:/bench/harness-stroop.qml");
         plan->section = QStringLiteral("normal");
-        plan->fields = 6;
         plan->keys = true;
         // The picture stays until a key ends it.
         plan->pres = options.pres >= 0 ? options.pres : 1000000000;
@@ -248,110 +371,72 @@ std::unique_ptr<Plan> makePlan(const QString &game, ShellInterface &shell, const
         const QList<int> sequence = stroop->getGameSequence() + stroop->getGameSequence();
         plan->sequence = sequence.mid(0, count);
         for (int item = 0; item < plan->sequence.size(); ++item)
-            probe.planKey(item, 300 + plannedDelay(item, 1200), item % 2 ? Qt::Key_G : Qt::Key_B);
+            probe.planResponse(item, 300 + plannedDelay(item, 1200), item % 2 ? XK_g : XK_b);
+    }
+    if (plan->sequence.size() >= 3) {
+        for (int item : earlyItems(options.early, plan->sequence.size(), responded))
+            probe.planEarly(item, earlyLeadMs, plan->keys ? XK_b : 0);
     }
     return plan;
 }
 
-// How many presentations (when timed) and gaps were more than 1 ms shorter than asked,
-// by how much, and how far the run slipped against its first onset's schedule.
-void printShortened(const Plan &plan, const QVector<TimingProbe::Presentation> &p,
-                    const QVector<Record> &records, const QVector<QPair<double, double>> &stalls)
+bool waitForActive(QQuickView &view, int timeoutMs)
 {
-    constexpr double tolerance = 1.0;
-    QVector<double> presentationShort, gapShort;
-    int presentations = 0;
-    int gaps = 0;
-    for (int k = 0; k < p.size(); ++k) {
-        if (!plan.keys && p[k].ended >= 0) {
-            ++presentations;
-            const double shortBy = plan.pres - (p[k].ended - p[k].reached);
-            if (shortBy > tolerance)
-                presentationShort << shortBy;
-        }
-        if (k + 1 < p.size() && p[k].ended >= 0) {
-            ++gaps;
-            const double shortBy = plan.gap - (p[k + 1].reached - p[k].ended);
-            if (shortBy > tolerance)
-                gapShort << shortBy;
-        }
-    }
-    // The data file's own view, in whole milliseconds: onset to onset at least
-    // presentation + gap (a GameTime reading may lose up to 1 ms).
-    int loggedShort = 0;
-    double loggedMost = 0;
-    if (!plan.keys) {
-        for (int k = 0; k + 1 < records.size(); ++k) {
-            const double shortBy =
-                plan.pres + plan.gap - double(records[k + 1].gameTime - records[k].gameTime);
-            if (shortBy > tolerance + 1) {
-                ++loggedShort;
-                loggedMost = std::max(loggedMost, shortBy);
-            }
-        }
-    }
-    double stalled = 0;
-    for (const auto &stall : stalls)
-        stalled += stall.second - stall.first;
-    const auto most = [](const QVector<double> &v) {
-        return v.isEmpty() ? 0.0 : *std::max_element(v.cbegin(), v.cend());
-    };
-    std::printf("Shortened (more than %.0f ms shorter than asked; %d stalls injected, %.0f ms in "
-                "all):\n",
-                tolerance, int(stalls.size()), stalled);
-    if (plan.keys)
-        std::printf("  shortened presentations: not timed (each ends at its key)\n");
-    else
-        std::printf("  shortened presentations: %d of %d, most %.3f ms short\n",
-                    int(presentationShort.size()), presentations, most(presentationShort));
-    std::printf("  shortened gaps: %d of %d, most %.3f ms short\n", int(gapShort.size()), gaps,
-                most(gapShort));
-    if (!plan.keys)
-        std::printf("  shortened onset-to-onset intervals in the data file: %d of %d, most %.0f ms "
-                    "short\n",
-                    loggedShort, int(records.size()) - 1, loggedMost);
-    if (p.isEmpty())
-        return;
-    if (!plan.keys) {
-        const double period = plan.pres + plan.gap;
-        const double slip = p.last().reached - p.first().reached - (p.size() - 1) * period;
-        std::printf("  slip of the run, last onset against the first onset's schedule: %.3f ms\n",
-                    slip);
-        return;
-    }
-    double slip = 0;
-    int measured = 0;
-    for (int k = 0; k + 1 < p.size(); ++k) {
-        if (p[k].ended >= 0) {
-            slip += p[k + 1].reached - p[k].ended - plan.gap;
-            ++measured;
-        }
-    }
-    std::printf("  slip of the run, the gaps' total beyond %d x %d ms: %.3f ms\n", measured,
-                plan.gap, slip);
+    QElapsedTimer waited;
+    waited.start();
+    while (!view.isActive() && waited.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return view.isActive();
 }
 
-// Runs one game's plan and prints its figures; false when the run was incomplete.
-bool runGame(const QString &game, QQuickView &view, ShellInterface &shell, const Options &options)
+// The figures of one game in one condition, for the summary at the end.
+struct Outcome
 {
-    TimingProbe probe;
+    QString title;
+    QString condition;
+    bool complete = false;
+    double onsetP99Abs = -1;
+    double responseP99Abs = -1;
+    int shortenedOnScreen = -1;
+    int shortenedGui = -1;
+    bool drifts = false;
+    double driftPer100 = 0;
+    int inputsBefore = 0;
+    int flashed = 0;
+};
+
+// Runs one game's plan in one condition and prints its figures.
+Outcome runGame(const QString &game, Condition condition, QQuickView &view, ShellInterface &shell,
+                XInjector &injector, const Options &options)
+{
+    Outcome outcome;
+    outcome.condition = conditionName(condition);
+    injector.reset();
+    TimingProbe probe(&view, &injector);
     view.rootContext()->setContextProperty(QStringLiteral("probe"), &probe);
     const std::unique_ptr<Plan> plan = makePlan(game, shell, options, probe);
     if (!plan) {
-        std::fprintf(stderr, "no controller for %s\n", qPrintable(game));
-        return false;
+        std::printf("\n%s, %s: incomplete run: no controller\n", qPrintable(game),
+                    qPrintable(outcome.condition));
+        return outcome;
     }
+    outcome.title = plan->title;
+    const int n = plan->sequence.size();
+    probe.prepare(n, plan->gap, plan->keys);
 
     view.setSource(QUrl(plan->harness));
     if (view.status() != QQuickView::Ready) {
-        std::fprintf(stderr, "the harness %s did not load\n", qPrintable(plan->harness));
-        return false;
+        std::printf("\n%s, %s: incomplete run: the harness %s did not load\n",
+                    qPrintable(plan->title), qPrintable(outcome.condition),
+                    qPrintable(plan->harness));
+        return outcome;
     }
     view.show();
     view.requestActivate();
-    if (!QTest::qWaitForWindowActive(&view)) {
-        std::fprintf(stderr, "the window was not activated\n");
-        return false;
+    if (!waitForActive(view, 10000)) {
+        std::printf("\n%s, %s: incomplete run: the window was not activated\n",
+                    qPrintable(plan->title), qPrintable(outcome.condition));
+        return outcome;
     }
 
     auto *presenter = view.rootObject()->property("presenter").value<QObject *>();
@@ -367,135 +452,341 @@ bool runGame(const QString &game, QQuickView &view, ShellInterface &shell, const
     if (!plan->positions.isEmpty())
         presenter->setProperty("positions", plan->positions);
     presenter->setProperty("startDelay", options.startDelay);
-    probe.watch(&view, timer, QPointF(view.width() / 2.0, view.height() / 2.0));
-    if (options.stall > 0 && options.stallEvery > 0)
+    probe.watch(timer);
+    if (condition == Condition::Stall && options.stall > 0 && options.stallEvery > 0)
         probe.planStalls(options.stall, options.stallEvery);
 
+    CpuBurners burners;
+    if (condition == Condition::Burners && !burners.start(options.burners))
+        std::fprintf(stderr, "only %d of %d CPU burners started\n", burners.running(),
+                     options.burners);
+
+    // A run that hangs (an input lost, a frame never shown) ends as incomplete.
+    const double perStimulus = plan->keys ? 1600.0 + plan->gap : plan->pres + plan->gap;
+    const double stalled = condition == Condition::Stall && options.stallEvery > 0
+                               ? double(n) / options.stallEvery * options.stall
+                               : 0;
+    const int limit =
+        static_cast<int>(2 * (options.startDelay + n * perStimulus + stalled)) + 30000;
     QEventLoop loop;
-    QObject::connect(&probe, &TimingProbe::finished, &loop, [&loop] {
+    bool finished = false;
+    QObject::connect(&probe, &TimingProbe::finished, &loop, [&loop, &finished] {
+        finished = true;
         // Let the last frames go out before stopping.
         QTimer::singleShot(200, &loop, &QEventLoop::quit);
     });
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
 
+    const double beforeStart = PreciseTimer::clock();
     shell.startGame();
+    const double afterStart = PreciseTimer::clock();
+    const double origin = gameClockOrigin(shell, beforeStart, afterStart, 0);
     const QString dataFile =
         shell.controller(QStringLiteral("games/%1.qml").arg(game))->logger()->filePath();
     if (!plan->section.isEmpty())
         shell.logStartSection(plan->section);
     presenter->setProperty("active", true);
     loop.exec();
+    if (!finished) {
+        presenter->setProperty("active", false);
+        shell.stopGame();
+    }
+    const bool inputsSent = injector.waitIdle(5000);
+    burners.stop();
     view.setSource(QUrl());
 
     // --- evaluation ---
-    const QVector<TimingProbe::Presentation> &p = probe.presentations();
-    const QVector<double> syncs = probe.syncs();
-    const QVector<double> swaps = probe.swaps();
-    const QVector<Record> records = readRecords(dataFile, plan->fields);
+    const QVector<TimingProbe::Presentation> p = probe.presentations();
+    const QVector<double> sent = injector.sentTimes();
+    const QVector<Record> records = readRecords(dataFile);
+    const auto sentAt = [&sent](int job) {
+        return job >= 0 && job < sent.size() ? sent[job] : -1;
+    };
 
-    std::printf("\n%s: platform %s, scene graph %s, %d stimuli, ", qPrintable(plan->title),
+    int reached = 0, shown = 0, flashed = 0, planned = 0, unsent = 0;
+    for (const auto &presentation : p) {
+        reached += presentation.reached >= 0;
+        shown += presentation.shownSwap >= 0;
+        flashed += presentation.flashed;
+    }
+    for (double time : sent)
+        unsent += time < 0;
+
+    std::printf("\n%s, %s: %s\n", qPrintable(plan->title), qPrintable(outcome.condition),
+                qPrintable(conditionText(condition, options)));
+    std::printf("  platform %s, scene graph %s, frames swapped on %s; %d stimuli, ",
                 qPrintable(QGuiApplication::platformName()),
                 qPrintable(graphicsApiName(view.rendererInterface()->graphicsApi())),
-                int(p.size()));
+                probe.renderThread() ? "a render thread" : "the GUI thread", n);
     if (plan->keys)
         std::printf("each picture until a key, gap %d ms\n", plan->gap);
     else
         std::printf("presentation %d ms, gap %d ms\n", plan->pres, plan->gap);
-    if (p.size() != plan->sequence.size() || records.size() != plan->sequence.size()) {
-        std::printf("  incomplete run: %d presentations, %d record lines\n", int(p.size()),
-                    int(records.size()));
-        return false;
+    if (!finished || reached != n || shown + flashed != n || records.size() != n || unsent > 0 ||
+        !inputsSent) {
+        std::printf("  incomplete run: %s, %d of %d presented, %d onset swaps seen, %d record "
+                    "lines, %d inputs unsent\n",
+                    finished ? "finished" : "timed out", reached, n, shown, int(records.size()),
+                    unsent);
+        return outcome;
     }
+    outcome.complete = true;
+    outcome.flashed = flashed;
+    std::printf("  pictures that never reached the screen (taken away before a frame showed "
+                "them): %d\n",
+                flashed);
 
-    QVector<double> frameLag, readingSpan;
-    for (int k = 0; k < p.size(); ++k) {
+    // Onsets: the data file against the swaps the watcher saw.
+    QVector<double> onsetError, frameLag, phaseToSwap, readingSpan;
+    for (int k = 0; k < n; ++k) {
+        if (p[k].shownSwap < 0)
+            continue;
+        onsetError << double(records[k].gameTime) + origin - p[k].shownSwap;
+        frameLag << p[k].shownSwap - p[k].reached;
+        phaseToSwap << p[k].shownSwap - p[k].scheduled;
         readingSpan << p[k].logged - p[k].reached;
-        const auto sync = std::upper_bound(syncs.cbegin(), syncs.cend(), p[k].reached);
-        if (sync != syncs.cend()) {
-            const auto swap = std::lower_bound(swaps.cbegin(), swaps.cend(), *sync);
-            if (swap != swaps.cend())
-                frameLag << *swap - p[k].reached;
-        }
     }
+    const Summary onset = summarise(onsetError);
+    outcome.onsetP99Abs = onset.p99Abs;
+    std::printf("Onsets (data file against the onset swap the benchmark saw; game clock origin: "
+                "%s):\n",
+                gameClockOriginSource(shell, 0));
+    print("logged onset - onset swap", onset);
+    std::printf("    |logged onset - onset swap| p99 %.3f ms; goal <= 1 ms: %s\n", onset.p99Abs,
+                verdict(onset.p99Abs <= 1.0));
+    print("onset swap - picture made visible (GUI)", summarise(frameLag));
+    print("onset swap - clock's phase start", summarise(phaseToSwap));
+    print("picture made visible to end of shell call", summarise(readingSpan));
 
-    if (plan->keys) {
-        // Each picture ends at its key; the next one is due the gap after that.
-        QVector<double> onsetError, keyToEnd, keyToOnset, loggedGap;
-        for (int k = 0; k < p.size(); ++k) {
-            onsetError << p[k].reached - p[k].scheduled;
-            if (p[k].touchSent >= 0 && p[k].ended >= 0)
-                keyToEnd << p[k].ended - p[k].touchSent;
-            if (k + 1 < p.size() && p[k].touchSent >= 0) {
-                keyToOnset << p[k + 1].reached - p[k].touchSent - plan->gap;
-                loggedGap << double(records[k + 1].gameTime - records[k].gameTime -
-                                    records[k].responseTime - plan->gap);
-            }
-        }
-        std::printf("Onsets:\n");
-        print("onset error against the clock's due time", summarise(onsetError));
-        print("key sent to the next onset, minus the gap", summarise(keyToOnset));
-        print("logged gap (next GameTime - key) - gap", summarise(loggedGap));
-        std::printf("Presentation:\n");
-        print("key sent to the end of the picture", summarise(keyToEnd));
-    } else {
-        const double period = plan->pres + plan->gap;
-        const double origin = p.first().scheduled;
-        QVector<double> onsetError, scheduleSlip, durationError, loggedDrift;
-        for (int k = 0; k < p.size(); ++k) {
-            const double grid = origin + k * period;
-            onsetError << p[k].reached - grid;
-            scheduleSlip << p[k].scheduled - grid;
-            if (p[k].ended >= 0)
-                durationError << (p[k].ended - p[k].reached) - plan->pres;
-            loggedDrift << double(records[k].gameTime - records[0].gameTime) - k * period;
-        }
-        std::printf("Onsets against the schedule (first onset + k x (presentation + gap)):\n");
-        print("onset error", summarise(onsetError));
-        std::printf("  drift, last onset error minus first: %.3f ms; least-squares trend over "
-                    "the run: %.3f ms\n",
-                    onsetError.last() - onsetError.first(), trend(onsetError));
-        print("clock's own schedule minus the grid", summarise(scheduleSlip));
-        print("logged GameTime minus the grid (1 ms steps)", summarise(loggedDrift));
-        std::printf("  drift in the data file, last minus first: %.0f ms\n",
-                    loggedDrift.last() - loggedDrift.first());
-        std::printf("Presentation:\n");
-        print("duration error (end - onset - presentation)", summarise(durationError));
+    // Responses: the data file against the moments the inputs were sent. Stimuli next to
+    // an early input are left out: their records may hold that input.
+    QSet<int> nearEarly;
+    for (int k = 0; k < n; ++k) {
+        if (p[k].earlyJob >= 0)
+            nearEarly << k - 1 << k;
     }
-
-    printShortened(*plan, p, records, probe.stalls());
-
-    std::printf("Frames:\n");
-    print("onset to frame swap (GameTime reading lag)", summarise(frameLag));
-    print("onset to end of GameTime call", summarise(readingSpan));
-
-    QVector<double> rtError, rtErrorPlanned, injectError, deliveryLag;
-    int planned = 0;
-    for (int k = 0; k < records.size(); ++k) {
-        if (p[k].touchDelay < 0)
+    QVector<double> responseError, sendError, delivery;
+    const QVector<double> handled = probe.inputsReached();
+    int recorded = 0, excluded = 0;
+    for (int k = 0; k < n; ++k) {
+        if (p[k].responseJob < 0)
             continue;
         ++planned;
-        injectError << (p[k].touchSent - p[k].reached) - p[k].touchDelay;
-        if (p[k].touchReached >= 0)
-            deliveryLag << p[k].touchReached - p[k].touchSent;
-        if (!records[k].response.isEmpty()) {
-            rtError << records[k].responseTime - (p[k].touchSent - p[k].reached);
-            rtErrorPlanned << double(records[k].responseTime - p[k].touchDelay);
+        const double sentTime = sentAt(p[k].responseJob);
+        sendError << sentTime - (p[k].shownSwap + p[k].responseDelay);
+        const auto handler = std::lower_bound(handled.cbegin(), handled.cend(), sentTime);
+        if (handler != handled.cend())
+            delivery << *handler - sentTime;
+        if (records[k].response.isEmpty())
+            continue;
+        ++recorded;
+        if (nearEarly.contains(k)) {
+            ++excluded;
+            continue;
+        }
+        responseError << records[k].responseTime - (sentTime - p[k].shownSwap);
+    }
+    const Summary response = summarise(responseError);
+    outcome.responseP99Abs = response.p99Abs;
+    const char *input = plan->keys ? "key" : "touch";
+    std::printf("Responses (%d of %d planned %s recorded; %d beside an early input left out):\n",
+                recorded, planned, plan->keys ? "keys" : "touches", excluded);
+    print("response error: RT - (sent - onset swap)", response);
+    std::printf("    |response error| p99 %.3f ms; goal <= 1.5 ms: %s\n", response.p99Abs,
+                verdict(response.n > 0 && response.p99Abs <= 1.5));
+    print(plan->keys ? "key sent - planned moment" : "touch sent - planned moment",
+          summarise(sendError));
+    print(plan->keys ? "key sent to key handler" : "touch sent to touch handler",
+          summarise(delivery));
+
+    // Shortened presentations and gaps, on the screen and on the GUI side.
+    constexpr double tolerance = 1.0;
+    QVector<double> screenPres, screenGap, guiPres, guiGap;
+    int screenPresCount = 0, screenGapCount = 0, guiPresCount = 0, guiGapCount = 0, touched = 0;
+    for (int k = 0; k < n; ++k) {
+        if (p[k].shownSwap < 0)
+            continue;
+        if (!plan->keys) {
+            if (p[k].hiddenByInput) {
+                ++touched;
+            } else if (p[k].hiddenSwap >= 0) {
+                ++screenPresCount;
+                const double shortBy = plan->pres - (p[k].hiddenSwap - p[k].shownSwap);
+                if (shortBy > tolerance)
+                    screenPres << shortBy;
+            }
+            if (p[k].ended >= 0) {
+                ++guiPresCount;
+                const double shortBy = plan->pres - (p[k].ended - p[k].reached);
+                if (shortBy > tolerance)
+                    guiPres << shortBy;
+            }
+        }
+        if (k + 1 < n && p[k].hiddenSwap >= 0 && p[k + 1].shownSwap >= 0) {
+            ++screenGapCount;
+            const double shortBy = plan->gap - (p[k + 1].shownSwap - p[k].hiddenSwap);
+            if (shortBy > tolerance)
+                screenGap << shortBy;
+        }
+        if (k + 1 < n && p[k].ended >= 0) {
+            ++guiGapCount;
+            const double shortBy = plan->gap - (p[k + 1].reached - p[k].ended);
+            if (shortBy > tolerance)
+                guiGap << shortBy;
         }
     }
-    std::printf("Responses (%d of %d planned %s recorded):\n", int(rtError.size()), planned,
-                plan->keys ? "key presses" : "touches");
-    print("logged ResponseTime minus injected delay", summarise(rtError));
-    print("  the same against the planned delay", summarise(rtErrorPlanned));
-    print(plan->keys ? "key sent minus planned moment" : "touch sent minus planned moment",
-          summarise(injectError));
-    print(plan->keys ? "key sent to key handler" : "touch sent to touch handler",
-          summarise(deliveryLag));
-    return rtError.size() == planned;
+    int loggedShort = 0;
+    double loggedMost = 0;
+    if (!plan->keys) {
+        for (int k = 0; k + 1 < n; ++k) {
+            const double shortBy =
+                plan->pres + plan->gap - double(records[k + 1].gameTime - records[k].gameTime);
+            if (shortBy > tolerance + 1) {
+                ++loggedShort;
+                loggedMost = std::max(loggedMost, shortBy);
+            }
+        }
+    }
+    double stalledMs = 0;
+    for (const auto &stall : probe.stalls())
+        stalledMs += stall.second - stall.first;
+    const auto most = [](const QVector<double> &v) {
+        return v.isEmpty() ? 0.0 : *std::max_element(v.cbegin(), v.cend());
+    };
+    std::printf("Shortened (more than %.0f ms shorter than asked; %d stalls injected, %.0f ms in "
+                "all; goal 0):\n",
+                tolerance, int(probe.stalls().size()), stalledMs);
+    if (plan->keys)
+        std::printf("  shortened presentations: not timed (each ends at its key)\n");
+    else
+        std::printf("  shortened presentations on screen: %d of %d, most %.3f ms short (%d ended "
+                    "by a touch not counted): %s\n",
+                    int(screenPres.size()), screenPresCount, most(screenPres), touched,
+                    verdict(screenPres.isEmpty()));
+    std::printf("  shortened gaps on screen: %d of %d, most %.3f ms short: %s\n",
+                int(screenGap.size()), screenGapCount, most(screenGap),
+                verdict(screenGap.isEmpty()));
+    if (!plan->keys)
+        std::printf("  shortened presentations on the GUI side: %d of %d, most %.3f ms short: %s\n",
+                    int(guiPres.size()), guiPresCount, most(guiPres), verdict(guiPres.isEmpty()));
+    std::printf("  shortened gaps on the GUI side: %d of %d, most %.3f ms short: %s\n",
+                int(guiGap.size()), guiGapCount, most(guiGap), verdict(guiGap.isEmpty()));
+    if (!plan->keys)
+        std::printf("  shortened onset-to-onset intervals in the data file: %d of %d, most %.0f ms "
+                    "short\n",
+                    loggedShort, n - 1, loggedMost);
+    outcome.shortenedOnScreen = screenPres.size() + screenGap.size();
+    outcome.shortenedGui = guiPres.size() + guiGap.size();
+
+    // Drift of the onset swaps against the first one's grid.
+    if (!plan->keys) {
+        const double period = plan->pres + plan->gap;
+        QVector<QPointF> offGrid;
+        for (int k = 0; k < n; ++k) {
+            if (p[k].shownSwap >= 0)
+                offGrid << QPointF(k, p[k].shownSwap - k * period);
+        }
+        const double first = offGrid.isEmpty() ? 0 : offGrid.first().y();
+        for (QPointF &point : offGrid)
+            point.ry() -= first;
+        outcome.drifts = true;
+        outcome.driftPer100 = slope(offGrid) * 100;
+        std::printf("Drift (least-squares trend of the onset swaps against first onset swap + k x "
+                    "%.0f ms):\n",
+                    period);
+        std::printf("  drift per 100 stimuli: %.3f ms (%.3f ms without the first stimulus); last "
+                    "onset swap off the grid by %.3f ms",
+                    outcome.driftPer100, slope(offGrid.mid(1)) * 100,
+                    offGrid.isEmpty() ? 0.0 : offGrid.last().y());
+        if (condition == Condition::Quiet)
+            std::printf("; goal (quiet) <= 1 ms per 100: %s\n",
+                        verdict(std::fabs(outcome.driftPer100) <= 1.0));
+        else
+            std::printf(" (the goal is for quiet runs)\n");
+    }
+
+    // Inputs sent before their picture reached the screen.
+    int injected = 0, before = 0, earlyPlanned = 0;
+    for (int k = 0; k < n; ++k) {
+        for (int job : {p[k].responseJob, p[k].earlyJob}) {
+            if (job < 0)
+                continue;
+            ++injected;
+            before += p[k].shownSwap >= 0 && sentAt(job) < p[k].shownSwap;
+        }
+        earlyPlanned += p[k].earlyJob >= 0;
+    }
+    outcome.inputsBefore = before;
+    std::printf("Inputs before the picture (sent before their onset swap): %d of %d injected "
+                "(%d planned %.0f ms early)\n",
+                before, injected, earlyPlanned, earlyLeadMs);
+    const auto describe = [&records](int k) {
+        if (k < 0)
+            return QStringLiteral("-");
+        const Record &r = records[k];
+        return r.response.isEmpty()
+                   ? QStringLiteral("stimulus %1 no response").arg(k)
+                   : QStringLiteral("stimulus %1 response \"%2\" ResponseTime %3 ms")
+                         .arg(k)
+                         .arg(r.response)
+                         .arg(r.responseTime);
+    };
+    for (int k = 0; k < n; ++k) {
+        if (p[k].earlyJob < 0)
+            continue;
+        const QString lead = p[k].shownSwap >= 0
+                                 ? QStringLiteral("%1 ms before its onset swap")
+                                       .arg(p[k].shownSwap - sentAt(p[k].earlyJob), 0, 'f', 3)
+                                 : QStringLiteral("(its picture never reached the screen)");
+        std::printf("  early %s for stimulus %d: sent %s, %.3f ms after the picture was made "
+                    "visible; data file: %s; %s\n",
+                    input, k, qPrintable(lead), sentAt(p[k].earlyJob) - p[k].reached,
+                    qPrintable(describe(k - 1)), qPrintable(describe(k)));
+    }
+    return outcome;
+}
+
+// Whether $DISPLAY names an X server with XTest; says why not.
+bool checkDisplay()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        std::fprintf(stderr, "stimulus-timing: needs an X server with XTest (e.g. Xvfb), and "
+                             "DISPLAY is not set\n");
+        return false;
+    }
+    Display *connection = XOpenDisplay(display.constData());
+    if (!connection) {
+        std::fprintf(stderr, "stimulus-timing: DISPLAY=%s is not an X server that answers\n",
+                     display.constData());
+        return false;
+    }
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    const bool xtest = XTestQueryExtension(connection, &eventBase, &errorBase, &major, &minor);
+    XCloseDisplay(connection);
+    if (!xtest)
+        std::fprintf(stderr, "stimulus-timing: the X server on %s has no XTest extension\n",
+                     display.constData());
+    return xtest;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Xlib is used from more than one thread (Qt's and the injector's connections).
+    XInitThreads();
+    // Real X input needs a real X window: the xcb platform, whatever the environment says.
+    const QByteArray requestedPlatform = qgetenv("QT_QPA_PLATFORM");
+    if (!requestedPlatform.isEmpty() && requestedPlatform != "xcb")
+        std::fprintf(stderr,
+                     "stimulus-timing: QT_QPA_PLATFORM=%s ignored: the benchmark needs "
+                     "xcb\n",
+                     requestedPlatform.constData());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!checkDisplay())
+        return 2;
+
     // Settings, database and the data file go to a throw-away home.
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
@@ -514,6 +805,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption gameOption(QStringLiteral("game"),
                                         QStringLiteral("cpt, gonogo, stroop or all (the default)."),
                                         QStringLiteral("game"), QStringLiteral("all"));
+    const QCommandLineOption conditionOption(
+        QStringLiteral("condition"),
+        QStringLiteral("quiet, burners, stall, a comma-separated list of them, or all (the "
+                       "default)."),
+        QStringLiteral("condition"), QStringLiteral("all"));
     const QCommandLineOption presOption(
         QStringLiteral("pres"),
         QStringLiteral("Presentation, ms (default 1400; Boys and Girls: until the key)."),
@@ -530,14 +826,23 @@ int main(int argc, char *argv[])
                                          QStringLiteral("1000"));
     const QCommandLineOption stallOption(
         QStringLiteral("stall"),
-        QStringLiteral("Block the GUI thread this long (ms) now and then (see --stall-every)."),
-        QStringLiteral("ms"), QStringLiteral("0"));
+        QStringLiteral("In the stall condition, block the GUI thread this long (ms)."),
+        QStringLiteral("ms"), QStringLiteral("150"));
     const QCommandLineOption stallEveryOption(
         QStringLiteral("stall-every"),
-        QStringLiteral("Stall at every n-th presentation's end or the gap after it (default 20)."),
-        QStringLiteral("n"), QStringLiteral("20"));
-    parser.addOptions({gameOption, presOption, gapOption, countOption, delayOption, stallOption,
-                       stallEveryOption});
+        QStringLiteral("In the stall condition, stall at every n-th presentation's end or the "
+                       "gap after it, in turn."),
+        QStringLiteral("n"), QStringLiteral("10"));
+    const QCommandLineOption burnersOption(
+        QStringLiteral("burners"),
+        QStringLiteral("In the burners condition, this many spinning processes."),
+        QStringLiteral("n"), QStringLiteral("2"));
+    const QCommandLineOption earlyOption(
+        QStringLiteral("early"),
+        QStringLiteral("Inputs planned 5 ms before their picture's onset swap, per run."),
+        QStringLiteral("n"), QStringLiteral("2"));
+    parser.addOptions({gameOption, conditionOption, presOption, gapOption, countOption, delayOption,
+                       stallOption, stallEveryOption, burnersOption, earlyOption});
     parser.process(app);
     Options options;
     if (parser.isSet(presOption))
@@ -548,6 +853,8 @@ int main(int argc, char *argv[])
     options.startDelay = parser.value(delayOption).toInt();
     options.stall = parser.value(stallOption).toInt();
     options.stallEvery = parser.value(stallEveryOption).toInt();
+    options.burners = parser.value(burnersOption).toInt();
+    options.early = std::max(0, parser.value(earlyOption).toInt());
     QStringList games{QStringLiteral("cpt"), QStringLiteral("gonogo"), QStringLiteral("stroop")};
     const QString game = parser.value(gameOption);
     if (game != QLatin1String("all")) {
@@ -556,6 +863,30 @@ int main(int argc, char *argv[])
             return 2;
         }
         games = QStringList{game};
+    }
+    QVector<Condition> conditions{Condition::Quiet, Condition::Burners, Condition::Stall};
+    const QString conditionValue = parser.value(conditionOption);
+    if (conditionValue != QLatin1String("all")) {
+        conditions.clear();
+        for (const QString &name : conditionValue.split(QLatin1Char(','))) {
+            if (name == QLatin1String("quiet"))
+                conditions << Condition::Quiet;
+            else if (name == QLatin1String("burners"))
+                conditions << Condition::Burners;
+            else if (name == QLatin1String("stall"))
+                conditions << Condition::Stall;
+            else {
+                std::fprintf(stderr, "unknown condition %s\n", qPrintable(name));
+                return 2;
+            }
+        }
+    }
+
+    XInjector injector;
+    QString injectorError;
+    if (!injector.start(&injectorError)) {
+        std::fprintf(stderr, "stimulus-timing: %s\n", qPrintable(injectorError));
+        return 2;
     }
 
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
@@ -576,9 +907,53 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    std::printf("stimulus-timing\n");
+    // How to run it again, with every setting spelt out.
+    QStringList conditionNames;
+    for (Condition condition : conditions)
+        conditionNames << conditionName(condition);
+    std::printf("stimulus-timing: %s\n", qPrintable(QCoreApplication::arguments().join(' ')));
+    std::printf("  reproduce: DISPLAY=%s %s --game %s --condition %s --count %d%s%s "
+                "--start-delay %d --stall %d --stall-every %d --burners %d --early %d\n",
+                qgetenv("DISPLAY").constData(), qPrintable(QCoreApplication::arguments().first()),
+                qPrintable(game), qPrintable(conditionNames.join(',')), options.count,
+                options.pres >= 0 ? qPrintable(QStringLiteral(" --pres %1").arg(options.pres)) : "",
+                options.gap >= 0 ? qPrintable(QStringLiteral(" --gap %1").arg(options.gap)) : "",
+                options.startDelay, options.stall, options.stallEvery, options.burners,
+                options.early);
+    std::printf("  Qt %s, platform %s; inputs through XTest on the injector thread's own X "
+                "connection (%s); times on one monotonic clock\n",
+                qVersion(), qPrintable(QGuiApplication::platformName()),
+                injector.realTime() ? "real-time priority" : "normal priority");
+    std::fflush(stdout);
+
+    QVector<Outcome> outcomes;
+    for (const QString &name : games) {
+        for (Condition condition : conditions) {
+            outcomes << runGame(name, condition, view, shell, injector, options);
+            std::fflush(stdout);
+        }
+    }
+    injector.stop();
+
+    std::printf("\nSummary (goals: |logged onset - swap| p99 <= 1 ms; |response error| p99 <= "
+                "1.5 ms; 0 shortened; quiet drift <= 1 ms per 100 stimuli):\n");
+    std::printf("  %-15s %-8s %12s %12s %10s %10s %12s %8s %8s\n", "game", "condition",
+                "onset p99|.|", "resp p99|.|", "short scr", "short GUI", "drift/100", "early",
+                "unseen");
     bool complete = true;
-    for (const QString &name : games)
-        complete = runGame(name, view, shell, options) && complete;
+    for (const Outcome &o : outcomes) {
+        if (!o.complete) {
+            complete = false;
+            std::printf("  %-15s %-8s incomplete run\n", qPrintable(o.title),
+                        qPrintable(o.condition));
+            continue;
+        }
+        std::printf("  %-15s %-8s %9.3f ms %9.3f ms %10d %10d %s %8d %8d\n", qPrintable(o.title),
+                    qPrintable(o.condition), o.onsetP99Abs, o.responseP99Abs, o.shortenedOnScreen,
+                    o.shortenedGui,
+                    o.drifts ? qPrintable(QStringLiteral("%1 ms").arg(o.driftPer100, 9, 'f', 3))
+                             : "           -",
+                    o.inputsBefore, o.flashed);
+    }
     return complete ? 0 : 1;
 }

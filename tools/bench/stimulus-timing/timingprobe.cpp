@@ -2,71 +2,165 @@
 
 #include <QMutexLocker>
 #include <QQuickWindow>
-#include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
 
-TimingProbe::TimingProbe(QObject *parent) : QObject(parent)
+TimingProbe::TimingProbe(QQuickWindow *window, XInjector *injector, QObject *parent)
+    : QObject(parent), m_window(window), m_injector(injector)
 {
-    connect(&m_touchTimer, &PreciseTimer::triggered, this, &TimingProbe::injectResponse);
     connect(&m_stallTimer, &PreciseTimer::triggered, this, &TimingProbe::stall);
+    // Whichever thread renders emits these; the handlers run there, at once.
+    connect(window, &QQuickWindow::beforeSynchronizing, this, &TimingProbe::onSynchronizing,
+            Qt::DirectConnection);
+    connect(window, &QQuickWindow::frameSwapped, this, &TimingProbe::onSwapped,
+            Qt::DirectConnection);
 }
 
-void TimingProbe::watch(QQuickWindow *window, QObject *stimulusTimer, const QPointF &touchPoint)
+void TimingProbe::prepare(int count, int gap, bool keys)
 {
-    m_window = window;
+    QMutexLocker lock(&m_mutex);
+    m_presentations = QVector<Presentation>(count);
+    m_gap = gap;
+    m_keys = keys;
+}
+
+void TimingProbe::watch(QObject *stimulusTimer)
+{
     m_stimulusTimer = stimulusTimer;
-    m_touchPoint = touchPoint;
-    connect(
-        window, &QQuickWindow::beforeSynchronizing, this,
-        [this] {
-            const double now = PreciseTimer::clock();
-            QMutexLocker lock(&m_frameMutex);
-            m_syncs << now;
-        },
-        Qt::DirectConnection);
-    connect(
-        window, &QQuickWindow::frameSwapped, this,
-        [this] {
-            const double now = PreciseTimer::clock();
-            QMutexLocker lock(&m_frameMutex);
-            m_swaps << now;
-        },
-        Qt::DirectConnection);
 }
 
-TimingProbe::Presentation &TimingProbe::at(int item)
+QPoint TimingProbe::toRoot(const QPointF &windowPoint) const
 {
-    if (item >= m_presentations.size())
-        m_presentations.resize(item + 1);
-    return m_presentations[item];
+    // QWindow::mapToGlobal works in device-independent pixels; X in device pixels.
+    const double ratio = m_window->devicePixelRatio();
+    const QPoint global = m_window->mapToGlobal(windowPoint.toPoint());
+    return QPoint(qRound(global.x() * ratio), qRound(global.y() * ratio));
 }
 
-void TimingProbe::onsetReached(int item)
+void TimingProbe::mark(int item, bool shown)
+{
+    // Called with m_mutex held.
+    m_pending.push_back({item, shown});
+}
+
+void TimingProbe::onSynchronizing()
+{
+    QMutexLocker lock(&m_mutex);
+    // A picture shown and taken away again since the last frame never reaches the
+    // screen: the two changes cancel out (and may leave nothing to render at all).
+    for (const Mark &change : m_pending) {
+        if (change.item < 0 || change.item >= m_presentations.size())
+            continue;
+        const auto takenAway =
+            std::find_if(m_pending.cbegin(), m_pending.cend(),
+                         [&](const Mark &m) { return m.item == change.item && !m.shown; });
+        if (change.shown && takenAway != m_pending.cend() &&
+            m_presentations[change.item].shownSwap < 0)
+            m_presentations[change.item].flashed = true;
+    }
+    for (const Mark &change : m_pending) {
+        if (change.item >= 0 && change.item < m_presentations.size() &&
+            m_presentations[change.item].flashed)
+            continue;
+        m_synced.push_back(change);
+    }
+    m_pending.clear();
+}
+
+void TimingProbe::onSwapped()
 {
     const double now = PreciseTimer::clock();
-    Presentation &p = at(item);
-    p.reached = now;
-    p.scheduled = m_stimulusTimer->property("phaseStart").toDouble();
-    m_current = item;
-    const auto planned = m_touchPlan.constFind(item);
-    if (planned != m_touchPlan.cend()) {
-        p.touchDelay = planned->delay;
-        m_touchItem = item;
-        m_touchKey = planned->key;
-        // The timer counts whole milliseconds; the fraction goes into its base.
-        const double whole = std::floor(planned->delay);
-        m_touchTimer.setInterval(static_cast<int>(whole));
-        m_touchTimer.startAt(now + (planned->delay - whole));
+    ++m_frames;
+    if (QThread::currentThread() != thread())
+        m_renderThread = true;
+    QMutexLocker lock(&m_mutex);
+    for (const Mark &change : m_synced) {
+        if (change.item < 0 || change.item >= m_presentations.size())
+            continue;
+        Presentation &p = m_presentations[change.item];
+        if (!change.shown) {
+            if (p.hiddenSwap < 0)
+                p.hiddenSwap = now;
+            continue;
+        }
+        if (p.shownSwap >= 0)
+            continue;
+        p.shownSwap = now;
+        const auto planned = m_responses.constFind(change.item);
+        if (planned == m_responses.cend())
+            continue;
+        XInjector::Job job;
+        job.at = now + planned->delay;
+        job.key = planned->keysym != 0;
+        job.keysym = planned->keysym;
+        job.root = p.root.toPoint();
+        p.responseDelay = planned->delay;
+        p.responseJob = m_injector->schedule(job);
     }
+    m_synced.clear();
+}
+
+// How long after its phase start an onset has been reaching the screen in this run at
+// least (the first picture, whose frame also loads it, left out), so an input planned
+// that much after the phase start less its lead comes before the onset swap.
+double TimingProbe::expectedSwapLag() const
+{
+    double least = -1;
+    for (int k = m_current; k >= 1 && k > m_current - 20; --k) {
+        const Presentation &p = m_presentations.at(k);
+        if (p.shownSwap >= 0 && p.scheduled >= 0 &&
+            (least < 0 || p.shownSwap - p.scheduled < least))
+            least = p.shownSwap - p.scheduled;
+    }
+    return std::max(0.0, least);
+}
+
+// Plans the early input of `item`, whose phase is due to start at `onset`.
+void TimingProbe::scheduleEarly(int item, double onset)
+{
+    const auto planned = m_early.constFind(item);
+    if (planned == m_early.cend() || item >= m_presentations.size())
+        return;
+    Presentation &p = m_presentations[item];
+    if (p.earlyJob >= 0)
+        return;
+    XInjector::Job job;
+    job.at = onset + expectedSwapLag() - planned->delay;
+    job.key = planned->keysym != 0;
+    job.keysym = planned->keysym;
+    job.root = m_nextRoot.toPoint();
+    p.earlyLead = planned->delay;
+    p.earlyJob = m_injector->schedule(job);
+}
+
+void TimingProbe::onsetReached(int item, const QPointF &here, const QPointF &next)
+{
+    const double now = PreciseTimer::clock();
+    const double scheduled = m_stimulusTimer->property("phaseStart").toDouble();
+    const double presentationEnd =
+        m_stimulusTimer->property("presTimer").value<QObject *>()->property("dueTime").toDouble();
+    const bool timed = presentationEnd - now < 1e6;
+    QMutexLocker lock(&m_mutex);
+    if (item < 0 || item >= m_presentations.size())
+        return;
+    Presentation &p = m_presentations[item];
+    p.reached = now;
+    p.scheduled = scheduled;
+    p.root = toRoot(here);
+    m_nextRoot = toRoot(next);
+    m_current = item;
+    mark(item, true);
+    // A timed presentation tells when the next picture is due; one that lasts until a
+    // key does so only when it ends.
+    if (timed)
+        scheduleEarly(item + 1, presentationEnd + m_gap);
+    lock.unlock();
+
     if (m_stallEvery > 0 && (item + 1) % m_stallEvery == 0) {
         // A presentation without a due time of its own (ended by a key) stalls its gap.
-        const double presentationEnd = m_stimulusTimer->property("presTimer")
-                                           .value<QObject *>()
-                                           ->property("dueTime")
-                                           .toDouble();
-        m_stallInGap = m_stalls.size() % 2 == 1 || presentationEnd - now > 1e6;
+        m_stallInGap = m_stalls.size() % 2 == 1 || !timed;
         if (!m_stallInGap)
             stallAround("presTimer");
     }
@@ -74,18 +168,47 @@ void TimingProbe::onsetReached(int item)
 
 void TimingProbe::onsetLogged(int item)
 {
-    at(item).logged = PreciseTimer::clock();
+    const double now = PreciseTimer::clock();
+    QMutexLocker lock(&m_mutex);
+    if (item >= 0 && item < m_presentations.size())
+        m_presentations[item].logged = now;
 }
 
 void TimingProbe::presentationEnded(int currIndex)
 {
     Q_UNUSED(currIndex)
     const double now = PreciseTimer::clock();
-    if (m_current >= 0 && at(m_current).ended < 0)
-        at(m_current).ended = now;
+    QMutexLocker lock(&m_mutex);
+    if (m_current >= 0 && m_presentations[m_current].ended < 0) {
+        Presentation &p = m_presentations[m_current];
+        p.ended = now;
+        mark(m_current, false);
+        if (m_keys) {
+            const double nextOnset = m_stimulusTimer->property("isTimer")
+                                         .value<QObject *>()
+                                         ->property("dueTime")
+                                         .toDouble();
+            scheduleEarly(m_current + 1, nextOnset);
+        }
+    }
+    lock.unlock();
     if (m_stallInGap) {
         m_stallInGap = false;
         stallAround("isTimer");
+    }
+}
+
+void TimingProbe::inputReached(int item, bool hides)
+{
+    const double now = PreciseTimer::clock();
+    QMutexLocker lock(&m_mutex);
+    m_inputsReached << now;
+    if (item < 0 || item >= m_presentations.size())
+        return;
+    Presentation &p = m_presentations[item];
+    if (hides && p.ended < 0 && !p.hiddenByInput) {
+        p.hiddenByInput = true;
+        mark(item, false);
     }
 }
 
@@ -107,39 +230,13 @@ void TimingProbe::stall()
     m_stalls.append({start, now});
 }
 
-void TimingProbe::touchReached(int item)
-{
-    const double now = PreciseTimer::clock();
-    if (item >= 0 && item < m_presentations.size() && m_presentations[item].touchReached < 0)
-        m_presentations[item].touchReached = now;
-}
-
 void TimingProbe::finish()
 {
     emit finished();
 }
 
-QVector<double> TimingProbe::syncs() const
+QVector<TimingProbe::Presentation> TimingProbe::presentations() const
 {
-    QMutexLocker lock(&m_frameMutex);
-    return m_syncs;
-}
-
-QVector<double> TimingProbe::swaps() const
-{
-    QMutexLocker lock(&m_frameMutex);
-    return m_swaps;
-}
-
-void TimingProbe::injectResponse()
-{
-    at(m_touchItem).touchSent = PreciseTimer::clock();
-    if (m_touchKey != 0) {
-        QTest::keyPress(m_window, Qt::Key(m_touchKey));
-        QTest::keyRelease(m_window, Qt::Key(m_touchKey));
-        return;
-    }
-    const QPoint point = m_touchPoint.toPoint();
-    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
-    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
+    QMutexLocker lock(&m_mutex);
+    return m_presentations;
 }

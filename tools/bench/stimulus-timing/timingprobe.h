@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/stimulus/precisetimer.h"
+#include "xinjector.h"
 
 #include <QHash>
 #include <QMutex>
@@ -9,12 +10,18 @@
 #include <QPointF>
 #include <QVector>
 
+#include <atomic>
+#include <vector>
+
 class QQuickWindow;
 
-// Time stamps (on the precise timers' clock, ms) of what the harness reports: each
-// onset before and after the shell read the game time, each end of a presentation,
-// each frame synchronised and swapped, and the responses it injects itself: touches
-// at the point the harness aims at, or the researcher's keys.
+// Time stamps (on the precise timers' clock, ms) of one run: what the harness reports
+// on the GUI thread (each onset before and after the shell read the game time, each end
+// of a presentation, each response handled) and what the benchmark's own frame watcher
+// sees (the swap of the frame that first showed each picture and of the one that first
+// no longer showed it). The watcher hands the planned responses straight to the
+// injector: each is sent its planned delay after the onset swap, whatever the GUI
+// thread is doing.
 class TimingProbe : public QObject
 {
     Q_OBJECT
@@ -22,21 +29,35 @@ class TimingProbe : public QObject
 public:
     struct Presentation
     {
-        double scheduled = -1;  // phase start the clock computed for this onset
-        double reached = -1;    // stimulusPresented handler entered
-        double logged = -1;     // shell call (and its game-time reading) done
-        double ended = -1;      // hideStim seen
-        double touchDelay = -1; // ms after `reached` at which a response is injected
-        double touchSent = -1;
-        double touchReached = -1; // the screen's response handler entered
+        double scheduled = -1;      // phase start the clock computed for this onset
+        double reached = -1;        // stimulusPresented handler entered (the picture is up)
+        double logged = -1;         // shell call (and its game-time reading) done
+        double ended = -1;          // hideStim seen (the presentation's phase is over)
+        double shownSwap = -1;      // swap of the first frame synchronised after `reached`
+        double hiddenSwap = -1;     // swap of the first frame synchronised after the picture went
+        bool hiddenByInput = false; // a touch took the picture away before its phase ended
+        QPointF root;               // where the picture stands, root window pixels
+        double responseDelay = -1;  // planned response, ms after shownSwap
+        int responseJob = -1;       // the injector's job for it
+        double earlyLead = -1;      // planned input this long before the onset swap
+        int earlyJob = -1;
+        bool flashed = false; // shown and taken away again before any frame showed it
     };
 
-    explicit TimingProbe(QObject *parent = nullptr);
+    TimingProbe(QQuickWindow *window, XInjector *injector, QObject *parent = nullptr);
 
-    void watch(QQuickWindow *window, QObject *stimulusTimer, const QPointF &touchPoint);
-    void planTouch(int item, double delay) { m_touchPlan.insert(item, {delay, 0}); }
-    // A key press and release instead of a touch.
-    void planKey(int item, double delay, int key) { m_touchPlan.insert(item, {delay, key}); }
+    // Before the run: how many stimuli, the gap (to foresee the next onset) and the
+    // inputs to send.
+    void prepare(int count, int gap, bool keys);
+    void planResponse(int item, double delay, unsigned long keysym = 0)
+    {
+        m_responses.insert(item, {delay, keysym});
+    }
+    // An input `lead` ms before the expected onset swap of `item` (not item 0).
+    void planEarly(int item, double lead, unsigned long keysym = 0)
+    {
+        m_early.insert(item, {lead, keysym});
+    }
     // Blocks the GUI thread for `ms` around the end of every `every`-th presentation
     // (when the presentation is timed) or of the gap after it, in turn, as a busy
     // machine or a slow frame would.
@@ -45,52 +66,73 @@ public:
         m_stallMs = ms;
         m_stallEvery = every;
     }
+    void watch(QObject *stimulusTimer);
+
     // Start and end of each stall injected, in order.
     const QVector<QPair<double, double>> &stalls() const { return m_stalls; }
 
-    // Where the next touches land, in window coordinates (a stimulus off the centre).
-    Q_INVOKABLE void aimAt(double x, double y) { m_touchPoint = QPointF(x, y); }
-    Q_INVOKABLE void onsetReached(int item);
+    // `here`: where the picture just shown stands; `next`: where the next one will
+    // (window coordinates).
+    Q_INVOKABLE void onsetReached(int item, const QPointF &here, const QPointF &next);
     Q_INVOKABLE void onsetLogged(int item);
     Q_INVOKABLE void presentationEnded(int currIndex);
-    Q_INVOKABLE void touchReached(int item);
+    // A response reached the screen's handler; `hides`: it took the picture away.
+    Q_INVOKABLE void inputReached(int item, bool hides);
     Q_INVOKABLE void finish();
 
-    const QVector<Presentation> &presentations() const { return m_presentations; }
-    // Frame time stamps, in order; read only after the run.
-    QVector<double> syncs() const;
-    QVector<double> swaps() const;
+    // Read after the run only.
+    QVector<Presentation> presentations() const;
+    // Each time a response handler was entered, in order.
+    QVector<double> inputsReached() const { return m_inputsReached; }
+    // Whether the frames were swapped on a thread other than the GUI thread.
+    bool renderThread() const { return m_renderThread; }
+    int frames() const { return m_frames; }
 
 signals:
     void finished();
 
 private:
-    Presentation &at(int item);
-    void injectResponse();
-    void stallAround(const char *phaseTimer);
-    void stall();
-
-    QQuickWindow *m_window = nullptr;
-    QObject *m_stimulusTimer = nullptr;
-    QPointF m_touchPoint;
     struct Response
     {
         double delay = 0;
-        int key = 0; // 0: a touch
+        unsigned long keysym = 0; // 0: a touch
     };
-    QHash<int, Response> m_touchPlan;
-    QVector<Presentation> m_presentations;
+    struct Mark
+    {
+        int item;
+        bool shown;
+    };
+
+    QPoint toRoot(const QPointF &windowPoint) const;
+    void mark(int item, bool shown);
+    void scheduleEarly(int item, double onset);
+    double expectedSwapLag() const;
+    void stallAround(const char *phaseTimer);
+    void stall();
+    void onSynchronizing();
+    void onSwapped();
+
+    QQuickWindow *m_window = nullptr;
+    XInjector *m_injector = nullptr;
+    QObject *m_stimulusTimer = nullptr;
+    int m_gap = 0;
+    bool m_keys = false;
+    QHash<int, Response> m_responses; // read-only during the run
+    QHash<int, Response> m_early;
     int m_current = -1;
-    int m_touchItem = -1;
-    int m_touchKey = 0;
-    PreciseTimer m_touchTimer;
+    QPointF m_nextRoot;
     int m_stallMs = 0;
     int m_stallEvery = 0;
     bool m_stallInGap = false;
     PreciseTimer m_stallTimer;
     QVector<QPair<double, double>> m_stalls;
-    // Frames may be rendered on a thread of their own.
-    mutable QMutex m_frameMutex;
-    QVector<double> m_syncs;
-    QVector<double> m_swaps;
+    QVector<double> m_inputsReached;
+
+    // Shared with the thread that renders (the GUI thread or a render thread).
+    mutable QMutex m_mutex;
+    QVector<Presentation> m_presentations;
+    std::vector<Mark> m_pending; // changes made since the last synchronisation
+    std::vector<Mark> m_synced;  // changes in the frame being rendered
+    std::atomic<bool> m_renderThread{false};
+    std::atomic<int> m_frames{0};
 };
