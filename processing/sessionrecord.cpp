@@ -48,3 +48,17 @@ std::optional<SessionSettings> SessionRecord::settingsFor(const GameRun &run) co
 {
     return settingsAt(run.header.user.userId, run.nameTime());
 }
+
+std::optional<RunTiming> SessionRecord::timingFor(const GameRun &run) const
+{
+    if (!m_recorded)
+        return std::nullopt;
+    // A file recorded twice by hand: the later entry, as the program itself would have
+    // replaced the earlier.
+    const QList<SessionSettingsFile::Run> &runs = m_contents.runs;
+    for (auto it = runs.crbegin(); it != runs.crend(); ++it) {
+        if (it->file == run.fileName)
+            return it->timing;
+    }
+    return std::nullopt;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/session/runtiming.h"
 #include "shell/session/sessionsettings.h"
 
 #include <QDateTime>
@@ -9,10 +10,10 @@
 
 struct GameRun;
 
-// The settings recorded in a session folder ("session settings.json", written by the
-// application beside the data files), as processing reads them back. Folders of older
-// versions, and folders into which data files were copied without it, have none: their
-// settings are "not recorded".
+// The settings and run timings recorded in a session folder ("session settings.json",
+// written by the application beside the data files), as processing reads them back.
+// Folders of older versions, and folders into which data files were copied without it,
+// have none: their settings and timings are "not recorded".
 class SessionRecord
 {
 public:
@@ -34,6 +35,9 @@ public:
     // The same for a data file read by GameRun, from its participant and the start in its
     // name.
     std::optional<SessionSettings> settingsFor(const GameRun &run) const;
+    // How the run was shown, recorded under its data file's name; none ("not recorded")
+    // for a run of an older version, a renamed file, or an entry that did not read.
+    std::optional<RunTiming> timingFor(const GameRun &run) const;
 
 private:
     bool m_recorded = false;

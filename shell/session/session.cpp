@@ -39,6 +39,11 @@ bool Session::recordSettings(const SessionSettings &settings, const QDateTime &t
     return m_settingsFile.record(settings, time);
 }
 
+bool Session::recordRunTiming(const QString &dataFileName, const RunTiming &timing)
+{
+    return m_settingsFile.recordRun(dataFileName, timing);
+}
+
 QString Session::folderPathFor(const QString &dataFolder, const UserInfo &user,
                                const QDateTime &startTime)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/session/runtiming.h"
 #include "shell/session/sessionsettings.h"
 #include "shell/session/userinfo.h"
 
@@ -29,6 +30,9 @@ public:
     // Records the settings in force from `time` on in the session folder, when they
     // differ from the last ones recorded. False when the file could not be written.
     bool recordSettings(const SessionSettings &settings, const QDateTime &time);
+    // Records how the run that wrote `dataFileName` was shown, beside its settings, by
+    // the file's name. False when the file could not be written.
+    bool recordRunTiming(const QString &dataFileName, const RunTiming &timing);
     const SessionSettingsFile &settingsFile() const { return m_settingsFile; }
 
     static QString folderPathFor(const QString &dataFolder, const UserInfo &user,

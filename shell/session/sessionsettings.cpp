@@ -1,11 +1,13 @@
 #include "shell/session/sessionsettings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -116,11 +118,20 @@ QByteArray SessionSettingsFile::serialize(const Contents &contents)
         entry.insert(QStringLiteral("time"), formatTime(change.time, timeFormat));
         changes.append(entry);
     }
-    const QJsonObject root{
+    QJsonObject root{
         {QStringLiteral("format"), formatVersion},
         {QStringLiteral("participant"), contents.participant},
         {QStringLiteral("sessionStart"), formatTime(contents.sessionStart, timeFormat)},
         {QStringLiteral("changes"), changes}};
+    // Optional, so that the format stays 1: a reader from before runs were recorded
+    // still reads the settings.
+    if (!contents.runs.isEmpty()) {
+        QJsonArray runs;
+        for (const Run &run : contents.runs)
+            runs.append(QJsonObject{{QStringLiteral("file"), run.file},
+                                    {QStringLiteral("timing"), run.timing.toJson()}});
+        root.insert(QStringLiteral("runs"), runs);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -131,7 +142,29 @@ bool SessionSettingsFile::record(const SessionSettings &settings, const QDateTim
         return true;
     if (m_contents.changes.isEmpty() || m_contents.changes.last().settings != settings)
         m_contents.changes.append({time, settings});
-    // A failed write is tried again at the next record(), with everything so far.
+    return write();
+}
+
+bool SessionSettingsFile::recordRun(const QString &dataFileName, const RunTiming &timing)
+{
+    const QString name = QFileInfo(dataFileName).fileName();
+    auto it = std::find_if(m_contents.runs.begin(), m_contents.runs.end(),
+                           [&](const Run &run) { return run.file == name; });
+    if (it != m_contents.runs.end())
+        it->timing = timing;
+    else
+        m_contents.runs.append({name, timing});
+    if (m_contents.changes.isEmpty()) {
+        m_error = QStringLiteral("No settings are recorded yet.");
+        return false;
+    }
+    return write();
+}
+
+bool SessionSettingsFile::write()
+{
+    // A failed write is tried again at the next record() or recordRun(), with everything
+    // so far.
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
         m_error = file.errorString();
@@ -194,6 +227,16 @@ bool SessionSettingsFile::read(const QString &path, Contents *contents, QString 
     }
     if (read.changes.isEmpty())
         return invalid();
+    // The timing says how a run was shown, not what was played: an entry that does not
+    // read costs that run its timing, never the session its settings.
+    const QJsonArray runs = root.value(QStringLiteral("runs")).toArray();
+    for (const QJsonValue &value : runs) {
+        const QJsonValue file = value.toObject().value(QStringLiteral("file"));
+        const std::optional<RunTiming> timing =
+            RunTiming::fromJson(value.toObject().value(QStringLiteral("timing")).toObject());
+        if (file.isString() && !file.toString().isEmpty() && timing)
+            read.runs.append({file.toString(), *timing});
+    }
     *contents = read;
     return true;
 }

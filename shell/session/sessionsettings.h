@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/session/runtiming.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -31,10 +33,11 @@ struct SessionSettings
     static std::optional<SessionSettings> fromJson(const QJsonObject &object);
 };
 
-// "session settings.json" in a session folder: the participant, the session's start and
-// every change of the settings, each with the local time from which it held. Written at
-// the session's start and again whenever a setting differs before a run, always whole
-// (through a temporary file), so a reader never sees half a file.
+// "session settings.json" in a session folder: the participant, the session's start,
+// every change of the settings, each with the local time from which it held, and the
+// timing of each run, by its data file's name. Written at the session's start, again
+// whenever a setting differs before a run and after each run, always whole (through a
+// temporary file), so a reader never sees half a file.
 class SessionSettingsFile
 {
 public:
@@ -44,11 +47,18 @@ public:
         SessionSettings settings;
     };
 
+    struct Run
+    {
+        QString file; // the data file's name, without its folder
+        RunTiming timing;
+    };
+
     struct Contents
     {
         int participant = 0;
         QDateTime sessionStart;
         QList<Change> changes; // in time order
+        QList<Run> runs;       // in the order recorded, one per data file
     };
 
     static QString fileName();
@@ -61,14 +71,22 @@ public:
     // Adds `settings` as of `time` when they differ from the last recorded ones and writes
     // the file. True when nothing needed writing or the file was written whole.
     bool record(const SessionSettings &settings, const QDateTime &time);
+    // Records the timing of the run that wrote `dataFileName` (a path or a bare name;
+    // the name is kept), replacing an earlier record of the same file, and writes the
+    // file. False when it could not be written; before the first settings are recorded
+    // the file cannot be whole, so the run waits for the next record().
+    bool recordRun(const QString &dataFileName, const RunTiming &timing);
     QString errorString() const { return m_error; }
 
     // Reads a file written by record(); false with `error` set when it cannot be read or
-    // does not hold what record() writes.
+    // its settings are not what record() writes. A run entry that does not read is left
+    // out: the settings still count, and a file from before runs were recorded has none.
     static bool read(const QString &path, Contents *contents, QString *error);
     static QByteArray serialize(const Contents &contents);
 
 private:
+    bool write();
+
     QString m_path;
     Contents m_contents;
     QString m_error;
