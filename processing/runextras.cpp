@@ -43,9 +43,11 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
         addFailed(path, QFileInfo(path).fileName(), failure->message);
         return false;
     }
-    const std::optional<SessionSettings> settings = sessionRecord(path).settingsFor(run);
+    const SessionRecord &record = sessionRecord(path);
+    const std::optional<SessionSettings> settings = record.settingsFor(run);
+    const std::optional<RunTiming> timing = record.timingFor(run);
     section.settings = ReportModel::sessionSettings(settings);
-    const bool tableWritten = !m_tables || m_tables->append(run, settings);
+    const bool tableWritten = !m_tables || m_tables->append(run, settings, timing);
     if (!tableWritten)
         failure->message =
             QCoreApplication::translate("RunExtras", "Error writing per-trial table: %1")

@@ -38,6 +38,26 @@ Value setting(std::function<QString(const SessionSettings &)> read)
     };
 }
 
+// A fact of the run's timing; missing when the session folder does not record it.
+Value timing(std::function<QString(const RunTiming &)> read)
+{
+    return [read](const TrialRow &row) {
+        return *row.timing ? read(**row.timing) : QString();
+    };
+}
+
+// Milliseconds to the microsecond, without an exponent or trailing zeros, so that R and
+// pandas read them as they are.
+QString millisecondsText(double value)
+{
+    QString text = QString::number(value, 'f', 3);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 // A count the session folder holds as 0 when the system did not know it.
 QString known(int value)
 {
@@ -178,6 +198,40 @@ QList<TrialColumn> sharedColumns()
                    return s.refreshRateHz > 0 ? QString::number(s.refreshRateHz, 'g', 6)
                                               : QString();
                })),
+        column(QStringLiteral("TimingRecorded"), boolean, {}, trueFalse, false,
+               QStringLiteral("true when the session folder records how the run was shown "
+                              "(session settings.json, by the data file's name); false for "
+                              "runs of older versions and renamed or copied files, whose "
+                              "timing columns are then NA."),
+               [](const TrialRow &row) { return boolToString(row.timing->has_value()); }),
+        column(QStringLiteral("TimedPictures"), integer, {}, QStringLiteral("0 and up"), true,
+               QStringLiteral("The pictures of the run whose onset was taken at the frame "
+                              "swap that showed them; NA when not recorded."),
+               timing([](const RunTiming &t) { return whole(t.pictures); })),
+        column(QStringLiteral("RefreshInterval"), number, ms, {}, true,
+               QStringLiteral("The screen's refresh interval measured during the run (median "
+                              "of back-to-back frames); NA when not recorded or not measured."),
+               timing([](const RunTiming &t) {
+                   return t.refreshIntervalMs > 0 ? millisecondsText(t.refreshIntervalMs)
+                                                  : QString();
+               })),
+        column(QStringLiteral("Vsync"), text, {}, QStringLiteral("yes; no; unknown"), true,
+               QStringLiteral("Whether the frames of the run waited for the screen's refresh: "
+                              "yes, no, or unknown when it could not be told; NA when not "
+                              "recorded."),
+               timing([](const RunTiming &t) { return RunTiming::vsyncText(t.vsync); })),
+        column(QStringLiteral("LateFrames"), integer, {}, QStringLiteral("0 and up"), true,
+               QStringLiteral("Frames of the run that reached the screen more than 1.5 refresh "
+                              "intervals late; NA when not recorded."),
+               timing([](const RunTiming &t) { return whole(t.lateFrames); })),
+        column(QStringLiteral("LargestOnsetDelay"), number, ms, QStringLiteral("0 and up"), true,
+               QStringLiteral("The largest delay of a picture's onset behind its scheduled "
+                              "time in the run; NA when not recorded."),
+               timing([](const RunTiming &t) { return millisecondsText(t.largestOnsetDelayMs); })),
+        column(QStringLiteral("InputsBeforePicture"), integer, {}, QStringLiteral("0 and up"), true,
+               QStringLiteral("Touches or keys of the run counted for a picture that had not "
+                              "yet reached the screen when they came; NA when not recorded."),
+               timing([](const RunTiming &t) { return whole(t.inputsBeforePicture); })),
         column(QStringLiteral("TrialIndex"), integer, {}, QStringLiteral("1 and up"), false,
                QStringLiteral("The row's place among the run's trials, from 1, in play order."),
                [](const TrialRow &row) { return whole(row.trialIndex); }),
@@ -382,8 +436,9 @@ QString TrialRow::field(const QString &column) const
     return index >= 0 ? fields.value(index) : QString();
 }
 
-TrialRun::TrialRun(const GameRun &gameRun, const std::optional<SessionSettings> &recorded)
-    : run(gameRun), settings(recorded)
+TrialRun::TrialRun(const GameRun &gameRun, const std::optional<SessionSettings> &recorded,
+                   const std::optional<RunTiming> &recordedTiming)
+    : run(gameRun), settings(recorded), timing(recordedTiming)
 {
     const GameDescriptor *game = GameRegistry::find(run.gameId);
     const QStringList columns = game ? game->recordColumns : QStringList();
@@ -401,6 +456,7 @@ TrialRun::TrialRun(const GameRun &gameRun, const std::optional<SessionSettings> 
         row.run = &run;
         row.record = &record;
         row.settings = &settings;
+        row.timing = &timing;
         row.fieldIndex = &fieldIndex;
         row.fields = record.line.split(QLatin1Char(','));
         row.puzzle = ++position;

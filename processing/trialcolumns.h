@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/session/runtiming.h"
 #include "shell/session/sessionsettings.h"
 
 #include <QHash>
@@ -20,6 +21,7 @@ struct TrialRow
     const GameRun *run = nullptr;
     const GameRunRecord *record = nullptr;
     const std::optional<SessionSettings> *settings = nullptr;
+    const std::optional<RunTiming> *timing = nullptr;
     const QHash<QString, int> *fieldIndex = nullptr;
     QStringList fields; // the record's own fields
 
@@ -35,12 +37,14 @@ struct TrialRow
 // A run's rows: every record line except a tower puzzle the game wrote without playing.
 struct TrialRun
 {
-    TrialRun(const GameRun &run, const std::optional<SessionSettings> &settings);
+    TrialRun(const GameRun &run, const std::optional<SessionSettings> &settings,
+             const std::optional<RunTiming> &timing = {});
     TrialRun(const TrialRun &) = delete;
     TrialRun &operator=(const TrialRun &) = delete;
 
     const GameRun &run;
     std::optional<SessionSettings> settings;
+    std::optional<RunTiming> timing;
     QHash<QString, int> fieldIndex;
     QList<TrialRow> rows;
 };

@@ -89,9 +89,9 @@ QString TrialTables::columnLine(const QString &table)
 }
 
 QString TrialTables::rows(const GameRun &run, const std::optional<SessionSettings> &settings,
-                          const QString &table)
+                          const std::optional<RunTiming> &timing, const QString &table)
 {
-    const TrialRun trials(run, settings);
+    const TrialRun trials(run, settings, timing);
     return formatRows(trials, TrialColumns::forTable(table.isEmpty() ? run.gameId : table));
 }
 
@@ -135,9 +135,10 @@ SummaryFile *TrialTables::appendTo(const QString &table, const QString &rows)
     return nullptr;
 }
 
-bool TrialTables::append(const GameRun &run, const std::optional<SessionSettings> &settings)
+bool TrialTables::append(const GameRun &run, const std::optional<SessionSettings> &settings,
+                         const std::optional<RunTiming> &timing)
 {
-    const TrialRun trials(run, settings);
+    const TrialRun trials(run, settings, timing);
     for (const QString &table : {run.gameId, TrialColumns::allTable()}) {
         if (!appendTo(table, formatRows(trials, TrialColumns::forTable(table))))
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "processing/summaryfiles.h"
+#include "shell/session/runtiming.h"
 #include "shell/session/sessionsettings.h"
 
 #include <QDateTime>
@@ -15,8 +16,8 @@ struct GameRun;
 // <yyyy-MM-dd hh-mm-ss>.csv", with one row per trial of every file processed, the
 // long table "trials all <stamp>.csv" with the columns every game shares and the game,
 // and "codebook <stamp>.csv", which describes every column of every table written.
-// Each row stands alone: the file, the participant, the run's version, ending and
-// recorded settings, the trial's place in the run, then the record's own columns. A
+// Each row stands alone: the file, the participant, the run's version, ending, recorded
+// settings and timing, the trial's place in the run, then the record's own columns. A
 // value that was not measured is an empty field. Fields that need it are quoted, so
 // that the tables read as they are into R or pandas. The columns are those of
 // TrialColumns, which the codebook describes.
@@ -28,8 +29,10 @@ public:
 
     // Appends the rows of one file to its game's table and to the long table, each in
     // one write; false when a table could not be opened or written (that table then
-    // holds what it held before). `settings`: those of the run's session, if recorded.
-    bool append(const GameRun &run, const std::optional<SessionSettings> &settings = {});
+    // holds what it held before). `settings` and `timing`: those the run's session
+    // folder records for it, if any.
+    bool append(const GameRun &run, const std::optional<SessionSettings> &settings = {},
+                const std::optional<RunTiming> &timing = {});
 
     // Why the last append failed: the folder and the system's reason.
     QString errorString() const { return m_error; }
@@ -46,6 +49,7 @@ public:
     static QString columnLine(const QString &table);
     // The run's rows in `table`, each ending in a line end.
     static QString rows(const GameRun &run, const std::optional<SessionSettings> &settings = {},
+                        const std::optional<RunTiming> &timing = {},
                         const QString &table = QString());
     // The codebook of the tables named (game ids, TrialColumns::allTable()): one line per
     // column of each, headed by its own column line.

@@ -2,8 +2,10 @@
 #include "reportfixtures.h"
 #include "testenvironment.h"
 
+#include "processing/gamerun.h"
 #include "processing/screen/processdatacontroller.h"
 #include "processing/trialtables.h"
+#include "shell/session/runtiming.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -161,7 +163,8 @@ private slots:
             "File,Participant,Flags,Date of Birth,Gender,Handedness,Test Date,Test Time,"
             "TestDateTime,FileVersion,ProcessingVersion,RunEnding,SettingsRecorded,"
             "SoftwareVersion,CompatibilityMode,PresentationTime,InterstimulusInterval,"
-            "FullScreenGames,ScreenWidth,ScreenHeight,RefreshRate,TrialIndex");
+            "FullScreenGames,ScreenWidth,ScreenHeight,RefreshRate,TimingRecorded,TimedPictures,"
+            "RefreshInterval,Vsync,LateFrames,LargestOnsetDelay,InputsBeforePicture,TrialIndex");
         QTest::newRow("cpt") << "cpt"
                              << shared + ",Condition,GameTime,Item,Stimulus,IsTarget,Response,"
                                          "ResponseType,ResponseTime";
@@ -400,6 +403,100 @@ private slots:
         QCOMPARE(byGame.value("londontowers"),
                  (QStringList{"true", "true", "900", "59.95", "2.2.2"}));
         QCOMPARE(byGame.value("monkeytowers"), (QStringList{"false", "", "", "", ""}));
+    }
+
+    // The timing each run's data file has in its session's record, on every row of the
+    // run; a run without one (Boys and Girls here, and the older folder's Monkey Towers)
+    // has empty timing cells, and an unmeasured refresh interval is empty too.
+    void runTimingInTheTables()
+    {
+        ProcessDataController controller;
+        const QMap<QString, QString> tables = runSessions(controller);
+        QCOMPARE(controller.processLog(), QString());
+        const QStringList columns{
+            "TimingRecorded", "TimedPictures",     "RefreshInterval",    "Vsync",
+            "LateFrames",     "LargestOnsetDelay", "InputsBeforePicture"};
+        // Per game, the distinct timing cells of its rows.
+        const Table all = Table::read(tables.value("all"));
+        QMap<QString, QStringList> byGame;
+        for (int row = 0; row < all.rows.size(); ++row) {
+            QStringList values;
+            for (const QString &column : columns)
+                values.append(all.value(row, column));
+            QStringList &seen = byGame[all.value(row, "Game")];
+            if (!seen.contains(values.join(',')))
+                seen.append(values.join(','));
+        }
+        QCOMPARE(byGame.keys().size(), 6);
+        QCOMPARE(byGame.value("cpt"), QStringList{"true,8,16.667,yes,0,2.75,0"});
+        QCOMPARE(byGame.value("gonogo"), QStringList{"true,10,16.681,no,3,41.5,1"});
+        QCOMPARE(byGame.value("boxes"), QStringList{"true,0,,unknown,0,0,0"});
+        QCOMPARE(byGame.value("londontowers"), QStringList{"true,14,8.333,yes,1,8,2"});
+        QCOMPARE(byGame.value("stroop"), QStringList{"false,,,,,,"});
+        QCOMPARE(byGame.value("monkeytowers"), QStringList{"false,,,,,,"});
+        // The game's own table carries the same cells.
+        const Table gonogo = Table::read(tables.value("gonogo"));
+        QVERIFY(!gonogo.rows.isEmpty());
+        for (const QString &column : columns) {
+            const QStringList values = gonogo.column(column);
+            QCOMPARE(QSet<QString>(values.cbegin(), values.cend()).size(), 1);
+        }
+        QCOMPARE(gonogo.value(0, "LargestOnsetDelay"), QStringLiteral("41.5"));
+    }
+
+    void timingCells_data()
+    {
+        QTest::addColumn<double>("refreshIntervalMs");
+        QTest::addColumn<double>("largestOnsetDelayMs");
+        QTest::addColumn<int>("vsync");
+        QTest::addColumn<QString>("cells"); // RefreshInterval to InputsBeforePicture
+        const int yes = int(RunTiming::Vsync::Yes);
+        QTest::newRow("whole numbers") << 16.0 << 3.0 << yes << "16,yes,4,3,2";
+        QTest::newRow("to the microsecond") << 16.68333 << 0.0004 << yes << "16.683,yes,4,0,2";
+        QTest::newRow("rounded up") << 8.3336 << 1.9999 << yes << "8.334,yes,4,2,2";
+        QTest::newRow("no exponent") << 1000.0 << 3600000.0 << yes << "1000,yes,4,3600000,2";
+        QTest::newRow("refresh not measured")
+            << 0.0 << 12.5 << int(RunTiming::Vsync::Unknown) << ",unknown,4,12.5,2";
+        QTest::newRow("no vsync") << 16.7 << 33.25 << int(RunTiming::Vsync::No)
+                                  << "16.7,no,4,33.25,2";
+    }
+
+    // The timing cells as the writer makes them: C-locale numbers without exponents, an
+    // interval that was not measured empty, the vsync word of the record.
+    void timingCells()
+    {
+        QFETCH(double, refreshIntervalMs);
+        QFETCH(double, largestOnsetDelayMs);
+        QFETCH(int, vsync);
+        QFETCH(QString, cells);
+        GameRun run;
+        run.fileName = QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv");
+        run.gameId = QStringLiteral("cpt");
+        run.records = {{QString(), QStringLiteral("3500,0,sheep,true,true,hit,420"), 0},
+                       {QString(), QStringLiteral("4901,1,cat,false,false,,0"), 0}};
+        RunTiming timing;
+        timing.pictures = 200;
+        timing.refreshIntervalMs = refreshIntervalMs;
+        timing.vsync = RunTiming::Vsync(vsync);
+        timing.lateFrames = 4;
+        timing.largestOnsetDelayMs = largestOnsetDelayMs;
+        timing.inputsBeforePicture = 2;
+        const QStringList header = TrialTables::columnLine("cpt").split(',');
+        const int first = header.indexOf("TimingRecorded");
+        for (const QString &table : {QStringLiteral("cpt"), QStringLiteral("all")}) {
+            const QString text = TrialTables::rows(run, std::nullopt, timing, table);
+            const QList<QStringList> rows = parseCsv(text);
+            QCOMPARE(rows.size(), 2);
+            const int at = TrialTables::columnLine(table).split(',').indexOf("TimingRecorded");
+            for (const QStringList &row : rows) {
+                QCOMPARE(row.mid(at, 2), (QStringList{"true", "200"}));
+                QCOMPARE(row.mid(at + 2, 5).join(','), cells);
+            }
+        }
+        QCOMPARE(header.at(first - 1), QStringLiteral("RefreshRate"));
+        // Without a record every timing cell is empty, the settings' being there or not.
+        const QList<QStringList> without = parseCsv(TrialTables::rows(run, std::nullopt));
+        QCOMPARE(without.value(1).mid(first, 7), (QStringList{"false", "", "", "", "", "", ""}));
     }
 
     // A flag with quotes in it (a comma would have failed the file) is quoted, the
