@@ -497,6 +497,40 @@ ReportLines sessionSettings(const std::optional<SessionSettings> &settings)
     return lines;
 }
 
+QString timingLine(const std::optional<RunTiming> &timing)
+{
+    // Each count has its English source for one and for many, as lupdate needs literal
+    // texts; the translations carry their language's plural forms in both.
+    if (!timing)
+        return QCoreApplication::translate("ReportModel", "Timing: %1").arg(notRecorded());
+    const int pictures = timing->pictures;
+    const int late = timing->lateFrames;
+    const int inputs = timing->inputsBeforePicture;
+    QString delay = fixed(timing->largestOnsetDelayMs, 1);
+    if (delay.endsWith(QLatin1String(".0")))
+        delay.chop(2);
+    QStringList parts{
+        pictures == 1
+            ? QCoreApplication::translate("ReportModel", "%n picture", nullptr, pictures)
+            : QCoreApplication::translate("ReportModel", "%n pictures", nullptr, pictures),
+        late == 1 ? QCoreApplication::translate("ReportModel", "%n late frame", nullptr, late)
+                  : QCoreApplication::translate("ReportModel", "%n late frames", nullptr, late),
+        QCoreApplication::translate("ReportModel", "largest delay %1 ms").arg(delay)};
+    if (timing->vsync == RunTiming::Vsync::No)
+        parts.append(QCoreApplication::translate("ReportModel", "no vsync"));
+    else if (timing->vsync == RunTiming::Vsync::Unknown)
+        parts.append(QCoreApplication::translate("ReportModel", "vsync unknown"));
+    if (inputs > 0)
+        parts.append(inputs == 1
+                         ? QCoreApplication::translate(
+                               "ReportModel", "%n touch or key before its picture", nullptr, inputs)
+                         : QCoreApplication::translate("ReportModel",
+                                                       "%n touches or keys before their pictures",
+                                                       nullptr, inputs));
+    return QCoreApplication::translate("ReportModel", "Timing: %1")
+        .arg(parts.join(QStringLiteral(", ")));
+}
+
 QString pageFooter(const ParticipantReport &report, int page, int pageCount)
 {
     return tr("Participant %1 - page %2 of %3").arg(report.userId).arg(page).arg(pageCount);
@@ -537,6 +571,7 @@ ReportSection section(const GameRun &run)
                     QLatin1Char(' ') + printableName(run.testTime))
                        .trimmed();
     section.age = age(run.header.user.birthDate, run.header.testDate);
+    section.timing = timingLine(std::nullopt);
     if (run.ending == GameRun::Ending::Interrupted)
         section.warning = tr("This run did not end normally: it was interrupted. The measures "
                              "cover only the part that was played.");

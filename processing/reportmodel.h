@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/session/runtiming.h"
 #include "shell/session/sessionsettings.h"
 
 #include <QDate>
@@ -77,6 +78,8 @@ struct ReportSection
     QVector<ReportChart> charts;
     // The settings of the session the file was played in; empty when not recorded.
     ReportLines settings;
+    // One line on how the run was shown ("Timing: ..."), "not recorded" unless set.
+    QString timing;
 };
 
 // A file of the participant that gave no summary rows, so has no section.
@@ -129,6 +132,11 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
 // The settings a run was played with, as label and value lines; empty when its session
 // folder has none recorded.
 ReportLines sessionSettings(const std::optional<SessionSettings> &settings);
+
+// The line of a section on how its run was shown: pictures, late frames and the largest
+// onset delay, then what a reader should know (no vsync, inputs before their picture);
+// "Timing: not recorded" when the session folder has none for the run.
+QString timingLine(const std::optional<RunTiming> &timing);
 
 // The line at the foot of every page: participant and page number.
 QString pageFooter(const ParticipantReport &report, int page, int pageCount);

@@ -679,7 +679,7 @@ int render(const ParticipantReport &report, QIODevice *device, int pageCount,
         doc.skip(16);
         // A heading stays with its table, when the two fit on a page at all.
         doc.ensureSpace(
-            std::min(doc.height() * 0.9, 70 + 26 + section.measures.rows.size() * 14.5));
+            std::min(doc.height() * 0.9, 81 + 26 + section.measures.rows.size() * 14.5));
         doc.paragraph(section.title, font(14, true));
         doc.skip(2);
         QString info = section.when;
@@ -687,6 +687,8 @@ int render(const ParticipantReport &report, QIODevice *device, int pageCount,
             info += QStringLiteral("  \u00b7  ") + tr("age %1").arg(section.age);
         doc.paragraph(info, font(9));
         doc.paragraph(tr("File: %1").arg(section.fileName), font(8));
+        if (!section.timing.isEmpty())
+            doc.paragraph(section.timing, font(8));
         if (!section.warning.isEmpty()) {
             doc.skip(4);
             doc.paragraph(tr("Warning: %1").arg(section.warning), font(9.5, true), 0, true);

@@ -47,6 +47,7 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
     const std::optional<SessionSettings> settings = record.settingsFor(run);
     const std::optional<RunTiming> timing = record.timingFor(run);
     section.settings = ReportModel::sessionSettings(settings);
+    section.timing = ReportModel::timingLine(timing);
     const bool tableWritten = !m_tables || m_tables->append(run, settings, timing);
     if (!tableWritten)
         failure->message =

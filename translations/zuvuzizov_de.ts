@@ -986,6 +986,64 @@
         <source>Refresh rate</source>
         <translation>Bildwiederholrate</translation>
     </message>
+    <message>
+        <source>Timing: %1</source>
+        <translation>Zeitverhalten: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late frame</source>
+        <translation>
+            <numerusform>%n verspätetes Einzelbild</numerusform>
+            <numerusform>%n verspätete Einzelbilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late frames</source>
+        <translation>
+            <numerusform>%n verspätetes Einzelbild</numerusform>
+            <numerusform>%n verspätete Einzelbilder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>largest delay %1 ms</source>
+        <translation>größte Verzögerung %1 ms</translation>
+    </message>
+    <message>
+        <source>no vsync</source>
+        <translation>kein VSync</translation>
+    </message>
+    <message>
+        <source>vsync unknown</source>
+        <translation>VSync unbekannt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n touch or key before its picture</source>
+        <translation>
+            <numerusform>%n Berührung oder Taste vor ihrem Bild</numerusform>
+            <numerusform>%n Berührungen oder Tasten vor ihrem Bild</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n touches or keys before their pictures</source>
+        <translation>
+            <numerusform>%n Berührung oder Taste vor ihrem Bild</numerusform>
+            <numerusform>%n Berührungen oder Tasten vor ihrem Bild</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

@@ -986,6 +986,64 @@
         <source>Refresh rate</source>
         <translation>Frecuencia de actualización</translation>
     </message>
+    <message>
+        <source>Timing: %1</source>
+        <translation>Temporización: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late frame</source>
+        <translation>
+            <numerusform>%n fotograma tardío</numerusform>
+            <numerusform>%n fotogramas tardíos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late frames</source>
+        <translation>
+            <numerusform>%n fotograma tardío</numerusform>
+            <numerusform>%n fotogramas tardíos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>largest delay %1 ms</source>
+        <translation>retraso máximo %1 ms</translation>
+    </message>
+    <message>
+        <source>no vsync</source>
+        <translation>sin vsync</translation>
+    </message>
+    <message>
+        <source>vsync unknown</source>
+        <translation>vsync desconocido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n touch or key before its picture</source>
+        <translation>
+            <numerusform>%n toque o tecla antes de su imagen</numerusform>
+            <numerusform>%n toques o teclas antes de su imagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n touches or keys before their pictures</source>
+        <translation>
+            <numerusform>%n toque o tecla antes de su imagen</numerusform>
+            <numerusform>%n toques o teclas antes de su imagen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

@@ -986,6 +986,64 @@
         <source>Refresh rate</source>
         <translation>Fréquence de rafraîchissement</translation>
     </message>
+    <message>
+        <source>Timing: %1</source>
+        <translation>Minutage : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late frame</source>
+        <translation>
+            <numerusform>%n trame en retard</numerusform>
+            <numerusform>%n trames en retard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late frames</source>
+        <translation>
+            <numerusform>%n trame en retard</numerusform>
+            <numerusform>%n trames en retard</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>largest delay %1 ms</source>
+        <translation>retard maximal %1 ms</translation>
+    </message>
+    <message>
+        <source>no vsync</source>
+        <translation>sans vsync</translation>
+    </message>
+    <message>
+        <source>vsync unknown</source>
+        <translation>vsync inconnue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n touch or key before its picture</source>
+        <translation>
+            <numerusform>%n toucher ou touche avant son image</numerusform>
+            <numerusform>%n touchers ou touches avant leur image</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n touches or keys before their pictures</source>
+        <translation>
+            <numerusform>%n toucher ou touche avant son image</numerusform>
+            <numerusform>%n touchers ou touches avant leur image</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

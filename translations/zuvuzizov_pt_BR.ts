@@ -986,6 +986,64 @@
         <source>Refresh rate</source>
         <translation>Taxa de atualização</translation>
     </message>
+    <message>
+        <source>Timing: %1</source>
+        <translation>Temporização: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n imagem</numerusform>
+            <numerusform>%n imagens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n imagem</numerusform>
+            <numerusform>%n imagens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late frame</source>
+        <translation>
+            <numerusform>%n quadro atrasado</numerusform>
+            <numerusform>%n quadros atrasados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late frames</source>
+        <translation>
+            <numerusform>%n quadro atrasado</numerusform>
+            <numerusform>%n quadros atrasados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>largest delay %1 ms</source>
+        <translation>maior atraso %1 ms</translation>
+    </message>
+    <message>
+        <source>no vsync</source>
+        <translation>sem vsync</translation>
+    </message>
+    <message>
+        <source>vsync unknown</source>
+        <translation>vsync desconhecido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n touch or key before its picture</source>
+        <translation>
+            <numerusform>%n toque ou tecla antes da sua imagem</numerusform>
+            <numerusform>%n toques ou teclas antes das suas imagens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n touches or keys before their pictures</source>
+        <translation>
+            <numerusform>%n toque ou tecla antes da sua imagem</numerusform>
+            <numerusform>%n toques ou teclas antes das suas imagens</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

@@ -986,6 +986,58 @@
         <source>Refresh rate</source>
         <translation>刷新率</translation>
     </message>
+    <message>
+        <source>Timing: %1</source>
+        <translation>计时：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n 张图片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n 张图片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late frame</source>
+        <translation>
+            <numerusform>%n 个延迟帧</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late frames</source>
+        <translation>
+            <numerusform>%n 个延迟帧</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>largest delay %1 ms</source>
+        <translation>最大延迟 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>no vsync</source>
+        <translation>无垂直同步</translation>
+    </message>
+    <message>
+        <source>vsync unknown</source>
+        <translation>垂直同步未知</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n touch or key before its picture</source>
+        <translation>
+            <numerusform>%n 次触摸或按键早于其图片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n touches or keys before their pictures</source>
+        <translation>
+            <numerusform>%n 次触摸或按键早于其图片</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

@@ -1,3 +1,4 @@
+#include "app/translations.h"
 #include "datafile.h"
 #include "reportfixtures.h"
 #include "testenvironment.h"
@@ -9,6 +10,7 @@
 #include "processing/runextras.h"
 #include "processing/screen/processdatacontroller.h"
 #include "processing/towerrecord.h"
+#include "shell/session/runtiming.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -797,6 +799,139 @@ private slots:
                  qMakePair(QStringLiteral("Screen"), QStringLiteral("not recorded")));
         QCOMPARE(unknownScreen.at(6),
                  qMakePair(QStringLiteral("Refresh rate"), QStringLiteral("not recorded")));
+    }
+
+    void timingLine_data()
+    {
+        QTest::addColumn<int>("pictures");
+        QTest::addColumn<int>("lateFrames");
+        QTest::addColumn<double>("delay");
+        QTest::addColumn<int>("vsync");
+        QTest::addColumn<int>("inputs");
+        QTest::addColumn<QString>("line");
+        const int yes = int(RunTiming::Vsync::Yes);
+        QTest::newRow("a clean run") << 200 << 0 << 3.0 << yes << 0
+                                     << "Timing: 200 pictures, 0 late frames, largest delay 3 ms";
+        QTest::newRow("one of each")
+            << 1 << 1 << 0.04 << yes << 1
+            << "Timing: 1 picture, 1 late frame, largest delay 0 ms, 1 touch or key before "
+               "its picture";
+        QTest::newRow("no vsync, several inputs")
+            << 12000 << 7 << 41.96 << int(RunTiming::Vsync::No) << 3
+            << "Timing: 12000 pictures, 7 late frames, largest delay 42 ms, no vsync, 3 "
+               "touches or keys before their pictures";
+        QTest::newRow("vsync unknown, nothing shown")
+            << 0 << 0 << 2.25 << int(RunTiming::Vsync::Unknown) << 0
+            << "Timing: 0 pictures, 0 late frames, largest delay 2.3 ms, vsync unknown";
+    }
+
+    // The section's timing line: counts with their plural, the delay to a tenth of a
+    // millisecond, and only what a reader should know beyond that.
+    void timingLine()
+    {
+        QFETCH(int, pictures);
+        QFETCH(int, lateFrames);
+        QFETCH(double, delay);
+        QFETCH(int, vsync);
+        QFETCH(int, inputs);
+        QFETCH(QString, line);
+        RunTiming timing;
+        timing.pictures = pictures;
+        timing.refreshIntervalMs = 16.7;
+        timing.lateFrames = lateFrames;
+        timing.largestOnsetDelayMs = delay;
+        timing.vsync = RunTiming::Vsync(vsync);
+        timing.inputsBeforePicture = inputs;
+        QCOMPARE(ReportModel::timingLine(timing), line);
+    }
+
+    // A run without a recorded timing says so, also where no record was looked up.
+    void timingNotRecorded()
+    {
+        QCOMPARE(ReportModel::timingLine(std::nullopt), QStringLiteral("Timing: not recorded"));
+        const GameRun run =
+            runOf(QStringLiteral("processing/cpt/complete-mixed.csv"), QStringLiteral("cpt"));
+        QCOMPARE(ReportModel::section(run).timing, QStringLiteral("Timing: not recorded"));
+    }
+
+    void timingLineTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("German, one")
+            << "de" << 1
+            << "Zeitverhalten: 1 Bild, 1 verspätetes Einzelbild, größte Verzögerung 1 ms, kein "
+               "VSync, 1 Berührung oder Taste vor ihrem Bild";
+        QTest::newRow("German, two")
+            << "de" << 2
+            << "Zeitverhalten: 2 Bilder, 2 verspätete Einzelbilder, größte Verzögerung 2 ms, "
+               "kein VSync, 2 Berührungen oder Tasten vor ihrem Bild";
+        // French counts 0 as one; English does not.
+        QTest::newRow("French, none")
+            << "fr" << 0
+            << "Minutage : 0 image, 0 trame en retard, retard maximal 0 ms, sans vsync";
+        QTest::newRow("Chinese, many")
+            << "zh_CN" << 5
+            << "计时：5 张图片, 5 个延迟帧, 最大延迟 5 毫秒, 无垂直同步, 5 次触摸或按键早于其图片";
+    }
+
+    // Each language has its own plural forms for the counts; the numbers stay as the
+    // rest of the report writes them.
+    void timingLineTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        RunTiming timing;
+        timing.pictures = count;
+        timing.lateFrames = count;
+        timing.largestOnsetDelayMs = count;
+        timing.vsync = RunTiming::Vsync::No;
+        timing.inputsBeforePicture = count;
+        QCOMPARE(Translations::install(language), language);
+        const QString translated = ReportModel::timingLine(timing);
+        Translations::install(QStringLiteral("en"));
+        QCOMPARE(translated, line);
+    }
+
+    // Processing a session folder that records run timings: each section of the PDF
+    // carries its own run's line, and the run without a record says so.
+    void timingInTheReport()
+    {
+        const QString session = QStringLiteral("2014-03-07 14-05-00 UID-17");
+        const QDir source(DataFile::fixture(QStringLiteral("trialtables/") + session));
+        QStringList files;
+        for (const QString &name : source.entryList(QDir::Files, QDir::Name)) {
+            const QString path = DataFile::placeFixture(
+                m_dir->filePath(QStringLiteral("in")), session + QLatin1Char('/') + name,
+                QStringLiteral("trialtables/%1/%2").arg(session, name));
+            if (name.endsWith(QLatin1String(".csv")))
+                files.append(path);
+        }
+        QCOMPARE(files.size(), 5);
+        ProcessDataController controller;
+        controller.setWriteReports(true);
+        QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(controller.extraFiles().size(), 1);
+        const QString text = pdfText(controller.extraFiles().first());
+        // In play order: Farm Animals, Go or No Go, Boys and Girls, Jack in the Box,
+        // Sleepy Squirrels.
+        const QStringList lines{
+            "Timing: 8 pictures, 0 late frames, largest delay 2.8 ms",
+            "Timing: 10 pictures, 3 late frames, largest delay 41.5 ms, no vsync, 1 touch or key "
+            "before its picture",
+            "Timing: not recorded",
+            "Timing: 0 pictures, 0 late frames, largest delay 0 ms, vsync unknown",
+            "Timing: 14 pictures, 1 late frame, largest delay 8 ms, 2 touches or keys before "
+            "their pictures"};
+        int at = 0;
+        for (const QString &line : lines) {
+            const int found = text.indexOf(line + QLatin1Char(' '), at);
+            QVERIFY2(found >= at, qPrintable(line));
+            at = found + line.size();
+        }
+        QCOMPARE(text.count(QStringLiteral("Timing: ")), lines.size());
     }
 
     void missingValues_data()
