@@ -154,9 +154,11 @@ void GameLogger::logGameComplete(bool completed)
     writeGameComplete(completed);
 }
 
-void GameLogger::logPresentStimulus(qint64, bool, int, const QString &) {}
+void GameLogger::logPresentStimulus(double, bool, int, const QString &) {}
 
-void GameLogger::logResponse(qint64, int) {}
+void GameLogger::amendOnset(double) {}
+
+void GameLogger::logResponse(double, int) {}
 
 void GameLogger::logStartSection(const QString &) {}
 

@@ -34,10 +34,13 @@ public:
     // Writes the closing "Game Complete" line; games holding a pending record write it
     // first. A run gets one closing line: later calls write nothing.
     virtual void logGameComplete(bool completed);
-    // Event hooks; a game that does not use one inherits doing nothing.
-    virtual void logPresentStimulus(qint64 gameTime, bool isTarget, int sequenceNum,
+    // Event hooks; a game that does not use one inherits doing nothing. Game times are
+    // milliseconds with their fraction; files hold them rounded to whole ones.
+    virtual void logPresentStimulus(double gameTime, bool isTarget, int sequenceNum,
                                     const QString &identifier);
-    virtual void logResponse(qint64 gameTime, int key);
+    // The stimulus logged last reached the screen at `gameTime` (its frame swap).
+    virtual void amendOnset(double gameTime);
+    virtual void logResponse(double gameTime, int key);
     virtual void logStartSection(const QString &sectionName);
 
     // The wall clock that names the file and stamps the header; replaceable in tests.

@@ -3,6 +3,10 @@
 #include "logging/gamelogger.h"
 #include "logging/gameloggerfunctions.h"
 #include "participants/userdatabase.h"
+#include "shell/frameclock.h"
+#include "shell/inputclock.h"
+#include "shell/monotonicclock.h"
+#include "shell/presentationclock.h"
 #include "shell/rootcontext.h"
 #include "shell/screencontroller.h"
 #include "shell/session/session.h"
@@ -33,6 +37,7 @@ ShellInterface::ShellInterface(const QVector<ScreenControllerType> &controllerTy
     : QObject(parent), m_controllerTypes(controllerTypes)
 {
     m_settings = new Settings(this);
+    m_presentation = new PresentationClock(FrameClock::instance(), InputClock::instance(), this);
 
     const QString databasePath =
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
@@ -167,7 +172,7 @@ void ShellInterface::deinitScreen(const QString &identifier)
 
 qint64 ShellInterface::gameTime() const
 {
-    return m_gameTimer.isValid() ? m_gameTimer.elapsed() : 0;
+    return m_gameOrigin < 0 ? 0 : static_cast<qint64>(MonotonicClock::now() - m_gameOrigin);
 }
 
 void ShellInterface::startGame()
@@ -175,7 +180,10 @@ void ShellInterface::startGame()
     qCDebug(lcShell) << "Starting game";
     // Before the data file exists, so the settings of its run are recorded earlier than it.
     recordSessionSettings();
-    m_gameTimer.start();
+    m_gameOrigin = MonotonicClock::now();
+    m_onsetId = 0;
+    m_onsetAmended = true;
+    m_presentation->beginRun();
     m_runHadSession = m_session != nullptr;
     if (m_activeLogger) {
         m_activeLogger->initialize(m_session.get());
@@ -225,48 +233,113 @@ void ShellInterface::recordSessionSettings()
 void ShellInterface::interruptGame()
 {
     qCDebug(lcShell) << "ShellInterface::interruptGame()";
+    amendOnset();
     if (m_activeLogger) {
         m_activeLogger->logGameComplete(false);
         m_activeLogger->close();
     }
+    // After the data file: its record never takes the disk space the file needed.
+    endRun();
 }
 
 void ShellInterface::stopGame()
 {
     qCDebug(lcShell) << "ShellInterface::stopGame()";
+    amendOnset();
     if (m_activeLogger) {
         m_activeLogger->logGameComplete(true);
         m_activeLogger->close();
     }
+    // After the data file: its record never takes the disk space the file needed.
+    endRun();
 }
 
 void ShellInterface::logPresentStimulus(bool isTarget, int sequenceNum, const QString &identifier)
 {
-    // Read the clock first: the stamp belongs to the moment QML reported the stimulus.
-    const qint64 time = gameTime();
+    amendOnset();
+    m_onsetId = m_presentation->takeOnset();
+    m_onsetAmended = false;
     qCDebug(lcShell) << "Present Stimulus" << isTarget << sequenceNum << identifier;
+    // Logged at the moment the picture went up; amended to its swap once that is known,
+    // always before the record is written or answered.
+    const double marked = FrameClock::instance()->change(m_onsetId).marked;
     if (m_activeLogger)
-        m_activeLogger->logPresentStimulus(time, isTarget, sequenceNum, identifier);
+        m_activeLogger->logPresentStimulus(toGameTime(marked), isTarget, sequenceNum, identifier);
+    amendOnset();
 }
 
 void ShellInterface::logUserActivated()
 {
-    const qint64 time = gameTime();
     qCDebug(lcShell) << "User activated";
-    if (m_activeLogger)
-        m_activeLogger->logResponse(time, -1);
+    logResponse(-1);
 }
 
 void ShellInterface::logResearcherActivated(int key)
 {
-    const qint64 time = gameTime();
     qCDebug(lcShell) << "logResearcherActivated" << key;
+    logResponse(key);
+}
+
+void ShellInterface::logResponse(int key)
+{
+    const double input = m_presentation->inputTime();
+    amendOnset();
+    if (m_onsetId != 0) {
+        const double shown = m_presentation->shownAt(m_onsetId);
+        if (shown < 0 || input < shown) {
+            qCDebug(lcShell) << "An input before its picture reached the screen: not a response";
+            m_presentation->countInputBeforePicture();
+            return;
+        }
+    }
     if (m_activeLogger)
-        m_activeLogger->logResponse(time, key);
+        m_activeLogger->logResponse(toGameTime(input), key);
+}
+
+void ShellInterface::amendOnset()
+{
+    if (m_onsetAmended || m_onsetId == 0)
+        return;
+    const double shown = m_presentation->shownAt(m_onsetId);
+    if (shown < 0)
+        return;
+    m_onsetAmended = true;
+    if (m_activeLogger)
+        m_activeLogger->amendOnset(toGameTime(shown));
+}
+
+void ShellInterface::recordRunTiming(const RunTiming &timing)
+{
+    if (!m_session || !m_activeLogger || m_activeLogger->filePath().isEmpty())
+        return;
+    const QString fileName = QFileInfo(m_activeLogger->filePath()).fileName();
+    if (!m_session->recordRunTiming(fileName, timing))
+        qCWarning(lcShell) << "ShellInterface: the run's timing could not be written to"
+                           << m_session->settingsFile().path() << ":"
+                           << m_session->settingsFile().errorString();
+}
+
+void ShellInterface::endRun()
+{
+    if (!m_presentation->runActive())
+        return;
+    double refreshMs = 0;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen && screen->refreshRate() > 0)
+            refreshMs = 1000.0 / screen->refreshRate();
+    }
+    const RunTiming timing = m_presentation->endRun(refreshMs);
+    qCDebug(lcShell).nospace() << "Run timing: " << timing.pictures << " pictures, "
+                               << timing.lateFrames << " late frames, largest onset delay "
+                               << timing.largestOnsetDelayMs << " ms, "
+                               << timing.inputsBeforePicture << " inputs before their picture";
+    recordRunTiming(timing);
 }
 
 void ShellInterface::logStartSection(const QString &sectionName)
 {
+    amendOnset();
     if (m_activeLogger)
         m_activeLogger->logStartSection(sectionName);
 }

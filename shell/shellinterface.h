@@ -1,9 +1,9 @@
 #pragma once
 
 #include "logging/gamelogger.h"
+#include "shell/presentationclock.h"
 #include "shell/screencontrollertypes.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -15,6 +15,7 @@
 
 class ScreenController;
 class Session;
+struct RunTiming;
 struct SessionSettings;
 class Settings;
 class UserDatabase;
@@ -27,6 +28,7 @@ class ShellInterface : public QObject
     Q_PROPERTY(Platform platform READ platform CONSTANT)
     Q_PROPERTY(int activeUserID READ activeUserID NOTIFY activeUserIDChanged)
     Q_PROPERTY(bool debugMode READ debugMode CONSTANT)
+    Q_PROPERTY(PresentationClock *presentationClock READ presentationClock CONSTANT)
 
 public:
     enum Platform { Windows = 0, Mac = 1 };
@@ -45,6 +47,7 @@ public:
     Settings *settings() const { return m_settings; }
     const Session *session() const { return m_session.get(); }
     GameLogger *activeLogger() const { return m_activeLogger.data(); }
+    PresentationClock *presentationClock() const { return m_presentation; }
     // The controller registered under `identifier`, or none.
     ScreenController *controller(const QString &identifier) const;
 
@@ -62,7 +65,10 @@ public:
     Q_INVOKABLE void startGame();
     Q_INVOKABLE void interruptGame();
     Q_INVOKABLE void stopGame();
+    // The onset is the frame swap that first shows the picture, once it has happened.
     Q_INVOKABLE void logPresentStimulus(bool isTarget, int sequenceNum, const QString &identifier);
+    // Both at the input event's own time; an input from before the picture reached the
+    // screen answers nothing and is only counted.
     Q_INVOKABLE void logUserActivated();
     Q_INVOKABLE void logResearcherActivated(int key);
     Q_INVOKABLE void logStartSection(const QString &sectionName);
@@ -89,6 +95,8 @@ public:
 
     // Milliseconds on the game clock; every logged event is stamped with it.
     qint64 gameTime() const;
+    // Where the game clock's zero lies on the monotonic clock (see MonotonicClock).
+    double gameClockOrigin() const { return m_gameOrigin; }
 
     // The settings the next run would be played under, as the session folder records them.
     SessionSettings currentSessionSettings() const;
@@ -96,10 +104,21 @@ public:
 private:
     // Records the current settings in the session folder when they changed.
     void recordSessionSettings();
+    // The pending onset takes its frame swap as soon as that is known.
+    void amendOnset();
+    void logResponse(int key);
+    // Ends the run's timing and records it beside the data file.
+    void endRun();
+    void recordRunTiming(const RunTiming &timing);
+    double toGameTime(double monotonic) const { return monotonic - m_gameOrigin; }
 
     QVector<ScreenControllerType> m_controllerTypes;
     QHash<QString, QSharedPointer<ScreenController>> m_controllers;
-    QElapsedTimer m_gameTimer;
+    double m_gameOrigin = -1;
+    PresentationClock *m_presentation = nullptr;
+    // The onset of the stimulus logged last, and whether the logger has its swap yet.
+    int m_onsetId = 0;
+    bool m_onsetAmended = true;
     UserDatabase *m_userModel = nullptr;
     std::unique_ptr<Session> m_session;
     // Cleared automatically when the controller that owns the logger goes.

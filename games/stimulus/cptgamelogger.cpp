@@ -19,7 +19,7 @@ QStringList CPTGameLogger::extraHeaderLines() const
     return {QStringLiteral("Condition,") + settings.cptCondition()};
 }
 
-void CPTGameLogger::respond(StimulusRecord &record, qint64 gameTime, int)
+void CPTGameLogger::respond(StimulusRecord &record, double gameTime, int)
 {
     // Only the first touch of an animal counts.
     if (!record.responseType.isEmpty())

@@ -16,5 +16,5 @@ public:
 
 protected:
     QStringList extraHeaderLines() const override;
-    void respond(StimulusRecord &record, qint64 gameTime, int key) override;
+    void respond(StimulusRecord &record, double gameTime, int key) override;
 };

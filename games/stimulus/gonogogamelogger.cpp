@@ -30,7 +30,7 @@ bool GoNoGoGameLogger::decideTarget(bool, const QString &identifier) const
     return identifier == QLatin1String("koala") && !dog;
 }
 
-void GoNoGoGameLogger::respond(StimulusRecord &record, qint64 gameTime, int)
+void GoNoGoGameLogger::respond(StimulusRecord &record, double gameTime, int)
 {
     // Only the first touch of a picture counts.
     if (!record.responseType.isEmpty())

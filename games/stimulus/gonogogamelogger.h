@@ -19,5 +19,5 @@ public:
 
 protected:
     bool decideTarget(bool reportedTarget, const QString &identifier) const override;
-    void respond(StimulusRecord &record, qint64 gameTime, int key) override;
+    void respond(StimulusRecord &record, double gameTime, int key) override;
 };

@@ -1,28 +1,19 @@
 #include "games/stimulus/precisetimer.h"
 
-#include <chrono>
-#include <cmath>
+#include "shell/monotonicclock.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // How long before its due time the event loop is asked to wake the timer. The
-// remainder is waited out actively; a whole millisecond covers the event loop's
-// rounding of timeouts to milliseconds.
-constexpr double wakeEarlyMs = 1.0;
-
-const Clock::time_point &clockEpoch()
-{
-    static const Clock::time_point epoch = Clock::now();
-    return epoch;
-}
+// remainder is waited out actively; a few milliseconds cover the event loop's rounding
+// of timeouts to milliseconds and a late wake-up on a busy machine.
+constexpr double wakeEarlyMs = 3.0;
 
 } // namespace
 
 PreciseTimer::PreciseTimer(QObject *parent) : QObject(parent)
 {
-    clockEpoch();
+    clock();
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &PreciseTimer::onTimeout);
@@ -38,12 +29,14 @@ void PreciseTimer::setInterval(int interval)
 
 double PreciseTimer::clock()
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - clockEpoch()).count();
+    return MonotonicClock::now();
 }
 
 void PreciseTimer::startAt(double base)
 {
-    m_startTime = anchor(base, clock());
+    m_gridStart = base;
+    m_begunAt = clock();
+    m_startTime = anchor(base, m_begunAt);
     m_dueTime = m_startTime + m_interval;
     emit dueTimeChanged();
     setRunning(true);
@@ -54,7 +47,10 @@ void PreciseTimer::confirmStart()
 {
     if (!m_running)
         return;
-    const double started = anchor(m_startTime, clock());
+    const double now = clock();
+    if (now - m_begunAt <= heldUpTolerance)
+        return;
+    const double started = anchor(m_startTime, now);
     if (started == m_startTime)
         return;
     m_startTime = started;

@@ -12,19 +12,24 @@ void StimulusGameLogger::logGameComplete(bool completed)
     writeGameComplete(completed);
 }
 
-void StimulusGameLogger::logPresentStimulus(qint64 gameTime, bool isTarget, int sequenceNum,
+void StimulusGameLogger::logPresentStimulus(double gameTime, bool isTarget, int sequenceNum,
                                             const QString &identifier)
 {
     closePendingRecord();
     m_pendingRecord.present(gameTime, decideTarget(isTarget, identifier), sequenceNum, identifier);
 }
 
-void StimulusGameLogger::logResponse(qint64 gameTime, int key)
+void StimulusGameLogger::amendOnset(double gameTime)
+{
+    m_pendingRecord.amendOnset(gameTime);
+}
+
+void StimulusGameLogger::logResponse(double gameTime, int key)
 {
     // A response while no stimulus is pending (a key in the start delay, a touch after
     // a section line) answers nothing shown: it would be timed from 0 and scored
-    // against no picture.
-    if (m_pendingRecord.written)
+    // against no picture. Nor does one from before the picture appeared.
+    if (m_pendingRecord.written || gameTime < m_pendingRecord.time)
         return;
     respond(m_pendingRecord, gameTime, key);
 }

@@ -20,9 +20,10 @@ public:
                        QObject *parent);
 
     void logGameComplete(bool completed) override;
-    void logPresentStimulus(qint64 gameTime, bool isTarget, int sequenceNum,
+    void logPresentStimulus(double gameTime, bool isTarget, int sequenceNum,
                             const QString &identifier) override;
-    void logResponse(qint64 gameTime, int key) override;
+    void amendOnset(double gameTime) override;
+    void logResponse(double gameTime, int key) override;
     // The section becomes current, the pending record is written, then the section line.
     void logStartSection(const QString &sectionName) override;
 
@@ -35,7 +36,7 @@ protected:
     virtual bool decideTarget(bool reportedTarget, const QString &identifier) const;
     // Fills `record` for a response at `gameTime`; `key` is -1 for the child's touch,
     // otherwise the researcher's key code. Called only while a stimulus is pending.
-    virtual void respond(StimulusRecord &record, qint64 gameTime, int key) = 0;
+    virtual void respond(StimulusRecord &record, double gameTime, int key) = 0;
 
 private:
     void closePendingRecord();

@@ -10,8 +10,7 @@ void registerStimulusQmlTypes()
 {
     qmlRegisterType<PreciseTimer>("Stimulus", 1, 0, "PreciseTimer");
     qmlRegisterType<GoNoGoBlocks>("Stimulus", 1, 0, "GoNoGoBlocks");
-    qmlRegisterSingletonType<Calibration>("Stimulus", 1, 0, "Calibration",
-                                          [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                              return new Calibration;
-                                          });
+    qmlRegisterSingletonType<Calibration>(
+        "Stimulus", 1, 0, "Calibration",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new Calibration; });
 }

@@ -4,12 +4,15 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 void StimulusRecord::reset()
 {
     *this = StimulusRecord();
 }
 
-void StimulusRecord::present(qint64 presentedAt, bool target, int sequenceItem,
+void StimulusRecord::present(double presentedAt, bool target, int sequenceItem,
                              const QString &identifier)
 {
     time = presentedAt;
@@ -19,11 +22,21 @@ void StimulusRecord::present(qint64 presentedAt, bool target, int sequenceItem,
     written = false;
 }
 
-void StimulusRecord::respond(qint64 respondedAt, const QString &responseText, const QString &type)
+void StimulusRecord::amendOnset(double shownAt)
+{
+    if (written)
+        return;
+    time = shownAt;
+    if (respondedAt >= 0)
+        responseTime = responseMs(time, respondedAt);
+}
+
+void StimulusRecord::respond(double at, const QString &responseText, const QString &type)
 {
     response = responseText;
     responseType = type;
-    responseTime = elapsed(time, respondedAt);
+    respondedAt = at;
+    responseTime = responseMs(time, at);
 }
 
 void StimulusRecord::markOmission()
@@ -43,14 +56,14 @@ std::optional<QString> StimulusRecord::take(Layout layout)
 
 QString StimulusRecord::toLine(Layout layout) const
 {
-    QStringList fields{QString::number(time), QString::number(item), stimulus};
+    QStringList fields{QString::number(std::llround(time)), QString::number(item), stimulus};
     if (layout == Layout::WithTargetColumn)
         fields << boolToString(isTarget);
     fields << response << responseType << QString::number(responseTime);
     return fields.join(QLatin1Char(','));
 }
 
-int StimulusRecord::elapsed(qint64 from, qint64 to)
+int StimulusRecord::responseMs(double onset, double response)
 {
-    return static_cast<int>(static_cast<quint32>(to) - static_cast<quint32>(from));
+    return std::max(1, static_cast<int>(std::lround(response - onset)));
 }

@@ -20,22 +20,25 @@ public:
     };
 
     bool written = true;
-    qint64 time = 0;
+    double time = 0; // game time of the onset, ms with its fraction
     bool isTarget = false;
     int item = 0;
     QString response;
     QString responseType;
     int responseTime = 0;
+    double respondedAt = -1; // game time of the recorded response; -1 when none
     QString stimulus;
 
     void reset();
 
     // Takes over a new presentation. The response fields are left alone; the loggers
     // take() the previous record first, which resets them.
-    void present(qint64 presentedAt, bool target, int sequenceItem, const QString &identifier);
+    void present(double presentedAt, bool target, int sequenceItem, const QString &identifier);
+    // The unwritten onset is really at `shownAt` (the frame that showed it).
+    void amendOnset(double shownAt);
 
-    // Records a response at game time `respondedAt`.
-    void respond(qint64 respondedAt, const QString &responseText, const QString &type);
+    // Records a response at game time `at`, no earlier than the onset.
+    void respond(double at, const QString &responseText, const QString &type);
 
     // An unwritten target nobody responded to becomes an omission.
     void markOmission();
@@ -46,6 +49,7 @@ public:
 
     QString toLine(Layout layout) const;
 
-    // Milliseconds between two game-time stamps, taken on their low 32 bits.
-    static int elapsed(qint64 from, qint64 to);
+    // Whole milliseconds from an onset to a response after it: at least 1, since 0
+    // stands for no response.
+    static int responseMs(double onset, double response);
 };

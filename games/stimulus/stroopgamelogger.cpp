@@ -14,7 +14,7 @@ StroopGameLogger::StroopGameLogger(const QString &gameName, QObject *parent)
 {
 }
 
-void StroopGameLogger::respond(StimulusRecord &record, qint64 gameTime, int key)
+void StroopGameLogger::respond(StimulusRecord &record, double gameTime, int key)
 {
     const QString said = word(key);
     qCDebug(lcGames) << "logActivated" << currentSection() << said << record.stimulus;

@@ -19,7 +19,7 @@ public:
     QString word(int key) const { return m_keyWords.value(key); }
 
 protected:
-    void respond(StimulusRecord &record, qint64 gameTime, int key) override;
+    void respond(StimulusRecord &record, double gameTime, int key) override;
 
 private:
     QHash<int, QString> m_keyWords;

@@ -228,22 +228,48 @@ private slots:
                  QStringLiteral("0,0,,false,,,0"));
     }
 
-    void responseTimeOnLow32Bits_data()
+    // Onsets and responses carry fractions of a millisecond (a frame swap, an input
+    // event mapped onto the game clock); the file holds whole milliseconds, and a
+    // response is never written as 0, which stands for none.
+    void responseMilliseconds_data()
     {
-        QTest::addColumn<qint64>("from");
-        QTest::addColumn<qint64>("to");
+        QTest::addColumn<double>("onset");
+        QTest::addColumn<double>("response");
         QTest::addColumn<int>("expected");
-        QTest::newRow("ordinary") << qint64(1000) << qint64(1250) << 250;
-        QTest::newRow("across 2^32") << qint64(0xFFFFFF00LL) << qint64(0x100000064LL) << 356;
-        QTest::newRow("above 2^32") << qint64(0x500000000LL) << qint64(0x500000400LL) << 1024;
+        QTest::newRow("ordinary") << 1000.0 << 1250.0 << 250;
+        QTest::newRow("fractions round to nearest") << 1000.4 << 1250.0 << 250;
+        QTest::newRow("half rounds up") << 1000.25 << 1250.75 << 251;
+        QTest::newRow("at the swap itself") << 1000.0 << 1000.0 << 1;
+        QTest::newRow("within half a millisecond") << 1000.0 << 1000.3 << 1;
+        QTest::newRow("a game of 50 days") << 4.32e9 << 4.32e9 + 356 << 356;
     }
 
-    void responseTimeOnLow32Bits()
+    void responseMilliseconds()
     {
-        QFETCH(qint64, from);
-        QFETCH(qint64, to);
+        QFETCH(double, onset);
+        QFETCH(double, response);
         QFETCH(int, expected);
-        QCOMPARE(StimulusRecord::elapsed(from, to), expected);
+        QCOMPARE(StimulusRecord::responseMs(onset, response), expected);
+    }
+
+    // The frame swap that showed the picture becomes its onset, and a response already
+    // taken is timed from it; a written record takes no amendment.
+    void onsetAmendedToTheSwap()
+    {
+        auto logger = startedLogger();
+        logger->logPresentStimulus(1000.2, true, 0, QStringLiteral("sheep"));
+        logger->amendOnset(1004.7);
+        logger->logResponse(1400.0, -1);
+        // A response timed before the onset answers nothing.
+        logger->logPresentStimulus(2500.0, false, 1, QStringLiteral("cow"));
+        logger->amendOnset(2503.0);
+        logger->logResponse(2502.0, -1);
+        logger->logGameComplete(true);
+        logger->amendOnset(9999);
+        logger->close();
+        QCOMPARE(DataFile::recordLines(logger->filePath()),
+                 (QStringList{"1005,0,sheep,true,true,hit,395", "2503,1,cow,false,,,0",
+                              "Game Complete,true"}));
     }
 };
 

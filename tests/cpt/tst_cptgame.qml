@@ -77,7 +77,7 @@ MainWindowTestCase {
         var presented = 0
         game.presenter.stimulusPresented.connect(function() { ++presented })
         game.presenter.stimulusPresented.connect(function() {
-            Qt.callLater(function() {
+            whenShown(function() {
                 if (game.presenter.currentStimulus)
                     mouseClick(game.presenter, game.presenter.center.x, game.presenter.center.y)
             })
@@ -110,7 +110,7 @@ MainWindowTestCase {
         }
         game.presenter.stimulusPresented.connect(function(target, item) {
             if (touched(item))
-                Qt.callLater(function() {
+                whenShown(function() {
                     mouseClick(game.presenter, game.presenter.center.x, game.presenter.center.y)
                 })
         })
@@ -143,7 +143,7 @@ MainWindowTestCase {
             if (touched(item)) {
                 compare(fields[4], "true", records[item])
                 compare(fields[5], target ? "hit" : "commission")
-                verify(Number(fields[6]) >= 0 && Number(fields[6]) < 61, records[item])
+                verify(Number(fields[6]) >= 1 && Number(fields[6]) < 61, records[item])
             } else {
                 compare(fields[4], "", records[item])
                 compare(fields[5], target ? "omission" : "", records[item])
@@ -168,7 +168,7 @@ MainWindowTestCase {
             presented.push(identifier)
             // No picture: the child touches anywhere, here near a corner.
             if (item % 2 === 0)
-                Qt.callLater(function() { mouseClick(game.presenter, 40, 40) })
+                whenShown(function() { mouseClick(game.presenter, 40, 40) })
         })
         dismiss(part("instructionsDialog", game))
         tryVerify(function() { return presented.length >= 6 }, 5000)

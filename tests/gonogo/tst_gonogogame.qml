@@ -64,7 +64,7 @@ MainWindowTestCase {
             shown.push({ item: item, identifier: identifier, x: stimulus.x, y: stimulus.y,
                          position: presenter.positions[item] })
             if (touched && touched(shown.length - 1, item, identifier))
-                Qt.callLater(function() {
+                whenShown(function() {
                     if (presenter.currentStimulus === stimulus && stimulus.present)
                         mouseClick(presenter, stimulus.x, stimulus.y)
                 })

@@ -1,5 +1,6 @@
 import QtQuick 2.1
 import QtTest 1.2
+import Stimulus 1.0
 import "../support/qml"
 
 // Response-time calibration in the real main window. A stand-in clock gives the
@@ -9,14 +10,29 @@ MainWindowTestCase {
 
     name: "Calibration"
 
+    // Stands in for the shell's presentation clock: every picture is on the screen at
+    // once, and a touch comes as many milliseconds after it as the test says.
     QtObject {
         id: fakeClock
 
         property real time: 1000
+        property real shown: 0
 
-        function now() {
-            return time
+        function pictureShown() {
+            shown = time
         }
+
+        function inputBeforePicture() {
+            return false
+        }
+
+        function timeSincePicture() {
+            return time - shown
+        }
+    }
+
+    PreciseTimer {
+        id: monotonic
     }
 
     Timer {
@@ -40,7 +56,7 @@ MainWindowTestCase {
         presenter.calibrationSequence = sequence
         presenter.stimTimer.setPresInterval(presInterval)
         presenter.stimTimer.setISInterval(1)
-        presenter.clock = fakeClock
+        presenter.presentationClock = fakeClock
         return screen
     }
 
@@ -115,8 +131,19 @@ MainWindowTestCase {
         presenter.startDelay = 300
         presenter.calibrationSequence = [0]
         presenter.stimTimer.setPresInterval(3000)
-        presenter.stimulusPresented.connect(function() { touchTimer.start() })
+        // The picture counts from the frame that showed it; the touch is timed when sent.
+        var swappedAt = -1
+        var touchedAt = -1
+        presenter.stimulusPresented.connect(function() {
+            var shown = function() {
+                window.frameSwapped.disconnect(shown)
+                swappedAt = monotonic.now()
+            }
+            window.frameSwapped.connect(shown)
+            touchTimer.start()
+        })
         touchTimer.triggered.connect(function() {
+            touchedAt = monotonic.now()
             mouseClick(presenter, presenter.center.x, presenter.center.y)
         })
         mouseClick(part("calibrateButton", screen))
@@ -124,7 +151,9 @@ MainWindowTestCase {
         tryCompare(screen, "state", "gamedone", 5000)
         compare(presenter.responseTimes.length, 1)
         var rt = presenter.responseTimes[0]
-        verify(rt >= 150 && rt < 3000, "RT " + rt)
+        verify(swappedAt > 0 && touchedAt > swappedAt, "touched " + touchedAt + ", shown " + swappedAt)
+        verify(Math.abs(rt - (touchedAt - swappedAt)) < 2, "RT " + rt + ", touched "
+               + (touchedAt - swappedAt) + " ms after the frame")
         compare(settings.presInterval, Math.floor(rt))
     }
 

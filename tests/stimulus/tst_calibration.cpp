@@ -16,8 +16,8 @@ private slots:
         QTest::addColumn<double>("deviation");
         QTest::addColumn<int>("presentationTime");
 
-        QTest::newRow("three touches") << QList<double>{600, 700, 800} << 700.0
-                                       << 81.64965809277261 << 863;
+        QTest::newRow("three touches")
+            << QList<double>{600, 700, 800} << 700.0 << 81.64965809277261 << 863;
         QTest::newRow("one touch: no spread") << QList<double>{512.75} << 512.75 << 0.0 << 512;
         QTest::newRow("all alike") << QList<double>{400, 400, 400, 400} << 400.0 << 0.0 << 400;
         // Population form: divided by the count, not by one less.

@@ -2,8 +2,10 @@
 #include "testenvironment.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 class TestPreciseTimer : public QObject
@@ -114,13 +116,75 @@ private slots:
         timer.setInterval(20);
         timer.startAt(PreciseTimer::clock());
         const double started = timer.startTime();
-        QThread::msleep(6);
+        QThread::msleep(12);
         const double shown = PreciseTimer::clock();
         timer.confirmStart();
         QVERIFY(timer.startTime() >= shown - PreciseTimer::lateStartTolerance);
         QCOMPARE(timer.dueTime(), timer.startTime() + 20);
         QVERIFY(triggered.wait(1000));
-        QVERIFY(timer.firedTime() >= started + 25);
+        QVERIFY(timer.firedTime() >= started + 31);
+    }
+
+    void ordinaryWorkToShowAPhaseKeepsTheSchedule()
+    {
+        // Putting a picture up takes a millisecond or two in every phase alike; that is
+        // no hold-up, or the run would fall behind its grid a little every phase.
+        PreciseTimer timer;
+        timer.setInterval(20);
+        const double base = PreciseTimer::clock();
+        timer.startAt(base);
+        const double until = PreciseTimer::clock() + 2.5;
+        while (PreciseTimer::clock() < until) {
+        }
+        timer.confirmStart();
+        QCOMPARE(timer.dueTime(), base + 20);
+    }
+
+    void lateStartsDoNotAccumulate()
+    {
+        // Every third phase starts 2.5 ms late (a busy event loop). Each late phase may
+        // end up to the tolerance early to catch up with the grid, so the run stays
+        // within a few milliseconds of it; moving the schedule at every late start would
+        // leave it 1.5 ms further behind each time.
+        constexpr int interval = 10;
+        constexpr int phases = 30;
+        PreciseTimer timer;
+        timer.setInterval(interval);
+        QVector<double> begun, fired, behind;
+        double origin = 0;
+        const auto begin = [&](double base) {
+            begun << PreciseTimer::clock();
+            timer.startAt(base);
+            behind << timer.startTime() - (origin + (begun.size() - 1) * interval);
+        };
+        connect(&timer, &PreciseTimer::triggered, [&] {
+            fired << timer.firedTime();
+            if (fired.size() % 3 == 0) {
+                const double until = PreciseTimer::clock() + 2.5;
+                while (PreciseTimer::clock() < until) {
+                }
+            }
+            if (fired.size() < phases)
+                begin(timer.gridDue());
+        });
+        // A real event loop: QTRY's waits sleep between rounds and would make every
+        // phase start late.
+        QEventLoop loop;
+        connect(&timer, &PreciseTimer::triggered, &loop, [&] {
+            if (fired.size() == phases)
+                loop.quit();
+        });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        origin = PreciseTimer::clock();
+        begin(origin);
+        loop.exec();
+        QCOMPARE(fired.size(), phases);
+        for (int i = 0; i < phases; ++i)
+            QVERIFY2(
+                fired.at(i) - begun.at(i) >= interval - PreciseTimer::lateStartTolerance,
+                qPrintable(
+                    QStringLiteral("phase %1 lasted %2 ms").arg(i).arg(fired.at(i) - begun.at(i))));
+        QVERIFY2(behind.last() < 6, qPrintable(QStringLiteral("%1 ms behind").arg(behind.last())));
     }
 
     void confirmedInTimeKeepsTheSchedule()

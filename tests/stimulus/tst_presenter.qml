@@ -83,11 +83,11 @@ Item {
             return presenter.stimulusAt(index)
         }
 
-        // A phase begun `interval` ms after the one before, as scheduled, or later (the
-        // program was held up past the tolerance, on a busy machine too, and the phase is
-        // timed from its actual start less the tolerance): never early.
+        // Onsets `interval` ms apart, or farther (the program was held up), or nearer by
+        // up to the tolerance for each of the two phases between them (the presentation
+        // and the gap catching up with the grid after a late start): never nearer.
         function verifyOnScheduleOrMoved(delta, interval, what) {
-            verify(Math.abs(delta - interval) < 1e-6 || delta > interval,
+            verify(delta >= interval - 2 * clock.lateStartTolerance - 1e-6,
                    what + ": " + delta + " ms after the phase before, " + interval + " ms due")
         }
 
@@ -203,6 +203,36 @@ Item {
                 verify(hiddenAt[i] - shownAt[i] >= 40 - clock.lateStartTolerance,
                        "item " + i + " shown for " + (hiddenAt[i] - shownAt[i]) + " ms")
             verifyOnScheduleOrMoved(onsets[3] - onsets[2], 41, "item 3")
+        }
+
+        // A stall no longer moves the rest of the run: every phase stays due on the grid
+        // laid at the first onset, and the run, behind by the stall, catches up with it by
+        // up to a millisecond a phase without cutting any phase shorter than that.
+        function test_aStallIsMadeUpWithoutMovingTheGrid() {
+            var presenter = makePresenter(20, 1)
+            var complete = spy(presenter, "sequenceComplete")
+            var grid = []
+            var late = []
+            presenter.stimulusPresented.connect(function(target, item) {
+                grid.push(presenter.stimTimer.phaseGridStart)
+                late.push(presenter.stimTimer.phaseStart - presenter.stimTimer.phaseGridStart)
+                if (item === 1) {
+                    var until = clock.now() + 60
+                    while (clock.now() < until) {}
+                }
+            })
+            var sequence = []
+            for (var k = 0; k < 30; ++k)
+                sequence.push(1 + k % 4)
+            presenter.sequence = sequence
+            presenter.active = true
+            complete.wait(5000)
+            compare(grid.length, 30)
+            for (var i = 1; i < grid.length; ++i)
+                compare(grid[i] - grid[0], i * 21, "grid of onset " + i)
+            verify(late[2] > 30, "onset 2 " + late[2] + " ms behind the grid after the stall")
+            // 56 phases could each make up a millisecond; a busy machine adds some back.
+            verify(late[29] < 40, "onset 29 still " + late[29] + " ms behind the grid")
         }
 
         function test_touchHidesOnlyThePicture() {

@@ -65,7 +65,7 @@ MainWindowTestCase {
         game.presenter.stimulusPresented.connect(function(target, item, identifier) {
             shown.push(identifier)
             var index = shown.length - 1
-            Qt.callLater(function() { answer(index, item, identifier) })
+            whenShown(function() { answer(index, item, identifier) })
         })
     }
 

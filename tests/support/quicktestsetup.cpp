@@ -2,6 +2,7 @@
 
 #include "app/qmltypes.h"
 #include "app/screencontrollers.h"
+#include "shell/inputclock.h"
 #include "shell/rootcontext.h"
 #include "shell/shellinterface.h"
 
@@ -128,6 +129,8 @@ void QuickTestSetup::applicationAvailable()
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     loadApplicationFonts();
     registerStartupQmlTypes();
+    // Qt's simulated mouse events carry a counter where a clock's time should be.
+    InputClock::instance()->setTimestampsTrusted(false);
 }
 
 void QuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)

@@ -29,7 +29,7 @@ public:
         calls << QStringLiteral("logGameComplete %1").arg(completed ? "true" : "false");
         GameLogger::logGameComplete(completed);
     }
-    void logPresentStimulus(qint64 gameTime, bool isTarget, int sequenceNum,
+    void logPresentStimulus(double gameTime, bool isTarget, int sequenceNum,
                             const QString &identifier) override
     {
         calls << QStringLiteral("logPresentStimulus %1 %2 %3")
@@ -38,11 +38,11 @@ public:
                      .arg(identifier);
         lastTime = gameTime;
     }
-    void logResponse(qint64 gameTime, int key) override
+    void logResponse(double gameTime, int key) override
     {
         calls << QStringLiteral("logResponse %1").arg(key);
         lastTime = gameTime;
-        writeLine(QStringLiteral("%1,%2").arg(gameTime).arg(key));
+        writeLine(QStringLiteral("%1,%2").arg(qint64(gameTime)).arg(key));
     }
     void logStartSection(const QString &sectionName) override
     {

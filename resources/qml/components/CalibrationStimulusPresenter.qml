@@ -1,5 +1,4 @@
 import QtQuick 2.1
-import Stimulus 1.0
 import "qrc:/qml/stats.js" as Stats
 
 // The sheep-touching run of response-time calibration. A touch ends the picture at
@@ -10,22 +9,11 @@ StimulusPresenter {
     property var calibrationSequence: [2, 0, 0, 2, 1, 0, 2, 0, 1, 0, 2, 1, 0, 0, 1,
                                                 0, 0, 2, 1, 0, 0, 2, 0, 1, 0, 0, 1, 2, 0]
     property var responseTimes: []
-    // Wall-clock time (ms since the epoch) of the last presentation; 0 when none.
-    property real lastStimPresented: 0
+    // The picture presented last; "" before the first.
     property string lastStimPresentedId: ""
-    // The same moment on a monotonic clock: response times are taken from it, so a
-    // clock adjustment during the run cannot distort them. Any object with now() in
-    // milliseconds serves.
-    property var clock: monotonicClock
-    property real lastStimPresentedClock: 0
-
-    function currentClock() {
-        return clock.now()
-    }
 
     function resetResponseTimes() {
         responseTimes = []
-        lastStimPresented = 0
         lastStimPresentedId = ""
     }
 
@@ -41,23 +29,17 @@ StimulusPresenter {
         { identifier: "dog", picture: "qrc:/cpt/images/dog.png" }
     ]
 
-    onStimulusPresented: {
-        lastStimPresented = Date.now()
-        lastStimPresentedClock = currentClock()
-        lastStimPresentedId = identifier
-    }
+    onStimulusPresented: lastStimPresentedId = identifier
 
+    // From the frame that showed the sheep to the touch's own time; a touch from before
+    // the picture was on the screen never gets here.
     onUserActivated: {
-        if (lastStimPresented !== 0 && lastStimPresentedId === "sheep") {
-            var rt = currentClock() - lastStimPresentedClock
+        var rt = presentationClock.timeSincePicture()
+        if (lastStimPresentedId === "sheep" && rt >= 0) {
             console.log("RT: " + rt)
             var times = responseTimes.slice()
             times.push(rt)
             responseTimes = times
         }
-    }
-
-    PreciseTimer {
-        id: monotonicClock
     }
 }

@@ -38,6 +38,9 @@ Item {
     // Set when the last stimulus has ended: the clock runs on until the screen
     // switches the presenter off, and must not end the sequence a second time.
     property bool sequenceEnded: false
+    // When pictures reach the screen and inputs happened (the shell's presentation
+    // clock; anything with its pictureShown, inputBeforePicture and timeSincePicture).
+    property var presentationClock: shellInterface.presentationClock
 
     signal userActivated()
     signal stimulusPresented(bool target, int sequenceNum, string identifier)
@@ -74,8 +77,18 @@ Item {
         return child
     }
 
+    // Whether the input being handled came before the current picture reached the
+    // screen: the child cannot have seen it, so it neither answers nor ends it.
+    function inputBeforeCurrentPicture() {
+        return state === "stimulus" && presentationClock.inputBeforePicture()
+    }
+
     function handleMousePress() {
         console.log("Stimulus  clicked")
+        if (inputBeforeCurrentPicture()) {
+            console.log("Touched before the picture was on the screen: ignored")
+            return
+        }
         if (state === "stimulus") {
             if (onlyHideStimOnClick) {
                 if (currentStimulus)
@@ -117,6 +130,7 @@ Item {
         state = "stimulus"
         currentStimulus = child
         child.present = true
+        presentationClock.pictureShown(stimTimer.phaseGridStart)
         stimulusPresented(isCurrentTarget, currIndex, child.identifier)
     }
 

@@ -1,13 +1,13 @@
 import QtQuick 2.1
 import Stimulus 1.0
 
-// The presentation / inter-stimulus clock. Every phase is timed from the moment it
-// was due, not from when its timer event happened to run, so the event loop's usual
-// sub-millisecond lateness never adds up to drift. A phase that begins more than a
-// millisecond late (the program was stalled) is timed from its actual start instead
-// (PreciseTimer.startAt): no presentation or gap is cut short, and the rest of the run
-// moves by the stall. An early end of a presentation (goToInterstimulus) starts the
-// gap from the actual moment.
+// The presentation / inter-stimulus clock. Phases follow a grid: each is due where the
+// one before was due to end, not where its timer event happened to run, so the event
+// loop's lateness never adds up to drift. A phase that begins late (the program was
+// stalled) still lasts its whole time less at most a millisecond (PreciseTimer.startAt),
+// so a late run catches up with its grid by a millisecond a phase and no presentation
+// or gap is cut short. An early end of a presentation (goToInterstimulus) starts the
+// gap, and a new grid, from the actual moment.
 Item {
     id: stimulusTimer
 
@@ -18,6 +18,8 @@ Item {
     property int highISRange: 10
     // Clock time (PreciseTimer.now()) the current phase is timed from.
     property real phaseStart: 0
+    // Clock time the current phase was due to start on the grid.
+    property real phaseGridStart: 0
     property alias presTimer: presTimer
     property alias isTimer: isTimer
 
@@ -56,6 +58,7 @@ Item {
         timer.interval = interval
         timer.startAt(at)
         phaseStart = timer.startTime
+        phaseGridStart = at
     }
 
     // The phase's picture is up (or down): if showing it held the program up, the phase
@@ -65,9 +68,9 @@ Item {
             return
         timer.confirmStart()
         phaseStart = timer.startTime
-        if (phaseStart !== at)
+        if (phaseStart - at > timer.lateStartTolerance)
             console.log("StimulusTimer: " + state + " " + (phaseStart - at).toFixed(1)
-                        + " ms late, schedule moved")
+                        + " ms behind the grid")
     }
 
     function beginStimulus(at) {
@@ -100,13 +103,13 @@ Item {
     PreciseTimer {
         id: presTimer
 
-        onTriggered: stimulusTimer.beginInterstimulus(dueTime)
+        onTriggered: stimulusTimer.beginInterstimulus(gridDue)
     }
 
     PreciseTimer {
         id: isTimer
 
-        onTriggered: stimulusTimer.beginStimulus(dueTime)
+        onTriggered: stimulusTimer.beginStimulus(gridDue)
     }
 
     states: [

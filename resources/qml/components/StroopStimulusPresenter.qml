@@ -21,6 +21,10 @@ StimulusPresenter {
         console.log("StroopStimulusPresenter::Keys.onPressed() - " + event.key)
         if (event.key === Qt.Key_B || event.key === Qt.Key_G) {
             event.accepted = true
+            // A key from before the picture was on the screen neither ends it nor
+            // answers it.
+            if (inputBeforeCurrentPicture())
+                return
             keyPressed(event.key)
             stimTimer.goToInterstimulus()
         }

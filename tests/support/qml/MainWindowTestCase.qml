@@ -62,6 +62,16 @@ TestCase {
         testSupport.removeAll(settings.dataFolder)
     }
 
+    // Runs `action` once the frame being prepared has reached the screen: a touch or key
+    // before that comes before the child could see the picture, and answers nothing.
+    function whenShown(action) {
+        var shown = function() {
+            window.frameSwapped.disconnect(shown)
+            Qt.callLater(action)
+        }
+        window.frameSwapped.connect(shown)
+    }
+
     function rootItem() {
         var item = window.contentItem
         while (item.parent)
