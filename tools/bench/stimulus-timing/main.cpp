@@ -559,11 +559,12 @@ Outcome runGame(const QString &game, Condition condition, QQuickView &view, Shel
     print("picture made visible to end of shell call", summarise(readingSpan));
 
     // Responses: the data file against the moments the inputs were sent. Stimuli next to
-    // an early input are left out: their records may hold that input.
+    // an early input are left out: their records may hold that input, or (where an input
+    // ends the picture) the input meant for the picture before.
     QSet<int> nearEarly;
     for (int k = 0; k < n; ++k) {
         if (p[k].earlyJob >= 0)
-            nearEarly << k - 1 << k;
+            nearEarly << k - 1 << k << k + 1;
     }
     QVector<double> responseError, sendError, delivery;
     const QVector<double> handled = probe.inputsReached();
