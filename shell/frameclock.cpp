@@ -126,9 +126,17 @@ void FrameClock::frameSwapped(double at)
     m_swaps.append(at);
     if (m_swaps.size() > keptSwaps)
         m_swaps.remove(0, m_swaps.size() - keptSwaps);
+    lock.unlock();
+    emit swapped();
 }
 
-RunTiming FrameClock::timingSince(double runStart, double nominalRefreshMs) const
+int FrameClock::nextChange() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_nextId;
+}
+
+RunTiming FrameClock::timingSince(int firstChange, double runStart, double nominalRefreshMs) const
 {
     QMutexLocker lock(&m_mutex);
     RunTiming timing;
@@ -159,7 +167,7 @@ RunTiming FrameClock::timingSince(double runStart, double nominalRefreshMs) cons
         timing.vsync == RunTiming::Vsync::Yes ? timing.refreshIntervalMs : nominalRefreshMs;
     for (int id : m_ids) {
         const Change &change = m_changes.value(id);
-        if (change.marked < runStart || change.swapped < 0)
+        if (id < firstChange || change.swapped < 0)
             continue;
         ++timing.pictures;
         if (refresh > 0 && change.swapped - change.marked > 1.5 * refresh)

@@ -49,9 +49,11 @@ public:
     // When change `id` reached the screen; none while its frame is still to come.
     std::optional<double> shownAt(int id) const;
 
-    // The run's frames and changes since `runStart`: what RunTiming records but for the
-    // inputs, which only the caller knows.
-    RunTiming timingSince(double runStart, double nominalRefreshMs) const;
+    // The id the next change will get.
+    int nextChange() const;
+    // The run's changes from `firstChange` on and frames since `runStart`: what RunTiming
+    // records but for the inputs, which only the caller knows.
+    RunTiming timingSince(int firstChange, double runStart, double nominalRefreshMs) const;
 
     // Seams for tests and the render loop's signals: a frame is synchronised (it takes the
     // changes marked so far) or swapped at `at`.
@@ -60,6 +62,10 @@ public:
     // Replaces the clock changes are marked on (tests).
     void setClock(double (*clock)()) { m_clock = clock; }
     double now() const { return m_clock(); }
+
+signals:
+    // A frame reached the screen (emitted on the rendering thread; queued to others).
+    void swapped();
 
 private:
     double (*m_clock)();

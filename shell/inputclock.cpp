@@ -6,28 +6,25 @@
 #include <QInputEvent>
 
 namespace {
-bool isPressReleaseOrKey(QEvent::Type type)
+bool isInput(QEvent::Type type)
 {
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
     case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::TabletPress:
+    case QEvent::TabletMove:
     case QEvent::TabletRelease:
         return true;
     default:
         return false;
     }
-}
-
-bool isInput(QEvent::Type type)
-{
-    return isPressReleaseOrKey(type) || type == QEvent::MouseMove || type == QEvent::TouchUpdate ||
-           type == QEvent::TabletMove;
 }
 } // namespace
 
@@ -46,30 +43,26 @@ InputClock::InputClock(QObject *parent) : QObject(parent), m_clock(&MonotonicClo
 
 double InputClock::eventTime() const
 {
-    const double now = m_clock();
-    if (m_lastArrival >= 0 && now - m_lastArrival <= currentForMs)
-        return m_lastEvent;
-    return now;
+    return m_delivering ? m_lastEvent : m_clock();
 }
 
 void InputClock::noteInput(quint64 timestamp)
 {
-    m_lastArrival = m_clock();
-    m_lastEvent = m_timestampsTrusted ? m_mapper.map(timestamp, m_lastArrival) : m_lastArrival;
+    const double arrival = m_clock();
+    m_lastEvent = m_timestampsTrusted ? m_mapper.map(timestamp, arrival) : arrival;
+    if (!m_delivering) {
+        m_delivering = true;
+        // Runs once the event loop is back, after every handler of this input has run.
+        QMetaObject::invokeMethod(
+            this, [this] { m_delivering = false; }, Qt::QueuedConnection);
+    }
 }
 
 bool InputClock::eventFilter(QObject *watched, QEvent *event)
 {
     // A touch reaches the window and then, synthesised, the items: note it once, at the
     // window, where it arrives first. Other receivers see the same event again.
-    if (watched->isWindowType() && isInput(event->type())) {
-        const auto *input = static_cast<const QInputEvent *>(event);
-        if (isPressReleaseOrKey(event->type())) {
-            noteInput(input->timestamp());
-        } else if (input->timestamp() != 0) {
-            // Moves teach the mapper the clocks' distance too.
-            m_mapper.map(input->timestamp(), m_clock());
-        }
-    }
+    if (watched->isWindowType() && isInput(event->type()))
+        noteInput(static_cast<const QInputEvent *>(event)->timestamp());
     return QObject::eventFilter(watched, event);
 }

@@ -15,22 +15,19 @@ class InputClock : public QObject
     Q_OBJECT
 
 public:
-    // How long after its arrival an input is still the one being handled; a handler
-    // runs within its event's delivery, far inside this.
-    static constexpr double currentForMs = 50;
-
     // The application's clock, installed on first use (a GUI application must exist).
     static InputClock *instance();
 
     explicit InputClock(QObject *parent = nullptr);
 
-    // Monotonic time of the press, release or key being handled now; the current time
-    // when no input is (a call from a timer, or a test calling in directly).
+    // Monotonic time of the touch, click, drag or key being handled now; the current
+    // time when no input is (a call from a timer, or a test calling in directly).
     double eventTime() const;
-    // Monotonic time of the latest press, release or key; -1 before the first.
+    // Monotonic time of the latest input event; -1 before the first.
     double lastEventTime() const { return m_lastEvent; }
 
-    // Seams for tests: the clock arrivals are read on, and an input as if delivered now.
+    // Seams for tests: the clock arrivals are read on, and an input as if being delivered
+    // now (it stays the one being handled until the event loop runs again).
     void setClock(std::function<double()> clock) { m_clock = std::move(clock); }
     void noteInput(quint64 timestamp);
     // Qt's test functions stamp simulated mouse events with a counter, not a clock: tests
@@ -45,5 +42,5 @@ private:
     EventTimeMapper m_mapper;
     bool m_timestampsTrusted = true;
     double m_lastEvent = -1;
-    double m_lastArrival = -1;
+    bool m_delivering = false;
 };

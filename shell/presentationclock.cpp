@@ -3,15 +3,40 @@
 #include "shell/frameclock.h"
 #include "shell/inputclock.h"
 
+#include <algorithm>
+
 PresentationClock::PresentationClock(FrameClock *frames, InputClock *inputs, QObject *parent)
     : QObject(parent), m_frames(frames), m_inputs(inputs)
 {
+    connect(m_frames, &FrameClock::swapped, this, &PresentationClock::checkCurrentShown);
 }
 
 void PresentationClock::pictureShown(double scheduledAt)
 {
     m_current = m_frames->markChange(scheduledAt);
     m_currentTaken = false;
+    m_currentChecked = false;
+    checkCurrentShown();
+}
+
+void PresentationClock::checkCurrentShown()
+{
+    if (m_currentChecked || m_current == 0)
+        return;
+    const FrameClock::Change change = m_frames->change(m_current);
+    if (change.swapped < 0)
+        return;
+    m_currentChecked = true;
+    const double delay = change.swapped - change.marked;
+    QVector<double> sorted = m_delays;
+    std::sort(sorted.begin(), sorted.end());
+    // The usual delay (none known yet: every millisecond of the first frame counts).
+    const double usual = sorted.isEmpty() ? 0 : sorted.at(sorted.size() / 2);
+    m_delays.append(delay);
+    if (m_delays.size() > 15)
+        m_delays.removeFirst();
+    if (delay - usual > heldUpToleranceMs)
+        emit pictureHeldUp(change.swapped - usual);
 }
 
 bool PresentationClock::inputBeforePicture()
@@ -63,13 +88,14 @@ void PresentationClock::beginRun()
     m_frames->watchWindows();
     m_runActive = true;
     m_runStart = m_frames->now();
+    m_runFirstChange = m_frames->nextChange();
     m_inputsBeforePicture = 0;
     m_lastCountedInput = -1;
 }
 
 RunTiming PresentationClock::endRun(double nominalRefreshMs)
 {
-    RunTiming timing = m_frames->timingSince(m_runStart, nominalRefreshMs);
+    RunTiming timing = m_frames->timingSince(m_runFirstChange, m_runStart, nominalRefreshMs);
     timing.inputsBeforePicture = m_inputsBeforePicture;
     m_runActive = false;
     return timing;

@@ -3,6 +3,7 @@
 #include "shell/session/runtiming.h"
 
 #include <QObject>
+#include <QVector>
 
 class FrameClock;
 class InputClock;
@@ -44,13 +45,30 @@ public:
     // The run's timing record; the run ends.
     RunTiming endRun(double nominalRefreshMs);
 
+    // How much later than usual a picture's first frame may come before its
+    // presentation is timed from that frame.
+    static constexpr double heldUpToleranceMs = 5;
+
+signals:
+    // The current picture reached the screen much later than pictures usually do (the
+    // first frame of a run, a stalled renderer): its presentation counts from
+    // `shownFrom`, so the child still sees it for its whole time.
+    void pictureHeldUp(double shownFrom);
+
+private:
+    void checkCurrentShown();
+
 private:
     FrameClock *m_frames;
     InputClock *m_inputs;
     int m_current = 0;
     bool m_currentTaken = true;
+    bool m_currentChecked = true;
+    // Recent delays from putting a picture up to its frame reaching the screen.
+    QVector<double> m_delays;
     bool m_runActive = false;
     double m_runStart = 0;
+    int m_runFirstChange = 0;
     int m_inputsBeforePicture = 0;
     double m_lastCountedInput = -1;
 };

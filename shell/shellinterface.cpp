@@ -5,7 +5,6 @@
 #include "participants/userdatabase.h"
 #include "shell/frameclock.h"
 #include "shell/inputclock.h"
-#include "shell/monotonicclock.h"
 #include "shell/presentationclock.h"
 #include "shell/rootcontext.h"
 #include "shell/screencontroller.h"
@@ -172,7 +171,7 @@ void ShellInterface::deinitScreen(const QString &identifier)
 
 qint64 ShellInterface::gameTime() const
 {
-    return m_gameOrigin < 0 ? 0 : static_cast<qint64>(MonotonicClock::now() - m_gameOrigin);
+    return m_gameOrigin < 0 ? 0 : static_cast<qint64>(FrameClock::instance()->now() - m_gameOrigin);
 }
 
 void ShellInterface::startGame()
@@ -180,7 +179,8 @@ void ShellInterface::startGame()
     qCDebug(lcShell) << "Starting game";
     // Before the data file exists, so the settings of its run are recorded earlier than it.
     recordSessionSettings();
-    m_gameOrigin = MonotonicClock::now();
+    // On the clock frames and inputs are stamped on (the monotonic clock but in tests).
+    m_gameOrigin = FrameClock::instance()->now();
     m_onsetId = 0;
     m_onsetAmended = true;
     m_presentation->beginRun();

@@ -85,7 +85,7 @@ bool BoxesTrial::addMove(int box)
     const bool jack = newBoxes > 0 && m_jackSchedule.value(newBoxes - 1, false);
     qCDebug(lcGames) << "BoxesTrial::addMove" << box << jack;
     if (jack) {
-        m_foundTime = m_trialTimer.isValid() ? m_trialTimer.elapsed() : 0;
+        m_foundTime = m_trialTimer.elapsed();
         m_found = true;
         emit jackFound();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "shell/trialstopwatch.h"
+
 #include <QList>
 #include <QObject>
 #include <QVariantList>
@@ -59,7 +60,7 @@ private:
     BoxesTask *m_task = nullptr;
     bool m_isRepeatTrial = false;
     QList<int> m_moveSequence;
-    QElapsedTimer m_trialTimer;
+    TrialStopwatch m_trialTimer;
     qint64 m_foundTime = 0;
     bool m_found = false;
 };

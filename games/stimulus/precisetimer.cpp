@@ -59,6 +59,19 @@ void PreciseTimer::confirmStart()
     arm();
 }
 
+void PreciseTimer::confirmStartAt(double at)
+{
+    if (!m_running)
+        return;
+    const double started = anchor(m_startTime, at);
+    if (started == m_startTime)
+        return;
+    m_startTime = started;
+    m_dueTime = m_startTime + m_interval;
+    emit dueTimeChanged();
+    arm();
+}
+
 void PreciseTimer::start()
 {
     startAt(clock());

@@ -74,6 +74,10 @@ public:
     // when that took more than heldUpTolerance since it was started and left it more than
     // lateStartTolerance behind its grid, it is timed from now.
     Q_INVOKABLE void confirmStart();
+    // The running phase really began at clock time `at` (its picture reached the screen
+    // late): when that leaves it more than lateStartTolerance behind, it is timed from
+    // `at`.
+    Q_INVOKABLE void confirmStartAt(double at);
     // Due `interval` ms from now.
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();

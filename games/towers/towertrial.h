@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "shell/trialstopwatch.h"
+
 #include <QObject>
 #include <QVector>
 
@@ -106,7 +107,7 @@ private:
     int m_moves = 0;
     int m_errors = 0;
     State m_state = State::NotStarted;
-    QElapsedTimer m_trialTimer;
+    TrialStopwatch m_trialTimer;
     qint64 m_trialTime = 0;
     qint64 m_firstMoveTime = 0;
     bool m_firstMoveTimed = false;

@@ -18,6 +18,8 @@ MainWindowTestCase {
         property real time: 1000
         property real shown: 0
 
+        signal pictureHeldUp(real shownFrom)
+
         function pictureShown() {
             shown = time
         }

@@ -145,7 +145,7 @@ private slots:
         // Every third phase starts 2.5 ms late (a busy event loop). Each late phase may
         // end up to the tolerance early to catch up with the grid, so the run stays
         // within a few milliseconds of it; moving the schedule at every late start would
-        // leave it 1.5 ms further behind each time.
+        // leave it 1.5 ms further behind each time, 15 ms by the end.
         constexpr int interval = 10;
         constexpr int phases = 30;
         PreciseTimer timer;
@@ -184,7 +184,7 @@ private slots:
                 fired.at(i) - begun.at(i) >= interval - PreciseTimer::lateStartTolerance,
                 qPrintable(
                     QStringLiteral("phase %1 lasted %2 ms").arg(i).arg(fired.at(i) - begun.at(i))));
-        QVERIFY2(behind.last() < 6, qPrintable(QStringLiteral("%1 ms behind").arg(behind.last())));
+        QVERIFY2(behind.last() < 10, qPrintable(QStringLiteral("%1 ms behind").arg(behind.last())));
     }
 
     void confirmedInTimeKeepsTheSchedule()

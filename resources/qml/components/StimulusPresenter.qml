@@ -145,6 +145,16 @@ Item {
 
     onActiveChanged: active ? enterStart() : enterOff()
 
+    // A picture whose first frame came late is shown for its whole time from that frame.
+    Connections {
+        target: presenter.presentationClock
+
+        function onPictureHeldUp(shownFrom) {
+            if (presenter.state === "stimulus")
+                stimTimer.presTimer.confirmStartAt(shownFrom)
+        }
+    }
+
     Timer {
         id: startDelayTimer
 
