@@ -66,10 +66,11 @@ Item {
     function phaseShown(timer, at) {
         if (!timer.running)
             return
+        var before = timer.startTime
         timer.confirmStart()
         phaseStart = timer.startTime
-        if (phaseStart - at > timer.lateStartTolerance)
-            console.log("StimulusTimer: " + state + " " + (phaseStart - at).toFixed(1)
+        if (phaseStart !== before)
+            console.log("StimulusTimer: " + state + " held up, " + (phaseStart - at).toFixed(1)
                         + " ms behind the grid")
     }
 
