@@ -48,15 +48,8 @@ void PreciseTimer::confirmStart()
     if (!m_running)
         return;
     const double now = clock();
-    if (now - m_begunAt <= heldUpTolerance)
-        return;
-    const double started = anchor(m_startTime, now);
-    if (started == m_startTime)
-        return;
-    m_startTime = started;
-    m_dueTime = m_startTime + m_interval;
-    emit dueTimeChanged();
-    arm();
+    if (now - m_begunAt > heldUpTolerance)
+        confirmStartAt(now);
 }
 
 void PreciseTimer::confirmStartAt(double at)

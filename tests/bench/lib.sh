@@ -2,6 +2,8 @@
 # check that the output holds every line it must.
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+
 BENCH_ROOT=$(mktemp -d)
 trap 'rm -rf "$BENCH_ROOT"' EXIT
 BENCH_OUT="$BENCH_ROOT/out"
@@ -47,24 +49,9 @@ bench_expect_in_section() {
 # once the server answers clients; it is stopped when the script exits.
 BENCH_XVFB_PID=
 bench_start_xvfb() {
-    local fdfile="$BENCH_ROOT/display"
-    exec 9>"$fdfile"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset -auth /dev/null \
-        >"$BENCH_ROOT/xvfb.log" 2>&1 &
-    BENCH_XVFB_PID=$!
-    exec 9>&-
+    local status=0
+    start_private_xvfb "$BENCH_ROOT" || status=$?
+    BENCH_XVFB_PID=$XVFB_PID
     trap 'kill "$BENCH_XVFB_PID" 2>/dev/null || true; wait "$BENCH_XVFB_PID" 2>/dev/null || true; rm -rf "$BENCH_ROOT"' EXIT
-    for _ in $(seq 1 200); do
-        if [ -s "$fdfile" ]; then break; fi
-        kill -0 "$BENCH_XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -s "$fdfile" ] || { cat "$BENCH_ROOT/xvfb.log" >&2; bench_fail "Xvfb did not start"; }
-    export DISPLAY=":$(tr -d '\n' <"$fdfile")"
-    # Wait until the server answers clients, not only until it has a number.
-    for _ in $(seq 1 200); do
-        if xdpyinfo >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    bench_fail "Xvfb did not answer on $DISPLAY"
+    [ "$status" -eq 0 ] || bench_fail "no display"
 }

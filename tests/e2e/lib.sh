@@ -6,6 +6,8 @@ set -euo pipefail
 
 E2E_APP=$1
 E2E_CLOSEWINDOW=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+
 E2E_ROOT=$(mktemp -d)
 E2E_LOG="$E2E_ROOT/app.log"
 E2E_XVFB_PID=
@@ -61,23 +63,10 @@ e2e_fail() {
 }
 
 e2e_start_xvfb() {
-    local fdfile="$E2E_ROOT/display"
-    exec 9>"$fdfile"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset -auth /dev/null >/dev/null 2>&1 &
-    E2E_XVFB_PID=$!
-    exec 9>&-
-    for _ in $(seq 1 100); do
-        if [ -s "$fdfile" ]; then break; fi
-        sleep 0.1
-    done
-    [ -s "$fdfile" ] || e2e_fail "Xvfb did not start"
-    export DISPLAY=":$(tr -d '\n' <"$fdfile")"
-    # Wait until the server answers clients, not only until it has a number.
-    for _ in $(seq 1 100); do
-        if xdpyinfo >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    e2e_fail "Xvfb did not answer on $DISPLAY"
+    local status=0
+    start_private_xvfb "$E2E_ROOT" || status=$?
+    E2E_XVFB_PID=$XVFB_PID
+    [ "$status" -eq 0 ] || e2e_fail "no display"
 }
 
 e2e_start_app() {
