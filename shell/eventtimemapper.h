@@ -18,10 +18,6 @@ public:
     // `arrivedAt` itself for an event without a timestamp (0).
     double map(quint64 timestamp, double arrivedAt);
 
-    bool hasOffset() const { return m_valid; }
-    double offset() const { return m_offset; }
-    void reset() { m_valid = false; }
-
 private:
     bool m_valid = false;
     double m_offset = 0;

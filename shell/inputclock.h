@@ -23,8 +23,6 @@ public:
     // Monotonic time of the touch, click, drag or key being handled now; the current
     // time when no input is (a call from a timer, or a test calling in directly).
     double eventTime() const;
-    // Monotonic time of the latest input event; -1 before the first.
-    double lastEventTime() const { return m_lastEvent; }
 
     // Seams for tests: the clock arrivals are read on, and an input as if being delivered
     // now (it stays the one being handled until the event loop runs again).

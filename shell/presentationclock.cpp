@@ -41,9 +41,14 @@ void PresentationClock::checkCurrentShown()
 
 bool PresentationClock::inputBeforePicture()
 {
-    if (m_current == 0)
+    return inputBefore(m_current);
+}
+
+bool PresentationClock::inputBefore(int id)
+{
+    if (id == 0)
         return false;
-    const double shown = shownAt(m_current);
+    const double shown = shownAt(id);
     if (shown >= 0 && m_inputs->eventTime() >= shown)
         return false;
     countInputBeforePicture();

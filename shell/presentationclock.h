@@ -37,8 +37,9 @@ public:
     double shownAt(int id) const;
     // Monotonic time of the input being handled (now, when none is).
     double inputTime() const;
-    // Counts the input being handled as one that came before its picture, once.
-    void countInputBeforePicture();
+    // Whether the input being handled came before change `id` reached the screen (or
+    // before a frame showed it at all); such an input is counted, once.
+    bool inputBefore(int id);
 
     void beginRun();
     bool runActive() const { return m_runActive; }
@@ -57,6 +58,7 @@ signals:
 
 private:
     void checkCurrentShown();
+    void countInputBeforePicture();
 
 private:
     FrameClock *m_frames;

@@ -284,13 +284,9 @@ void ShellInterface::logResponse(int key)
 {
     const double input = m_presentation->inputTime();
     amendOnset();
-    if (m_onsetId != 0) {
-        const double shown = m_presentation->shownAt(m_onsetId);
-        if (shown < 0 || input < shown) {
-            qCDebug(lcShell) << "An input before its picture reached the screen: not a response";
-            m_presentation->countInputBeforePicture();
-            return;
-        }
+    if (m_presentation->inputBefore(m_onsetId)) {
+        qCDebug(lcShell) << "An input before its picture reached the screen: not a response";
+        return;
     }
     if (m_activeLogger)
         m_activeLogger->logResponse(toGameTime(input), key);
