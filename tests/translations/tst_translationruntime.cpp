@@ -210,16 +210,24 @@ void TranslationRuntimeTest::processingOutputIgnoresTranslations()
     QVERIFY(QDir().mkpath(input));
     QVERIFY(placeFixtures(input) > 30);
 
-    process(input, dir.filePath(QStringLiteral("english")));
-    PseudoTranslator pseudo;
-    QCoreApplication::installTranslator(&pseudo);
-    QCOMPARE(QCoreApplication::translate("Errors", "Error reading file data."),
-             QStringLiteral("\u27e6Error reading file data.\u27e7"));
-    process(input, dir.filePath(QStringLiteral("translated")));
-    QCoreApplication::removeTranslator(&pseudo);
-
-    const auto english = filesBelow(dir.filePath(QStringLiteral("english")));
-    const auto translated = filesBelow(dir.filePath(QStringLiteral("translated")));
+    // The output's names carry the run's time to the second: two runs that fall into
+    // different seconds are tried again, since the time is not what is compared.
+    QMap<QString, QByteArray> english, translated;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QDir(dir.filePath(QStringLiteral("english"))).removeRecursively();
+        QDir(dir.filePath(QStringLiteral("translated"))).removeRecursively();
+        process(input, dir.filePath(QStringLiteral("english")));
+        PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        QCOMPARE(QCoreApplication::translate("Errors", "Error reading file data."),
+                 QStringLiteral("\u27e6Error reading file data.\u27e7"));
+        process(input, dir.filePath(QStringLiteral("translated")));
+        QCoreApplication::removeTranslator(&pseudo);
+        english = filesBelow(dir.filePath(QStringLiteral("english")));
+        translated = filesBelow(dir.filePath(QStringLiteral("translated")));
+        if (translated.keys() == english.keys())
+            break;
+    }
     QVERIFY(english.size() >= 12); // six summaries and six tables
     QCOMPARE(translated.keys(), english.keys());
     for (auto it = english.cbegin(); it != english.cend(); ++it)
