@@ -6,6 +6,7 @@
 #include "games/stimulus/stimulusqmltypes.h"
 #include "participants/participantage.h"
 #include "processing/foldermodel.h"
+#include "shell/deliberatetaparea.h"
 #include "shell/localfile.h"
 #include "shell/session/settings.h"
 #include "shell/shellinterface.h"
@@ -23,6 +24,7 @@ void registerStartupQmlTypes()
     qmlRegisterType<ShellInterface>("EBComponents", 1, 0, "ShellInterface");
     qmlRegisterSingletonType<LocalFile>("EBComponents", 1, 0, "LocalFile", &LocalFile::singleton);
     qmlRegisterType<FolderModel>("EBComponents", 1, 0, "FolderModel");
+    qmlRegisterType<DeliberateTapArea>("EBComponents", 1, 0, "DeliberateTapArea");
     qmlRegisterType<GameTable>("EBComponents", 1, 0, "GameTable");
     qmlRegisterSingletonType<Languages>("EBComponents", 1, 0, "Languages", &Languages::singleton);
     qmlRegisterSingletonType<ApplicationFonts>("EBComponents", 1, 0, "ApplicationFonts",

@@ -255,6 +255,10 @@
         <source>Double-tap to stop the game</source>
         <translation>Zweimal tippen, um das Spiel zu beenden</translation>
     </message>
+    <message>
+        <source>Tap again to stop the game</source>
+        <translation>Erneut tippen, um das Spiel zu beenden</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

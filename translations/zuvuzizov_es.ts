@@ -255,6 +255,10 @@
         <source>Double-tap to stop the game</source>
         <translation>Toque dos veces para detener el juego</translation>
     </message>
+    <message>
+        <source>Tap again to stop the game</source>
+        <translation>Toque otra vez para detener el juego</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -255,6 +255,10 @@
         <source>Double-tap to stop the game</source>
         <translation>Touchez deux fois pour arrêter le jeu</translation>
     </message>
+    <message>
+        <source>Tap again to stop the game</source>
+        <translation>Touchez encore pour arrêter le jeu</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -255,6 +255,10 @@
         <source>Double-tap to stop the game</source>
         <translation>Toque duas vezes para parar o jogo</translation>
     </message>
+    <message>
+        <source>Tap again to stop the game</source>
+        <translation>Toque de novo para parar o jogo</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -255,6 +255,10 @@
         <source>Double-tap to stop the game</source>
         <translation>双击可停止游戏</translation>
     </message>
+    <message>
+        <source>Tap again to stop the game</source>
+        <translation>再点一次即可停止游戏</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -3,6 +3,8 @@
 #include "games/towers/monkeytowerslogger.h"
 #include "games/towers/towersqmltypes.h"
 
+#include <QDebug>
+
 namespace {
 
 constexpr auto S = Monkey::SmallMonkey;
@@ -48,6 +50,7 @@ bool MonkeyTowersController::nextTrial(bool skipped)
         if (skipped) {
             // The attempt ends as it stands before the screen hears of the skip: its time
             // stops once (a puzzle never started keeps 0) and its outcome is final.
+            qDebug() << "MonkeyTowersController: puzzle skipped by the researcher";
             current->endAttempt();
             emit trialSkipped();
             if (current != currentTowerTrial())

@@ -357,7 +357,7 @@ MainWindowTestCase {
         tryCompare(game, "state", "taskComplete")
         tryCompare(part("taskCompleteDialog", game), "opacity", 1)
 
-        mouseDoubleClickSequence(screen, screen.width - 25, screen.height - 25)
+        researcherCornerTaps(screen, "bottomRight")
         compare(screen.state, "gamedone")
         compare(game.state, "stopped")
         compare(part("taskCompleteDialog", game).show, false)
@@ -381,7 +381,7 @@ MainWindowTestCase {
         dismiss(part("instructionsDialog", game))
         waitForTrial(game)
         verify(!openBox(game, 5))
-        mouseDoubleClickSequence(screen, screen.width - 25, screen.height - 25)
+        researcherCornerTaps(screen, "bottomRight")
         compare(screen.state, "gamedone")
         dismiss(screen.endDialogItem)
         compare(screen.state, "intro")

@@ -62,7 +62,7 @@ MainWindowTestCase {
     }
 
     function interrupt(game) {
-        mouseDoubleClickSequence(game, game.width - 25, game.height - 25)
+        researcherCornerTaps(game, "bottomRight")
     }
 
     function test_practiceWritesNothingAndNeverStops() {
@@ -167,11 +167,13 @@ MainWindowTestCase {
         game.presenter.stimulusPresented.connect(function(target, item, identifier) {
             presented.push(identifier)
             // No picture: the child touches anywhere, here near a corner.
-            if (item % 2 === 0)
+            if (item % 2 === 0 && presented.length <= 6)
                 whenShown(function() { mouseClick(game.presenter, 40, 40) })
         })
         dismiss(part("instructionsDialog", game))
-        tryVerify(function() { return presented.length >= 6 }, 5000)
+        tryVerify(function() { return presented.length >= 8 }, 5000)
+        // The child's touches have stopped: one between the researcher's taps would
+        // cancel them.
         interrupt(game)
         compare(game.state, "gamedone")
         compare(game.presenter.active, false)
@@ -189,7 +191,7 @@ MainWindowTestCase {
             compare(fields[1], String(item))
             compare(fields[2], presented[item])
             var target = presented[item] === "sheep"
-            if (item % 2 === 0)
+            if (item % 2 === 0 && item <= 5)
                 compare(fields[5], target ? "hit" : "commission", records[item])
             else
                 compare(fields[5], target ? "omission" : "", records[item])
@@ -214,9 +216,10 @@ MainWindowTestCase {
         var game = openFarmAnimals(60, 1)
         mouseClick(part("practiceButton", game))
         mouseClick(game, game.width - 25, game.height - 25)
-        wait(400)
+        wait(600)
         compare(game.state, "practice")
-        interrupt(game)
+        // The second tap, after a pause, is the researcher's.
+        mouseClick(game, game.width - 25, game.height - 25)
         compare(game.state, "gamedone")
         compare(dataFiles("cpt").length, 0)
     }

@@ -122,9 +122,10 @@ click_at() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
-# Double-clicks at ($1, $2) in $window, as a researcher's double tap.
+# The researcher's two taps at ($1, $2) in $window: the first arms the corner, the second
+# after a pause triggers it.
 double_tap_at() {
-    xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 100 1
+    xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 600 1
 }
 
 # Prints the one game data file of game $1 in the data folder (further find tests may
@@ -187,8 +188,8 @@ click_until() {
     e2e_fail "clicks at $x,$y brought no \"$pattern\" to the log"
 }
 
-# Double-taps at ($1, $2) until the log holds one more line matching $3 than before: a
-# double tap needs its two taps close together, which a starved xdotool may miss.
+# Double-taps at ($1, $2) until the log holds one more line matching $3 than before: the
+# two taps must come within a few seconds, which a starved xdotool may miss.
 double_tap_until() {
     local x=$1 y=$2 pattern=$3 before
     before=$(log_count "$pattern")

@@ -32,7 +32,7 @@ MainWindowTestCase {
     }
 
     function interrupt(game) {
-        mouseDoubleClickSequence(game, game.width - 25, game.height - 25)
+        researcherCornerTaps(game, "bottomRight")
     }
 
     // The card of the block's target animal, checked against the instructions of the

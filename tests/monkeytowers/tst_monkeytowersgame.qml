@@ -96,12 +96,12 @@ MainWindowTestCase {
 
     function skip() {
         var area = part("skipArea", stackView().currentItem)
-        mouseDoubleClickSequence(area)
+        researcherTaps(area)
     }
 
     function interrupt() {
         var screen = stackView().currentItem
-        mouseDoubleClickSequence(screen, screen.width - 25, screen.height - 25)
+        researcherCornerTaps(screen, "bottomRight")
         compare(screen.state, "gamedone")
     }
 
@@ -347,7 +347,7 @@ MainWindowTestCase {
         mouseClick(screen, 25, screen.height - 25)
         compare(game.currentTrial, trial)
         verify(trial.running)
-        mouseDoubleClickSequence(screen, 25, screen.height - 25)
+        researcherCornerTaps(screen, "bottomLeft")
         if (data.practice) {
             compare(game.currentTrial, trial)
             verify(trial.running)

@@ -44,7 +44,7 @@ MainWindowTestCase {
     }
 
     function interrupt(game) {
-        mouseDoubleClickSequence(game, game.width - 25, game.height - 25)
+        researcherCornerTaps(game, "bottomRight")
     }
 
     // Checks and clicks through three instruction cards; the last one starts a section.

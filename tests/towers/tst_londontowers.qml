@@ -391,7 +391,7 @@ MainWindowTestCase {
     }
 
     function interrupt() {
-        mouseDoubleClickSequence(screen, screen.width - 25, screen.height - 25)
+        researcherCornerTaps(screen, "bottomRight")
         compare(screen.state, "gamedone")
     }
 

@@ -243,22 +243,48 @@ TestCase {
         compare(fixture.spy.count, 1)
     }
 
-    function test_interruptAreaIgnoresSingleTap() {
+    // What a child's hands do to the corner never stops the game; the researcher's tap,
+    // pause, tap does.
+    function test_interruptAreaTakesOnlyTheResearchersTaps_data() {
+        return [
+            { tag: "one tap", taps: [[0, "in"]], stops: false },
+            { tag: "quick double tap", taps: [[0, "in"], [100, "in"]], stops: false },
+            { tag: "touch elsewhere between", taps: [[0, "in"], [300, "out"], [700, "in"]],
+              stops: false },
+            { tag: "armed by a tap after the other touch",
+              taps: [[0, "out"], [100, "in"], [700, "in"]], stops: true },
+            { tag: "tap, pause, tap", taps: [[0, "in"], [600, "in"]], stops: true },
+            { tag: "quick double tap, then one more", taps: [[0, "in"], [100, "in"], [600, "in"]],
+              stops: true },
+            { tag: "too late", taps: [[0, "in"], [3400, "in"]], stops: false },
+            { tag: "too soon", taps: [[0, "in"], [300, "in"]], stops: false },
+        ]
+    }
+
+    function test_interruptAreaTakesOnlyTheResearchersTaps(data) {
         var fixture = createTemporaryObject(gameScreenComponent, testCase)
         var screen = fixture.screen
         compare(screen.showInterrupt, false)
         screen.showInterrupt = true
-        var x = screen.width - 25
-        var y = screen.height - 25
-        mouseClick(screen, x, y)
-        wait(600)
-        mouseClick(screen, x, y)
-        wait(600)
-        compare(fixture.spy.count, 0)
-        // The area lies above the game: the game never saw those taps either.
-        compare(fixture.tapped, 0)
-        mouseDoubleClickSequence(screen, x, y)
-        compare(fixture.spy.count, 1)
+        var area = findChild(screen, "interruptArea")
+        var at = 0
+        var outside = 0
+        for (var i = 0; i < data.taps.length; ++i) {
+            wait(data.taps[i][0] - at)
+            at = data.taps[i][0]
+            if (data.taps[i][1] === "in") {
+                mouseClick(screen, screen.width - 25, screen.height - 25)
+                // The first tap asks for the second.
+                if (i === 0)
+                    verify(area.armed)
+            } else {
+                mouseClick(screen, screen.width / 2, screen.height / 2)
+                ++outside
+            }
+        }
+        compare(fixture.spy.count, data.stops ? 1 : 0)
+        // The area lies above the game: the game saw only the taps outside it.
+        compare(fixture.tapped, outside)
     }
 
     function test_hiddenInterruptAreaLetsTheGameHaveTheCorner() {

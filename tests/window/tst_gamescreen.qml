@@ -66,7 +66,7 @@ MainWindowTestCase {
     }
 
     function interrupt(scene) {
-        mouseDoubleClickSequence(scene, scene.width - 25, scene.height - 25)
+        researcherCornerTaps(scene, "bottomRight")
     }
 
     function closingLines() {
@@ -139,11 +139,11 @@ MainWindowTestCase {
     function test_interrupt(data) {
         var scene = openFixture()
         mouseClick(part(data.button, scene))
-        // A single tap is not enough.
+        // A single tap is not enough; a second one after a pause is the researcher's.
         mouseClick(scene, scene.width - 25, scene.height - 25)
-        wait(400)
+        wait(600)
         verify(scene.running)
-        interrupt(scene)
+        mouseClick(scene, scene.width - 25, scene.height - 25)
         compare(scene.state, "gamedone")
         compare(scene.dataFileOpen, false)
         compare(scene.events, data.events)

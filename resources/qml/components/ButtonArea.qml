@@ -1,25 +1,36 @@
 import QtQuick 2.1
+import EBComponents 1.0
 
-// A faint square that reacts only to a double click or double tap, so a child
-// cannot end a game by touching it once.
+// A faint square for the researcher: one tap arms it and a second, after a short pause
+// and with no touch elsewhere between, triggers it, so neither one touch nor a child's
+// flood of touches ends a game or skips a puzzle.
 Rectangle {
     id: buttonArea
 
     // For a look that answers the pointer; a single press triggers nothing.
     readonly property alias hovered: mouseArea.containsMouse
     readonly property alias pressed: mouseArea.pressed
+    // The first tap has landed: the next one, from half a second on, triggers.
+    readonly property alias armed: tapArea.armed
 
     signal triggered
 
     width: 50
     height: 50
-    color: "#30AAAAAA"
+    color: armed ? "#90AAAAAA" : "#30AAAAAA"
 
+    // Takes the presses so the game underneath never sees them.
     MouseArea {
         id: mouseArea
 
         anchors.fill: parent
         hoverEnabled: true
-        onDoubleClicked: buttonArea.triggered()
+    }
+
+    DeliberateTapArea {
+        id: tapArea
+
+        anchors.fill: parent
+        onTriggered: buttonArea.triggered()
     }
 }

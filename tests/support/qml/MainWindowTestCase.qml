@@ -72,6 +72,24 @@ TestCase {
         window.frameSwapped.connect(shown)
     }
 
+    // The researcher's two taps on `item` (at its centre): the first arms it, the second,
+    // after a pause no flood of touches leaves, triggers it.
+    function researcherTaps(item) {
+        mouseClick(item)
+        wait(600)
+        mouseClick(item)
+    }
+
+    // The same on a corner of `item`, "bottomRight" or "bottomLeft", looked up at each tap:
+    // the window may still be growing to full screen.
+    function researcherCornerTaps(item, corner) {
+        for (var i = 0; i < 2; ++i) {
+            if (i > 0)
+                wait(600)
+            mouseClick(item, corner === "bottomLeft" ? 25 : item.width - 25, item.height - 25)
+        }
+    }
+
     function rootItem() {
         var item = window.contentItem
         while (item.parent)
