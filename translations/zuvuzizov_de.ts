@@ -1125,6 +1125,10 @@
         <source>Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.</source>
         <translation>Go oder No Go: Zielreize Hund, Koala, Hund, Koala (statt Hund, Hund, Koala, Hund) und kleinere Bilder. Turmspiele: einen Baum antippen, dann einen anderen, statt zu ziehen.</translation>
     </message>
+    <message>
+        <source>These stored settings could not be used and were set back to their defaults: %1</source>
+        <translation>Diese gespeicherten Einstellungen waren unbrauchbar und wurden auf ihre Standardwerte zurückgesetzt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>

@@ -1125,6 +1125,10 @@
         <source>Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.</source>
         <translation>Go o No Go: objetivos perro, koala, perro, koala (en lugar de perro, perro, koala, perro) e imágenes más pequeñas. Juegos de torres: tocar un árbol y luego otro, en lugar de arrastrar.</translation>
     </message>
+    <message>
+        <source>These stored settings could not be used and were set back to their defaults: %1</source>
+        <translation>Estos ajustes guardados no se podían usar y se restablecieron a sus valores predeterminados: %1</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>

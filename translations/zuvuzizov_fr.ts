@@ -1125,6 +1125,10 @@
         <source>Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.</source>
         <translation>Go ou No Go : cibles chien, koala, chien, koala (au lieu de chien, chien, koala, chien) et images plus petites. Jeux de tours : toucher un arbre, puis un autre, au lieu de faire glisser.</translation>
     </message>
+    <message>
+        <source>These stored settings could not be used and were set back to their defaults: %1</source>
+        <translation>Ces paramètres enregistrés étaient inutilisables et ont été remis à leurs valeurs par défaut : %1</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>

@@ -1125,6 +1125,10 @@
         <source>Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.</source>
         <translation>Go ou No Go: alvos cachorro, coala, cachorro, coala (em vez de cachorro, cachorro, coala, cachorro) e imagens menores. Jogos de torres: tocar em uma árvore e depois em outra, em vez de arrastar.</translation>
     </message>
+    <message>
+        <source>These stored settings could not be used and were set back to their defaults: %1</source>
+        <translation>Estas configurações salvas não podiam ser usadas e voltaram aos valores padrão: %1</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>

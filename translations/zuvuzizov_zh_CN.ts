@@ -1119,6 +1119,10 @@
         <source>Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.</source>
         <translation>Go/No Go：目标依次为狗、考拉、狗、考拉（而不是狗、狗、考拉、狗），图片更小。塔类游戏：先点一棵树，再点另一棵，而不是拖动。</translation>
     </message>
+    <message>
+        <source>These stored settings could not be used and were set back to their defaults: %1</source>
+        <translation>以下已保存的设置无法使用，已恢复为默认值：%1</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -40,6 +41,64 @@ void fillDefaults()
     table.insert(QStringLiteral("writeReports"), false);
     table.insert(QStringLiteral("writeTrialTables"), false);
     table.insert(QStringLiteral("language"), QString());
+}
+
+bool isBool(const QVariant &value)
+{
+    if (value.userType() == QMetaType::Bool)
+        return true;
+    const QString text = value.toString();
+    return value.userType() == QMetaType::QString &&
+           (text == QLatin1String("true") || text == QLatin1String("false") ||
+            text == QLatin1String("1") || text == QLatin1String("0"));
+}
+
+bool isIntIn(const QVariant &value, qint64 lowest, qint64 highest)
+{
+    if (value.userType() != QMetaType::Int && value.userType() != QMetaType::LongLong &&
+        value.userType() != QMetaType::QString)
+        return false;
+    bool ok = false;
+    const qint64 number = value.toString().toLongLong(&ok);
+    return ok && number >= lowest && number <= highest;
+}
+
+bool isText(const QVariant &value)
+{
+    return value.userType() == QMetaType::QString;
+}
+
+// What a stored value may be. The store is a file the user (or anything else) can edit:
+// a value of another type or out of range would otherwise be read as something else
+// ("2" as true, "-1" as a build number in every data file header).
+bool storedValueUsable(const QString &key, const QVariant &value)
+{
+    if (key == QLatin1String("isInterval") || key == QLatin1String("presInterval"))
+        return isIntIn(value, 1, 60000);
+    if (key == QLatin1String("build"))
+        return isIntIn(value, 1, 999999999);
+    if (key == QLatin1String("fullscreenGames") || key == QLatin1String("compatibilityMode") ||
+        key == QLatin1String("writeReports") || key == QLatin1String("writeTrialTables"))
+        return isBool(value);
+    if (key == QLatin1String("cptCondition"))
+        return isText(value) && (value.toString() == QLatin1String("AudioVisual") ||
+                                 value.toString() == QLatin1String("Visual") ||
+                                 value.toString() == QLatin1String("Auditory"));
+    if (key == QLatin1String("language")) {
+        static const QRegularExpression code(QStringLiteral("^([a-z]{2,3}(_[A-Z]{2})?)?$"));
+        return isText(value) && code.match(value.toString()).hasMatch();
+    }
+    // An empty folder is kept: the session start says it cannot be used.
+    if (key == QLatin1String("dataFolder"))
+        return isText(value) && !value.toString().contains(QChar(0));
+    return true;
+}
+
+// Keys whose stored values were unusable and have been removed, for the whole process.
+QStringList &resetKeyList()
+{
+    static QStringList keys;
+    return keys;
 }
 
 // An empty text stays empty: cleaning would make it ".", the working folder.
@@ -137,8 +196,21 @@ void Settings::setLanguage(const QString &value)
     setValue(QStringLiteral("language"), value);
 }
 
+QStringList Settings::resetKeys() const
+{
+    return resetKeyList();
+}
+
 QVariant Settings::getValue(const QString &key)
 {
+    if (contains(key) && !storedValueUsable(key, QSettings::value(key))) {
+        qCWarning(lcSession) << "Settings: the stored value of" << key
+                             << "cannot be used; back to its default:" << QSettings::value(key);
+        remove(key);
+        if (!resetKeyList().contains(key))
+            resetKeyList().append(key);
+        emit resetKeysChanged();
+    }
     const QVariant result = QSettings::value(key, defaultValues().value(key));
     qCDebug(lcSession) << "Settings::getValue()" << key << result;
     return result;

@@ -25,6 +25,9 @@ class Settings : public QSettings
                    writeTrialTablesChanged)
     // The interface language as a code such as "es" or "pt_BR"; empty follows the system.
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    // Stored values found unusable (wrong type, out of range) this run: each was removed,
+    // so its default holds, and the Settings screen names them.
+    Q_PROPERTY(QStringList resetKeys READ resetKeys NOTIFY resetKeysChanged)
 
 public:
     enum StimulusLocation {
@@ -59,6 +62,8 @@ public:
     QString language();
     void setLanguage(const QString &value);
 
+    QStringList resetKeys() const;
+
     QVariant getValue(const QString &key);
     void setValue(const QString &key, const QVariant &value);
     Q_INVOKABLE void clearValue(const QString &key);
@@ -74,6 +79,7 @@ signals:
     void writeReportsChanged();
     void writeTrialTablesChanged();
     void languageChanged();
+    void resetKeysChanged();
 
 private:
     void notifyProperty(const QString &key);

@@ -1,6 +1,7 @@
 #include "shell/session/settings.h"
 #include "testenvironment.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -113,6 +114,68 @@ private slots:
         QCOMPARE(settings.dataFolder(), read);
         settings.setDataFolder(stored + (stored.isEmpty() ? "" : "/"));
         QCOMPARE(QSettings().value("dataFolder").toString(), read);
+    }
+
+    // The store is a file anyone can edit: a value of the wrong kind or out of range is
+    // never read as something else; it falls back to the default, leaves the store, and
+    // is named for the Settings screen. Usable values stay as they are.
+    void storedValuesAreChecked_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("read");
+        QTest::addColumn<bool>("usable");
+        const QVariant defaultFolder = QDir::cleanPath(
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Zuvuzizov");
+        QTest::newRow("bool 2") << "compatibilityMode" << QVariant("2") << QVariant(false) << false;
+        QTest::newRow("bool word")
+            << "fullscreenGames" << QVariant("no") << QVariant(true) << false;
+        QTest::newRow("bool as text")
+            << "compatibilityMode" << QVariant("true") << QVariant(true) << true;
+        QTest::newRow("bool 0") << "fullscreenGames" << QVariant("0") << QVariant(false) << true;
+        QTest::newRow("negative build") << "build" << QVariant("-1") << QVariant(243) << false;
+        QTest::newRow("build not a number")
+            << "build" << QVariant("12abc") << QVariant(243) << false;
+        QTest::newRow("build") << "build" << QVariant("250") << QVariant(250) << true;
+        QTest::newRow("presentation 0")
+            << "presInterval" << QVariant("0") << QVariant(1400) << false;
+        QTest::newRow("presentation") << "presInterval" << QVariant("900") << QVariant(900) << true;
+        QTest::newRow("interval too long")
+            << "isInterval" << QVariant("70000") << QVariant(1) << false;
+        QTest::newRow("unknown condition")
+            << "cptCondition" << QVariant("Loud") << QVariant("AudioVisual") << false;
+        QTest::newRow("condition")
+            << "cptCondition" << QVariant("Visual") << QVariant("Visual") << true;
+        QTest::newRow("language not a code")
+            << "language" << QVariant("../../x") << QVariant(QString()) << false;
+        QTest::newRow("language") << "language" << QVariant("pt_BR") << QVariant("pt_BR") << true;
+        QTest::newRow("folder as a list")
+            << "dataFolder" << QVariant(QStringList{"a", "b"}) << defaultFolder << false;
+        QTest::newRow("report choice 2")
+            << "writeReports" << QVariant("2") << QVariant(false) << false;
+    }
+
+    void storedValuesAreChecked()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, read);
+        QFETCH(bool, usable);
+        {
+            QSettings store;
+            store.setValue(key, stored);
+            store.sync();
+        }
+        Settings settings;
+        QSignalSpy resets(&settings, &Settings::resetKeysChanged);
+        QCOMPARE(settings.property(key.toLatin1()), read);
+        QCOMPARE(QSettings().contains(key), usable);
+        if (!usable) {
+            QVERIFY(settings.resetKeys().contains(key));
+            QCOMPARE(resets.count(), 1);
+        } else {
+            QCOMPARE(resets.count(), 0);
+        }
     }
 
     void valuesPersistAcrossObjects_data()

@@ -85,6 +85,17 @@ Screen {
         rowSpacing: visuals.smallSpace
         columnSpacing: visuals.smallSpace
 
+        // Values in the settings store that were of the wrong kind or out of range.
+        Label {
+            objectName: "resetSettingsNote"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            visible: settings.resetKeys.length > 0
+            text: qsTr("These stored settings could not be used and were set back to their defaults: %1").arg(settings.resetKeys.join(", "))
+            wrapMode: Text.WordWrap
+            color: "#B00020"
+        }
+
         Label {
             Layout.columnSpan: 2
             Layout.topMargin: visuals.smallSpace
