@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QPointer>
 
 #include <cmath>
@@ -124,7 +125,7 @@ bool ProcessBatch::processFiles(const QStringList &files, const QString &outputD
     // object is then gone and the run stops.
     QPointer<ProcessBatch> self(this);
     QCoreApplication::processEvents();
-    if (!self)
+    if (!self || !lockOutputFolder())
         return false;
 
     // With reports, the files take the first half of the progress and the reports the
@@ -159,6 +160,40 @@ bool ProcessBatch::processFiles(const QStringList &files, const QString &outputD
     finishOutcome();
     setProcessing(false);
     return m_failures.isEmpty() && m_extraFailures.isEmpty();
+}
+
+bool ProcessBatch::lockOutputFolder()
+{
+    m_folderLock = std::make_unique<QLockFile>(m_outputFolder + QLatin1Char('/') +
+                                               QLatin1String(OutputFolderLockName));
+    // A run may take many minutes: only the lock of a run whose process is gone is stale.
+    m_folderLock->setStaleLockTime(0);
+    QPointer<ProcessBatch> self(this);
+    bool told = false;
+    while (!m_stopRequested && !m_folderLock->tryLock(EventInterval)) {
+        if (m_folderLock->error() != QLockFile::LockFailedError) {
+            // A folder that takes no lock file takes no summary either: each file then
+            // fails with the reason.
+            qCDebug(lcProcessing) << "ProcessBatch: no lock in" << m_outputFolder
+                                  << m_folderLock->error();
+            m_folderLock.reset();
+            return true;
+        }
+        if (!told) {
+            told = true;
+            const QString line =
+                QCoreApplication::translate(
+                    "ProcessDataController",
+                    "Another processing run is writing into %1: waiting until it has finished.")
+                    .arg(QDir::toNativeSeparators(m_outputFolder));
+            appendToLog(line.toHtmlEscaped() + QStringLiteral("<br/>"));
+            emit waitingForOutputFolder(line);
+        }
+        QCoreApplication::processEvents();
+        if (!self)
+            return false;
+    }
+    return true;
 }
 
 void ProcessBatch::stop()
@@ -328,6 +363,8 @@ void ProcessBatch::finishOutcome()
                         .arg(printableName(name).toHtmlEscaped(), message.toHtmlEscaped()));
     }
     m_summaryFileList = m_summaryFiles->filesWithRows();
+    // Every output of the run has its final name: another run may read them now.
+    m_folderLock.reset();
     if (m_doneCount != 0)
         emit doneCountChanged();
     if (!m_failures.isEmpty())

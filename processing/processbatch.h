@@ -14,6 +14,7 @@
 #include <memory>
 
 class GameDataProcessor;
+class QLockFile;
 class RunExtras;
 class SummaryFiles;
 
@@ -43,6 +44,10 @@ public:
 
     // How long the batch may keep the event loop waiting: about a frame.
     static constexpr int EventInterval = 15; // milliseconds
+    // The lock file a run holds in its output folder from reading the summary files
+    // already there (those of a run of the same second) until its own have their
+    // final names; a second run waits for it. Hidden, so no file list shows it.
+    static constexpr const char *OutputFolderLockName = ".zuvuzizov-processing.lock";
 
     explicit ProcessBatch(QObject *parent = nullptr);
     ~ProcessBatch() override;
@@ -115,6 +120,8 @@ signals:
     void writeTrialTablesChanged();
     void extraFilesChanged();
     void stoppedChanged();
+    // The run waits for another one writing into the same output folder.
+    void waitingForOutputFolder(const QString &message);
 
 private:
     void appendToLog(const QString &line);
@@ -122,6 +129,9 @@ private:
     void finishOutcome();
     void stopOutcome();
     bool processOne(const QString &path, QHash<QByteArray, QString> *seen);
+    // Waits, letting events run, until no other run writes into the output folder;
+    // false when this object went away meanwhile. A stop ends the wait.
+    bool lockOutputFolder();
     // Writes the reports; false when the controller went away meanwhile.
     bool finishExtras(double filesShare);
 
@@ -146,4 +156,5 @@ private:
     bool m_stopRequested = false;
     bool m_stopped = false;
     std::function<void(int)> m_betweenFiles;
+    std::unique_ptr<QLockFile> m_folderLock;
 };

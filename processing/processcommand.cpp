@@ -214,6 +214,14 @@ int ProcessCommand::run(const QStringList &arguments)
     controller.setWriteReports(parser.isSet(reports));
     controller.setWriteTrialTables(parser.isSet(trials));
     QObject context;
+    // Said at once: a run that seems to hang is waiting for another one.
+    QObject::connect(&controller, &ProcessBatch::waitingForOutputFolder, &context,
+                     [&](const QString &message) {
+                         if (m_progress && !files.isEmpty())
+                             m_err << '\r' << QString(BarWidth + 7, QLatin1Char(' ')) << '\r';
+                         m_err << message << '\n';
+                         m_err.flush();
+                     });
     if (m_progress && !files.isEmpty()) {
         drawProgress(0);
         QObject::connect(&controller, &ProcessBatch::percentCompleteChanged, &context,

@@ -483,6 +483,10 @@
         <source>Error writing summary file: %1</source>
         <translation>Fehler beim Schreiben der Übersichtsdatei: %1</translation>
     </message>
+    <message>
+        <source>Another processing run is writing into %1: waiting until it has finished.</source>
+        <translation>Ein anderer Verarbeitungslauf schreibt in %1: Es wird gewartet, bis er fertig ist.</translation>
+    </message>
 </context>
 <context>
     <name>ReportModel</name>

@@ -483,6 +483,10 @@
         <source>Error writing summary file: %1</source>
         <translation>Error al escribir el archivo de resumen: %1</translation>
     </message>
+    <message>
+        <source>Another processing run is writing into %1: waiting until it has finished.</source>
+        <translation>Otro procesamiento está escribiendo en %1: se espera hasta que termine.</translation>
+    </message>
 </context>
 <context>
     <name>ReportModel</name>

@@ -483,6 +483,10 @@
         <source>Error writing summary file: %1</source>
         <translation>Erreur à l&apos;écriture du fichier de synthèse : %1</translation>
     </message>
+    <message>
+        <source>Another processing run is writing into %1: waiting until it has finished.</source>
+        <translation>Un autre traitement écrit dans %1 : attente de sa fin.</translation>
+    </message>
 </context>
 <context>
     <name>ReportModel</name>

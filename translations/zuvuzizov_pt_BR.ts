@@ -483,6 +483,10 @@
         <source>Error writing summary file: %1</source>
         <translation>Erro ao gravar o arquivo de resumo: %1</translation>
     </message>
+    <message>
+        <source>Another processing run is writing into %1: waiting until it has finished.</source>
+        <translation>Outro processamento está gravando em %1: aguardando até que termine.</translation>
+    </message>
 </context>
 <context>
     <name>ReportModel</name>

@@ -483,6 +483,10 @@
         <source>Error writing summary file: %1</source>
         <translation>写入汇总文件时出错：%1</translation>
     </message>
+    <message>
+        <source>Another processing run is writing into %1: waiting until it has finished.</source>
+        <translation>另一个处理过程正在写入 %1：等待其完成。</translation>
+    </message>
 </context>
 <context>
     <name>ReportModel</name>

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -281,6 +282,61 @@ private slots:
                 [&] { percents.append(controller.percentComplete()); });
         QVERIFY(controller.processFiles({file}, m_dir->filePath(QStringLiteral("out"))));
         QCOMPARE(percents, (QList<int>{0, 100}));
+    }
+
+    // Another run holds the output folder (a command-line run, say): this run says in its
+    // log that it waits, touches no output meanwhile, and goes on once the other is done;
+    // a stop while it waits ends it with nothing written.
+    void waitsForAnotherRun_data()
+    {
+        QTest::addColumn<bool>("stopWhileWaiting");
+        QTest::newRow("other run finishes") << false;
+        QTest::newRow("stopped while waiting") << true;
+    }
+
+    void waitsForAnotherRun()
+    {
+        QFETCH(bool, stopWhileWaiting);
+        const QString file = place(m_dir->filePath(QStringLiteral("in")),
+                                   QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
+        QVERIFY(QDir().mkpath(todaysFolder()));
+        QLockFile otherRun(todaysFolder() + QStringLiteral("/.zuvuzizov-processing.lock"));
+        QVERIFY(otherRun.tryLock(0));
+
+        const QString waitLine =
+            QStringLiteral("Another processing run is writing into %1: waiting until it has "
+                           "finished.<br/>")
+                .arg(QDir::toNativeSeparators(todaysFolder()));
+        ProcessBatch controller;
+        controller.setWriteTrialTables(true);
+        bool waited = false;
+        QStringList writtenWhileWaiting;
+        connect(&controller, &ProcessBatch::processLogChanged, this, [&] {
+            if (waited || !controller.processLog().contains(waitLine))
+                return;
+            waited = true;
+            writtenWhileWaiting = QDir(todaysFolder()).entryList(QDir::Files);
+            if (stopWhileWaiting)
+                controller.stop();
+            else
+                otherRun.unlock();
+        });
+        const bool allGood =
+            controller.processFiles({file}, m_dir->filePath(QStringLiteral("out")));
+        QVERIFY(waited);
+        QCOMPARE(writtenWhileWaiting, QStringList());
+        QCOMPARE(allGood, !stopWhileWaiting);
+        QCOMPARE(controller.stopped(), stopWhileWaiting);
+        QVERIFY(controller.processLog().startsWith(waitLine));
+        if (stopWhileWaiting) {
+            QCOMPARE(QDir(todaysFolder()).entryList(QDir::Files), QStringList());
+            return;
+        }
+        QCOMPARE(controller.summaryFiles().size(), 1);
+        QCOMPARE(DataFile::lines(controller.summaryFiles().first()).value(1), cptRow);
+        // The lock goes with the run.
+        QCOMPARE(QDir(todaysFolder()).entryList(QDir::Hidden | QDir::Files).filter("lock"),
+                 QStringList());
     }
 
     // With no folder to write into, every file that reaches its summary step fails.

@@ -5,6 +5,7 @@
 #include "processing/processbatch.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -163,6 +164,82 @@ private slots:
         // first wrote to them.
         QCOMPARE(run.out,
                  QDir::toNativeSeparators(boxes) + '\n' + QDir::toNativeSeparators(cpt) + '\n');
+    }
+
+    // A command-line run started while the window's run writes into the same output
+    // folder in the same second (so into the same summary files and tables) waits for
+    // it, says so, and then adds its rows to the window run's: no row of either is lost.
+    void runDuringWindowRun()
+    {
+        // Runs that straddle a second write files of their own and cannot lose rows: the
+        // case is tried again until both runs share a second.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const QString root = m_dir->filePath(QStringLiteral("try%1").arg(attempt));
+            QStringList windowFiles;
+            QStringList participants;
+            for (int i = 0; i < 3; ++i) {
+                windowFiles << place(
+                    root + QStringLiteral("/window"),
+                    QStringLiteral("cpt 2014-03-07 2-06-1%1-PM UID-%2.csv").arg(i).arg(1000 + i),
+                    QStringLiteral("cpt/hit-times-400-600.csv"), 1000 + i);
+                place(root + QStringLiteral("/command"),
+                      QStringLiteral("cpt 2014-03-07 2-06-1%1-PM UID-%2.csv").arg(i).arg(5000 + i),
+                      QStringLiteral("cpt/hit-times-400-600.csv"), 5000 + i);
+                participants << QString::number(1000 + i) << QString::number(5000 + i);
+            }
+            const QString out = root + QStringLiteral("/out");
+            // Early in a second, so that both runs are likely to start within it.
+            while (QTime::currentTime().msec() > 100)
+                QThread::msleep(5);
+
+            ProcessBatch window;
+            window.setWriteTrialTables(true);
+            QProcess tool;
+            tool.setReadChannel(QProcess::StandardError);
+            QByteArray toolErr;
+            window.setBetweenFiles([&](int done) {
+                if (done != 1)
+                    return;
+                tool.start(QStringLiteral(ZUVUZIZOV_PROCESS_EXE),
+                           {QStringLiteral("--trials"), QStringLiteral("--output"), out,
+                            root + QStringLiteral("/command")});
+                // Until the tool waits for this run, or has finished without waiting.
+                QElapsedTimer waited;
+                waited.start();
+                while (waited.elapsed() < 60000 && !toolErr.contains("waiting until") &&
+                       (tool.state() != QProcess::NotRunning || tool.bytesAvailable() > 0)) {
+                    tool.waitForReadyRead(100);
+                    toolErr += tool.readAllStandardError();
+                }
+            });
+            QVERIFY(window.processFiles(windowFiles, out));
+            QVERIFY(tool.waitForFinished(60000));
+            toolErr += tool.readAllStandardError();
+            QCOMPARE(tool.exitCode(), 0);
+
+            const QString folder = todaysFolder(out);
+            const QStringList summaries =
+                QDir(folder).entryList({QStringLiteral("summary cpt *.csv")}, QDir::Files);
+            if (summaries.size() != 1)
+                continue;
+            QVERIFY2(toolErr.contains("Another processing run is writing into "),
+                     toolErr.constData());
+            const QString stamp = summaries.first().mid(12, 19);
+            // Each table with the column that holds the participant.
+            const QList<QPair<QString, int>> tables{{QStringLiteral("summary cpt"), 0},
+                                                    {QStringLiteral("trials cpt"), 1},
+                                                    {QStringLiteral("trials all"), 2}};
+            for (const auto &table : tables) {
+                const QStringList lines =
+                    DataFile::lines(folder + QStringLiteral("/%1 %2.csv").arg(table.first, stamp));
+                QSet<QString> found;
+                for (const QString &line : lines.mid(1))
+                    found.insert(line.section(QLatin1Char(','), table.second, table.second));
+                QCOMPARE(found, QSet<QString>(participants.begin(), participants.end()));
+            }
+            return;
+        }
+        QFAIL("the two runs never started within one second");
     }
 
     // Failures are listed one per line; the good files still give their rows.
