@@ -25,6 +25,10 @@ QHash<ErrorCode, QString> errorMessages()
         QCoreApplication::translate(
             "Errors", "Error reading file header: a value is longer than %1 characters.")
             .arg(QLocale::c().toString(MaxHeaderValueLength)));
+    messages.insert(HeaderParticipantError,
+                    QCoreApplication::translate("Errors",
+                                                "Error reading file header: the participant is "
+                                                "not a number from 1 to 2147483647."));
     return messages;
 }
 

@@ -14,7 +14,9 @@ enum ErrorCode {
     DataError = 3,
     // A header value that no logger writes and that would break a row of the outputs.
     HeaderCarriageReturnError = 4,
-    HeaderValueTooLongError = 5
+    HeaderValueTooLongError = 5,
+    // A participant that no participant list can hold: not a whole number from 1 up.
+    HeaderParticipantError = 6
 };
 
 // The longest header key or value a data file may hold; the loggers write a few dozen

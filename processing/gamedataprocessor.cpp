@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 GameDataProcessor::GameDataProcessor(const QString &outputFolder, const QDateTime &processTime,
@@ -79,6 +80,15 @@ QDate GameDataProcessor::readDate(const QString &text)
     return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
 }
 
+std::optional<int> GameDataProcessor::readParticipant(const QString &text)
+{
+    bool number = false;
+    const qlonglong id = text.toLongLong(&number, 10);
+    if (!number || id < 1 || id > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(id);
+}
+
 DataFileHeader GameDataProcessor::readHeader(DataFileReader &reader,
                                              QHash<QString, QString> *fields)
 {
@@ -106,8 +116,14 @@ DataFileHeader GameDataProcessor::readHeader(DataFileReader &reader,
             throw Errors::HeaderError;
     }
 
+    // Out of range, the id would be filed as participant 0 (or cut to another's number).
+    const std::optional<int> participant =
+        readParticipant(values.value(QStringLiteral("Participant")));
+    if (!participant)
+        throw Errors::HeaderParticipantError;
+
     DataFileHeader header;
-    header.user.userId = values.value(QStringLiteral("Participant")).toInt(nullptr, 10);
+    header.user.userId = *participant;
     header.user.flags = values.value(QStringLiteral("Flags"));
     header.user.gender = values.value(QStringLiteral("Gender"));
     header.user.handedness = values.value(QStringLiteral("Handedness"));

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class SummaryFile;
 class SummaryFiles;
@@ -58,6 +59,9 @@ public:
     // times a date; a plain date is read directly and anything else still goes through
     // Qt's parser.
     static QDate readDate(const QString &text);
+    // The participant of a "Participant" header value: a whole number from 1 to the
+    // largest int, as the participant editor takes it; none for anything else.
+    static std::optional<int> readParticipant(const QString &text);
 
     static double mean(const QList<int> &values);
     static double standardDeviation(const QList<int> &values);

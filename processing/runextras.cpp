@@ -70,10 +70,10 @@ bool RunExtras::participantOf(const QString &path, const QString &fileName, int 
         try {
             QHash<QString, QString> fields;
             GameDataProcessor::readHeader(reader, &fields);
-            bool number = false;
-            const int id = fields.value(QStringLiteral("Participant")).trimmed().toInt(&number);
-            if (number) {
-                *userId = id;
+            const std::optional<int> id =
+                GameDataProcessor::readParticipant(fields.value(QStringLiteral("Participant")));
+            if (id) {
+                *userId = *id;
                 return true;
             }
         } catch (Errors::ErrorCode) {

@@ -110,6 +110,10 @@
         <source>Error reading file header: a value is longer than %1 characters.</source>
         <translation>Fehler beim Lesen des Dateikopfs: Ein Wert ist länger als %1 Zeichen.</translation>
     </message>
+    <message>
+        <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
+        <translation>Fehler beim Lesen des Dateikopfs: Der Teilnehmer ist keine Zahl von 1 bis 2147483647.</translation>
+    </message>
 </context>
 <context>
     <name>FolderModel</name>

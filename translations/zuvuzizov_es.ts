@@ -110,6 +110,10 @@
         <source>Error reading file header: a value is longer than %1 characters.</source>
         <translation>Error al leer el encabezado del archivo: un valor tiene más de %1 caracteres.</translation>
     </message>
+    <message>
+        <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
+        <translation>Error al leer la cabecera del archivo: el participante no es un número de 1 a 2147483647.</translation>
+    </message>
 </context>
 <context>
     <name>FolderModel</name>

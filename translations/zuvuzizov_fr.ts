@@ -110,6 +110,10 @@
         <source>Error reading file header: a value is longer than %1 characters.</source>
         <translation>Erreur à la lecture de l&apos;en-tête du fichier : une valeur dépasse %1 caractères.</translation>
     </message>
+    <message>
+        <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
+        <translation>Erreur de lecture de l&apos;en-tête du fichier : le participant n&apos;est pas un nombre de 1 à 2147483647.</translation>
+    </message>
 </context>
 <context>
     <name>FolderModel</name>

@@ -110,6 +110,10 @@
         <source>Error reading file header: a value is longer than %1 characters.</source>
         <translation>Erro ao ler o cabeçalho do arquivo: um valor tem mais de %1 caracteres.</translation>
     </message>
+    <message>
+        <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
+        <translation>Erro ao ler o cabeçalho do arquivo: o participante não é um número de 1 a 2147483647.</translation>
+    </message>
 </context>
 <context>
     <name>FolderModel</name>

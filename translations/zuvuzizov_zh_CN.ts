@@ -110,6 +110,10 @@
         <source>Error reading file header: a value is longer than %1 characters.</source>
         <translation>读取文件头时出错：某个值超过 %1 个字符。</translation>
     </message>
+    <message>
+        <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
+        <translation>读取文件头出错：参与者不是 1 到 2147483647 之间的数字。</translation>
+    </message>
 </context>
 <context>
     <name>FolderModel</name>

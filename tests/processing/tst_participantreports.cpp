@@ -646,6 +646,9 @@ private slots:
         QTest::newRow("id in header not a number")
             << "cpt 2014-03-07 2-06-10-PM UID-23.csv"
             << QByteArray(good).replace("Participant,17", "Participant,x") << true << 23;
+        QTest::newRow("id in header out of range")
+            << "cpt 2014-03-07 2-06-10-PM UID-23.csv"
+            << QByteArray(good).replace("Participant,17", "Participant,0") << true << 23;
         QTest::newRow("file gone, id in name")
             << "cpt 2014-03-07 2-06-10-PM UID-5.csv" << QByteArray() << true << 5;
         QTest::newRow("nowhere") << "cpt 2014-03-07.csv" << QByteArray("junk\n") << false << 0;

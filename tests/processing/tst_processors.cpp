@@ -29,6 +29,8 @@
 namespace {
 
 const QString headerError = QStringLiteral("Error reading file header.");
+const QString participantError = QStringLiteral(
+    "Error reading file header: the participant is not a number from 1 to 2147483647.");
 const QString dataError = QStringLiteral("Error reading file data.");
 const QString inputError = QStringLiteral("Error opening input file.  Is the file readable?");
 const QString outputError = QStringLiteral("Error opening output file.  Is the folder writeable?");
@@ -348,18 +350,17 @@ private slots:
         QTest::newRow("header binary junk")
             << "gonogo"
             << "header/binary-junk.csv" << false << headerError << "";
+        // "P7" and an empty participant would be filed as participant 0.
         QTest::newRow("header unreadable values")
             << "monkeytowers"
-            << "header/unreadable-values.csv" << true << ""
-            << "0,none,,F,R,2014-03-07,1,0,2000,true" + emptyGroups(13, 4) + ",true";
+            << "header/unreadable-values.csv" << false << participantError << "";
         QTest::newRow("header later duplicate wins")
             << "monkeytowers"
             << "header/duplicate-key.csv" << true << ""
             << "18,none,2010-04-02,F,R,2014-03-07,1,0,2000,true" + emptyGroups(13, 4) + ",true";
         QTest::newRow("header empty values")
             << "monkeytowers"
-            << "header/empty-values.csv" << true << ""
-            << "0,,,,,2014-03-07,1,0,2000,true" + emptyGroups(13, 4) + ",true";
+            << "header/empty-values.csv" << false << participantError << "";
         QTest::newRow("missing file") << "boxes"
                                       << "no such file.csv" << false << inputError << "";
         QTest::newRow("folder given as a file") << "stroop"
@@ -439,6 +440,10 @@ private slots:
         QTest::newRow("1000 characters") << "Flags," + QByteArray(1000, 'a') << ""
                                          << QString(1000, QLatin1Char('a')) + ",2010-04-02,F,R";
         QTest::newRow("1001 characters") << "Flags," + QByteArray(1001, 'a') << longError << "";
+        QTest::newRow("empty flags") << QByteArray("Flags,") << ""
+                                     << ",2010-04-02,F,R";
+        QTest::newRow("unreadable birth date") << QByteArray("Date of Birth,02/04/2010") << ""
+                                               << "none,,F,R";
         QTest::newRow("a long condition")
             << "Condition," + QByteArray(100000, 'a') << longError << "";
     }
@@ -471,6 +476,52 @@ private slots:
                      QStringLiteral(",2014-03-07,4,2,0,0,500,100,6.18046,0,true\n"));
         // No carriage return at all reaches the summary.
         QVERIFY(!summary.contains('\r'));
+    }
+
+    // A participant is a whole number from 1 to the largest int, as the participant
+    // editor takes it; anything else refuses the file instead of filing it under another
+    // participant (0, or a number cut to fit).
+    void participantInHeader_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("userId"); // 0: refused
+
+        QTest::newRow("1") << QByteArray("1") << 1;
+        QTest::newRow("largest int") << QByteArray("2147483647") << 2147483647;
+        QTest::newRow("one past the largest int") << QByteArray("2147483648") << 0;
+        QTest::newRow("eleven digits") << QByteArray("99999999999") << 0;
+        QTest::newRow("past 64 bits") << QByteArray("99999999999999999999") << 0;
+        QTest::newRow("0") << QByteArray("0") << 0;
+        QTest::newRow("-5") << QByteArray("-5") << 0;
+        QTest::newRow("empty") << QByteArray("") << 0;
+        QTest::newRow("letters") << QByteArray("P7") << 0;
+        QTest::newRow("decimal") << QByteArray("7.5") << 0;
+        QTest::newRow("hexadecimal") << QByteArray("0x11") << 0;
+    }
+
+    void participantInHeader()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, userId);
+
+        QByteArray bytes = DataFile::bytes(fixture(QStringLiteral("cpt/hit-times-400-600.csv")));
+        QVERIFY(bytes.contains("\nParticipant,17\n"));
+        bytes.replace("\nParticipant,17\n", "\nParticipant," + value + '\n');
+        const QString path =
+            m_output->filePath(QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"));
+        writeFile(path, bytes);
+
+        CPTDataProcessor processor(m_output->path(), m_processTime);
+        QCOMPARE(processor.processFile(path, false), userId != 0);
+        if (userId == 0) {
+            QCOMPARE(processor.errorString(),
+                     QStringLiteral("Error reading file header: the participant is not a "
+                                    "number from 1 to 2147483647."));
+            QVERIFY(!QFile::exists(summaryPath(QStringLiteral("cpt"))));
+            return;
+        }
+        QCOMPARE(DataFile::lines(summaryPath(QStringLiteral("cpt"))).value(1).section(',', 0, 0),
+                 QString::number(userId));
     }
 
     void columnLines_data()
