@@ -401,7 +401,16 @@ void ShellInterface::openLogFile(const QString &path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-QString ShellInterface::dataFileProblem() const
+QString ShellInterface::settingsRecordProblem() const
+{
+    const SessionSettingsFile &record = m_session->settingsFile();
+    if (record.errorString().isEmpty())
+        return QString();
+    return tr("The session settings cannot be written to %1: %2.")
+        .arg(QDir::toNativeSeparators(record.path()), record.errorString());
+}
+
+QString ShellInterface::dataFileProblem()
 {
     if (!m_session)
         return tr("No participant is selected, so no data file can be written.");
@@ -425,7 +434,10 @@ QString ShellInterface::dataFileProblem() const
     const QByteArray line(128, 'x');
     if (probe.write(line) != line.size() || !probe.flush())
         return intro + tr("the disk is full.");
-    return QString();
+    probe.remove();
+    if (!settingsRecordProblem().isEmpty())
+        recordSessionSettings();
+    return settingsRecordProblem();
 }
 
 QString ShellInterface::dataFileOutcome() const
@@ -441,5 +453,8 @@ QString ShellInterface::dataFileOutcome() const
     if (m_activeLogger->writeFailed())
         return tr("The data file %1 is incomplete: writing to the disk failed during the game.")
             .arg(QFileInfo(m_activeLogger->filePath()).fileName());
+    // The data file is whole, but how the run was played is not on record.
+    if (m_session)
+        return settingsRecordProblem();
     return QString();
 }

@@ -78,12 +78,13 @@ public:
     // otherwise a sentence for the researcher saying where the manual was looked for.
     Q_INVOKABLE QString openHelpFile();
     Q_INVOKABLE void openLogFile(const QString &path);
-    // Empty when a data file can be created in the session folder; otherwise a
-    // sentence for the researcher naming the folder and the reason. Asked before a
-    // real run, so a game is never played for nothing without a word.
-    Q_INVOKABLE QString dataFileProblem() const;
-    // Empty when the last run's data file was written whole; otherwise a sentence
-    // saying that no file was made or that the file is incomplete.
+    // Empty when a data file and the session's settings record can be written in the
+    // session folder; otherwise a sentence for the researcher naming the folder or file
+    // and the reason. Asked before a real run, so a game is never played for nothing
+    // without a word. A settings record that failed earlier is tried again here.
+    Q_INVOKABLE QString dataFileProblem();
+    // Empty when the last run's data file and the session's settings record were
+    // written whole; otherwise a sentence saying what was not made or is incomplete.
     Q_INVOKABLE QString dataFileOutcome() const;
 
     // Where the manual is looked for, in order: beside the program (a build tree), then
@@ -104,6 +105,9 @@ public:
 private:
     // Records the current settings in the session folder when they changed.
     void recordSessionSettings();
+    // The sentence for the researcher when the session's settings record could not be
+    // written; empty when it was. Needs a session.
+    QString settingsRecordProblem() const;
     // The pending onset takes its frame swap as soon as that is known.
     void amendOnset();
     void logResponse(int key);

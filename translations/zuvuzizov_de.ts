@@ -1180,6 +1180,10 @@
         <source>No data file was written for this run (%1).</source>
         <translation>Für diesen Durchgang wurde keine Datendatei geschrieben (%1).</translation>
     </message>
+    <message>
+        <source>The session settings cannot be written to %1: %2.</source>
+        <translation>Die Sitzungseinstellungen können nicht in %1 geschrieben werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -1180,6 +1180,10 @@
         <source>No data file was written for this run (%1).</source>
         <translation>No se escribió ningún archivo de datos para esta partida (%1).</translation>
     </message>
+    <message>
+        <source>The session settings cannot be written to %1: %2.</source>
+        <translation>La configuración de la sesión no se puede escribir en %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -1180,6 +1180,10 @@
         <source>No data file was written for this run (%1).</source>
         <translation>Aucun fichier de données n&apos;a été écrit pour cette partie (%1).</translation>
     </message>
+    <message>
+        <source>The session settings cannot be written to %1: %2.</source>
+        <translation>Les réglages de la séance ne peuvent pas être écrits dans %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

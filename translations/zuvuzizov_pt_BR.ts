@@ -1180,6 +1180,10 @@
         <source>No data file was written for this run (%1).</source>
         <translation>Nenhum arquivo de dados foi gravado para esta partida (%1).</translation>
     </message>
+    <message>
+        <source>The session settings cannot be written to %1: %2.</source>
+        <translation>As configurações da sessão não podem ser gravadas em %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

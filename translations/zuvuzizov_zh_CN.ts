@@ -1174,6 +1174,10 @@
         <source>No data file was written for this run (%1).</source>
         <translation>本轮没有写入数据文件（%1）。</translation>
     </message>
+    <message>
+        <source>The session settings cannot be written to %1: %2.</source>
+        <translation>会话设置无法写入 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -166,14 +166,20 @@ bool SessionSettingsFile::write()
     // A failed write is tried again at the next record() or recordRun(), with everything
     // so far.
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: QSaveFile does not see a write that fails when its buffer is flushed
+    // on commit (a full disk), and would give the final name to an empty file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_error = file.errorString();
         return false;
     }
     const QByteArray bytes = serialize(m_contents);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size()) {
         m_error = file.errorString();
-        file.cancelWriting();
+        file.cancelWriting(); // the temporary file goes with `file`
+        return false;
+    }
+    if (!file.commit()) {
+        m_error = file.errorString();
         return false;
     }
     m_error.clear();

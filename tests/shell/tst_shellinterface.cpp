@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+
 namespace {
 
 class RecordingController : public GameController<RecordingLogger>
@@ -252,6 +253,76 @@ private slots:
         QCOMPARE(outcome, QString("No data file was written for this run (No space left on "
                                   "device)."));
         QVERIFY(recorder(shell)->filePath().isEmpty());
+    }
+
+    // A session started on a full disk: the settings record is written whole or not at
+    // all (never an empty file under its name), a warning names the file, and before the
+    // first run the researcher reads why; once there is room again it is written.
+    void sessionSettingsOnFullDisk()
+    {
+        const QString unavailable = PrivateMount::unavailableReason();
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable("needs a file system of its own, and " + unavailable));
+        QVERIFY(QDir().mkpath(m_data));
+        QString error;
+        QVERIFY2(PrivateMount::mountTmpfs(m_data, 64, &error), qPrintable(error));
+        ShellInterface shell(testTypes(), nullptr);
+        QVERIFY(shell.userModel()->addUser());
+        QVERIFY(PrivateMount::fill(m_data));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("session settings could not be written to .*"
+                                                "session settings.json.*No space left"));
+        shell.startSession(1);
+        QVERIFY(shell.session());
+        const QString record = shell.session()->settingsFile().path();
+        const bool leftEmpty = QFileInfo(record).exists();
+        const QString problem = shell.dataFileProblem();
+        // Room again, as when the researcher has freed some.
+        QVERIFY(QFile::remove(m_data + "/filler"));
+        const QString problemWithRoom = shell.dataFileProblem();
+        const SessionSettingsFile::Contents contents =
+            recordedSettings(shell.session()->folderPath());
+        shell.stopSession();
+        PrivateMount::unmount(m_data);
+        QVERIFY(!leftEmpty);
+        QVERIFY2(problem.endsWith("the disk is full."), qPrintable(problem));
+        QCOMPARE(problemWithRoom, QString());
+        QCOMPARE(contents.participant, 1);
+        QCOMPARE(contents.changes.size(), 1);
+    }
+
+    // The record cannot be written while the data files can (here a folder stands in
+    // its place): the researcher reads it before the run and on its end screen.
+    void sessionSettingsCannotBeWritten()
+    {
+        ShellInterface shell(testTypes(), nullptr);
+        QVERIFY(shell.userModel()->addUser());
+        shell.startSession(1);
+        const QString record = shell.session()->settingsFile().path();
+        QVERIFY(QFile::remove(record));
+        QVERIFY(QDir().mkpath(record + "/blocked"));
+        shell.initScreen("games/boxes.qml");
+        // A change is recorded at once, and fails.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("session settings could not be written"));
+        shell.settings()->setPresInterval(900);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("session settings could not be written"));
+        const QString problem = shell.dataFileProblem();
+        QVERIFY2(problem.startsWith(QStringLiteral("The session settings cannot be written to %1: ")
+                                        .arg(QDir::toNativeSeparators(record))),
+                 qPrintable(problem));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("session settings could not be written"));
+        shell.startGame();
+        shell.logResearcherActivated(Qt::Key_B);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("timing could not be written"));
+        shell.stopGame();
+        QVERIFY(!recorder(shell)->filePath().isEmpty());
+        const QString outcome = shell.dataFileOutcome();
+        QVERIFY2(outcome.startsWith("The session settings cannot be written to "),
+                 qPrintable(outcome));
+        QVERIFY(QDir().rmpath(record + "/blocked"));
     }
 
     void sessionStartClearsStimulusTiming()
