@@ -288,6 +288,13 @@ bool ProcessBatch::processOne(const QString &path, QHash<QByteArray, QString> *s
             appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
                             .arg(shownName, failure.message.toHtmlEscaped()));
         }
+        const QList<RunExtras::Failure> records = m_extras->takeRecordFailures();
+        for (const RunExtras::Failure &record : records) {
+            m_extraFailures.append({record.fileName, record.message, true});
+            appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
+                            .arg(printableName(record.fileName).toHtmlEscaped(),
+                                 record.message.toHtmlEscaped()));
+        }
     }
     return true;
 }

@@ -446,6 +446,11 @@ QString notRecorded()
     return tr("not recorded");
 }
 
+QString unreadableRecord(const QString &problem)
+{
+    return tr("the record cannot be read (%1)").arg(problem);
+}
+
 bool notReached(const TowerRecord &record)
 {
     return record.moves == 0 && record.errors == 0 && record.time == 0 && record.firstMoveTime == 0;

@@ -132,6 +132,9 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
 // The settings a run was played with, as label and value lines; empty when its session
 // folder has none recorded.
 ReportLines sessionSettings(const std::optional<SessionSettings> &settings);
+// The value that stands for the settings, and the timing, of a session folder whose
+// record is there but cannot be read, with the reason.
+QString unreadableRecord(const QString &problem);
 
 // The line of a section on how its run was shown: pictures, late frames and the largest
 // onset delay, then what a reader should know (no vsync, inputs before their picture);

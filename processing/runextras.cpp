@@ -8,6 +8,7 @@
 #include "processing/trialtables.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -48,6 +49,12 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
     const std::optional<RunTiming> timing = record.timingFor(run);
     section.settings = ReportModel::sessionSettings(settings);
     section.timing = ReportModel::timingLine(timing);
+    if (!record.problem().isEmpty()) {
+        const QString unreadable = ReportModel::unreadableRecord(record.problem());
+        section.settings = {
+            {QCoreApplication::translate("ReportModel", "Session settings"), unreadable}};
+        section.timing = QCoreApplication::translate("ReportModel", "Timing: %1").arg(unreadable);
+    }
     const bool tableWritten = !m_tables || m_tables->append(run, settings, timing);
     if (!tableWritten)
         failure->message =
@@ -99,8 +106,18 @@ const SessionRecord &RunExtras::sessionRecord(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     auto it = m_sessionRecords.find(folder);
-    if (it == m_sessionRecords.end())
+    if (it == m_sessionRecords.end()) {
         it = m_sessionRecords.insert(folder, SessionRecord::read(folder));
+        // Told once per folder: its files' settings and timings are left empty.
+        if (!it->problem().isEmpty())
+            m_recordFailures.append(
+                {QDir::toNativeSeparators(it->path()),
+                 QCoreApplication::translate("RunExtras",
+                                             "The session settings record cannot be read (%1); "
+                                             "the settings and timings of its files are left "
+                                             "empty.")
+                     .arg(it->problem())});
+    }
     return it.value();
 }
 

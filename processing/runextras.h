@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class TrialTables;
 struct WriteFault;
@@ -74,6 +75,9 @@ public:
     // The settings record of the session folder holding the data file at `path`, read
     // once per folder.
     const SessionRecord &sessionRecord(const QString &path);
+    // The session settings records found damaged since the last call (the record's
+    // path and why), once per folder.
+    QList<Failure> takeRecordFailures() { return std::exchange(m_recordFailures, {}); }
 
 private:
     Options m_options;
@@ -87,4 +91,5 @@ private:
     QStringList m_files;
     WriteFault *m_fault = nullptr;
     QHash<QString, SessionRecord> m_sessionRecords;
+    QList<Failure> m_recordFailures;
 };

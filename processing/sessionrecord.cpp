@@ -9,7 +9,11 @@ SessionRecord SessionRecord::read(const QString &folder)
 {
     SessionRecord record;
     const QString path = QDir(folder).filePath(SessionSettingsFile::fileName());
-    if (!QFileInfo(path).isFile())
+    record.m_path = path;
+    const QFileInfo info(path);
+    // Only a file that is not there is "not recorded"; anything else under the name
+    // is a record that was damaged or replaced.
+    if (!info.exists() && !info.isSymLink())
         return record;
     record.m_recorded = SessionSettingsFile::read(path, &record.m_contents, &record.m_problem);
     return record;

@@ -22,8 +22,11 @@ public:
     static SessionRecord read(const QString &folder);
 
     bool isRecorded() const { return m_recorded; }
-    // Why a file that is there could not be read; empty when it was read or is absent.
+    // Why a file that is there could not be read (a folder or a pipe under its name
+    // included); empty when it was read or is absent.
     QString problem() const { return m_problem; }
+    // The record's path in the folder, whether or not it is there.
+    QString path() const { return m_path; }
     const SessionSettingsFile::Contents &contents() const { return m_contents; }
 
     // The settings in force when participant `participant`'s run started at `start` (local
@@ -42,5 +45,6 @@ public:
 private:
     bool m_recorded = false;
     QString m_problem;
+    QString m_path;
     SessionSettingsFile::Contents m_contents;
 };

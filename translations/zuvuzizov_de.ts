@@ -1056,6 +1056,10 @@
             <numerusform>%n Berührungen oder Tasten vor ihrem Bild</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the record cannot be read (%1)</source>
+        <translation>die Aufzeichnung ist nicht lesbar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1085,6 +1089,10 @@
     <message>
         <source>Error writing per-trial table: %1</source>
         <translation>Fehler beim Schreiben der Tabelle pro Durchgang: %1</translation>
+    </message>
+    <message>
+        <source>The session settings record cannot be read (%1); the settings and timings of its files are left empty.</source>
+        <translation>Die Aufzeichnung der Sitzungseinstellungen ist nicht lesbar (%1); Einstellungen und Zeitmessung ihrer Dateien bleiben leer.</translation>
     </message>
 </context>
 <context>

@@ -1056,6 +1056,10 @@
             <numerusform>%n toques o teclas antes de su imagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the record cannot be read (%1)</source>
+        <translation>el registro no se puede leer (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1085,6 +1089,10 @@
     <message>
         <source>Error writing per-trial table: %1</source>
         <translation>Error al escribir la tabla por ensayo: %1</translation>
+    </message>
+    <message>
+        <source>The session settings record cannot be read (%1); the settings and timings of its files are left empty.</source>
+        <translation>El registro de la configuración de la sesión no se puede leer (%1); la configuración y los tiempos de sus archivos quedan vacíos.</translation>
     </message>
 </context>
 <context>

@@ -1056,6 +1056,10 @@
             <numerusform>%n touchers ou touches avant leur image</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the record cannot be read (%1)</source>
+        <translation>l&apos;enregistrement est illisible (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1085,6 +1089,10 @@
     <message>
         <source>Error writing per-trial table: %1</source>
         <translation>Erreur à l&apos;écriture du tableau par essai : %1</translation>
+    </message>
+    <message>
+        <source>The session settings record cannot be read (%1); the settings and timings of its files are left empty.</source>
+        <translation>L&apos;enregistrement des réglages de la séance est illisible (%1) ; les réglages et la chronométrie de ses fichiers restent vides.</translation>
     </message>
 </context>
 <context>

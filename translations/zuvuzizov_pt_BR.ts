@@ -1056,6 +1056,10 @@
             <numerusform>%n toques ou teclas antes das suas imagens</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the record cannot be read (%1)</source>
+        <translation>o registro não pode ser lido (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1085,6 +1089,10 @@
     <message>
         <source>Error writing per-trial table: %1</source>
         <translation>Erro ao gravar a tabela por tentativa: %1</translation>
+    </message>
+    <message>
+        <source>The session settings record cannot be read (%1); the settings and timings of its files are left empty.</source>
+        <translation>O registro das configurações da sessão não pode ser lido (%1); as configurações e os tempos de seus arquivos ficam vazios.</translation>
     </message>
 </context>
 <context>

@@ -1050,6 +1050,10 @@
             <numerusform>%n 次触摸或按键早于其图片</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the record cannot be read (%1)</source>
+        <translation>记录无法读取（%1）</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1079,6 +1083,10 @@
     <message>
         <source>Error writing per-trial table: %1</source>
         <translation>写入逐试次表格时出错：%1</translation>
+    </message>
+    <message>
+        <source>The session settings record cannot be read (%1); the settings and timings of its files are left empty.</source>
+        <translation>会话设置记录无法读取（%1）；其文件的设置和计时留空。</translation>
     </message>
 </context>
 <context>

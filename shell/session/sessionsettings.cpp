@@ -8,7 +8,14 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -193,8 +200,28 @@ bool SessionSettingsFile::read(const QString &path, Contents *contents, QString 
         return false;
     };
     QFile file(path);
+#ifdef Q_OS_UNIX
+    // Opened without waiting and checked on the open file: a pipe under the name would
+    // block the reader for good, a device would never end.
+    const int handle =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return fail(qt_error_string(errno));
+    struct stat status;
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        return fail(QStringLiteral("It is not a plain file."));
+    }
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return fail(file.errorString());
+    }
+#else
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("It is not a plain file."));
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
+#endif
     // Far more than any session writes; a larger file is not one of ours.
     const qint64 limit = 1 << 20;
     const QByteArray bytes = file.read(limit + 1);

@@ -15,10 +15,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -489,6 +494,123 @@ private slots:
             QByteArray(withRuns(QJsonArray{runEntry(cptFile, someTiming(1).toJson())}))
                 .replace("\"format\": 1", "\"format\": 2")));
         QVERIFY(!SessionRecord::read(m_dir->path()).timingFor(runOf(cptFile)));
+    }
+
+    // Something other than a file under the record's name is a damaged record, not a
+    // missing one; a pipe is never waited on.
+    void notAPlainFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a pipe") << "link to a pipe";
+    }
+
+    void notAPlainFile()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("pipes and links are made here with POSIX calls");
+#else
+        QFETCH(QString, kind);
+        const QString path = m_dir->filePath("session settings.json");
+        const QByteArray pipe = QFile::encodeName(m_dir->filePath("pipe"));
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(::mkfifo(pipe.constData(), 0600) == 0 && QFile::link(pipe, path));
+        const SessionRecord record = SessionRecord::read(m_dir->path());
+        QVERIFY(!record.isRecorded());
+        QCOMPARE(record.problem(), QStringLiteral("It is not a plain file."));
+        QCOMPARE(record.path(), path);
+#endif
+    }
+
+    // A damaged record is named, with its path and the reason, on standard error and in
+    // the run's outcome (so the run reports a failure); its files still give their rows,
+    // with the settings left empty. A missing record says nothing.
+    void damagedRecordIsNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // empty: no word at all
+        QTest::newRow("missing") << "missing"
+                                 << "";
+        QTest::newRow("cut off") << "cut off"
+                                 << "(unterminated object)";
+        QTest::newRow("random bytes") << "random bytes"
+                                      << "(illegal value)";
+        QTest::newRow("10 MB nested") << "10 MB nested"
+                                      << "(The file is too large.)";
+        QTest::newRow("nested within the size") << "nested"
+                                                << "(too deeply nested document)";
+        QTest::newRow("wrong types") << "wrong types"
+                                     << "(The settings are not readable.)";
+        QTest::newRow("folder") << "folder"
+                                << "(It is not a plain file.)";
+        QTest::newRow("pipe") << "pipe"
+                              << "(It is not a plain file.)";
+    }
+
+    void damagedRecordIsNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString session = m_dir->filePath("data/2014-03-07 14-05-00 UID-17");
+        const QString recordPath = writeSession(session);
+        DataFile::placeFixture(session, "cpt 2014-03-07 2-06-10-PM UID-17.csv",
+                               "processing/cpt/complete-mixed.csv");
+        const QByteArray good = DataFile::bytes(recordPath);
+        QVERIFY(QFile::remove(recordPath));
+        QByteArray content;
+        if (kind == "cut off")
+            content = good.left(good.size() / 2);
+        else if (kind == "random bytes")
+            for (int i = 0; i < 4096; ++i)
+                content.append(char(QRandomGenerator::global()->bounded(256)));
+        else if (kind == "10 MB nested")
+            content = QByteArray(5 << 20, '[') + QByteArray(5 << 20, ']');
+        else if (kind == "nested")
+            content = QByteArray(100000, '[') + QByteArray(100000, ']');
+        else if (kind == "wrong types")
+            content = QByteArray(good).replace("\"fullScreenGames\": true",
+                                               "\"fullScreenGames\": \"yes\"");
+        if (kind == "random bytes")
+            content.prepend('\x01'); // never valid JSON, whatever follows
+        if (!content.isEmpty())
+            QVERIFY(DataFile::write(recordPath, content));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(recordPath));
+#ifdef Q_OS_UNIX
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(recordPath).constData(), 0600), 0);
+#endif
+
+        QProcess process;
+        process.start(QStringLiteral(ZUVUZIZOV_PROCESS_EXE),
+                      {QStringLiteral("--trials"), QStringLiteral("--output"),
+                       m_dir->filePath("out"), m_dir->filePath("data")});
+        QVERIFY(process.waitForFinished(120000));
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        const QStringList written =
+            QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        if (reason.isEmpty()) {
+            QCOMPARE(err, QString());
+            QCOMPARE(process.exitCode(), 0);
+        } else {
+            QVERIFY2(err.startsWith(QDir::toNativeSeparators(recordPath) +
+                                    ": The session settings record cannot be read " + reason),
+                     qPrintable(err));
+            QCOMPARE(err.count('\n'), 1);
+            QCOMPARE(process.exitCode(), 1);
+        }
+        // The rows are there all the same, with the settings not recorded.
+        const QStringList tables = written.filter("/trials cpt ");
+        QCOMPARE(tables.size(), 1);
+        const QStringList lines = DataFile::lines(tables.first());
+        const int recorded = lines.first().split(',').indexOf("SettingsRecorded");
+        QVERIFY(recorded > 0 && lines.size() > 1);
+        QCOMPARE(lines.at(1).split(',').value(recorded), QStringLiteral("false"));
     }
 
     // The record stands beside the data files, yet Process Data lists only game data
