@@ -4,6 +4,7 @@
 #include "app/translations.h"
 #include "shell/frameupdates.h"
 #include "shell/rootcontext.h"
+#include "shell/session/dataaccess.h"
 #include "shell/session/settings.h"
 #include "shell/shellinterface.h"
 
@@ -64,7 +65,8 @@ int main(int argc, char *argv[])
 
     const QString dataFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(dataFolder);
+    // It holds the participant list.
+    DataAccess::makeFolder(dataFolder);
     setApplicationIcon();
     // The language chosen in Settings, or the system's; Settings switches it later.
     Translations::install(Settings().language());

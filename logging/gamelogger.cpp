@@ -1,5 +1,6 @@
 #include "logging/gamelogger.h"
 
+#include "shell/session/dataaccess.h"
 #include "shell/session/headervalue.h"
 #include "shell/session/session.h"
 #include "shell/session/settings.h"
@@ -39,7 +40,8 @@ QIODevice *GameLogger::newDataFile(const QString &path)
 {
     auto *file = new QFile(path);
     // NewOnly guards against a file appearing between the check and the open.
-    file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly);
+    if (file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly))
+        DataAccess::restrict(*file);
     return file;
 }
 
@@ -109,7 +111,7 @@ bool GameLogger::writeCommonHeader()
 
     // The folder may have gone since the session began (another copy of the program
     // removed it as empty, or the researcher tidied up).
-    QDir().mkpath(folder);
+    DataAccess::makeFolder(folder);
     qCDebug(lcLogging) << "about to open file" << name;
     m_file = m_deviceFactory(name);
     m_file->setParent(this);

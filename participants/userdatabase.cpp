@@ -1,8 +1,11 @@
 #include "participants/userdatabase.h"
 
+#include "shell/session/dataaccess.h"
 #include "shell/session/headervalue.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -103,6 +106,13 @@ bool UserDatabase::init()
     m_transactionOpen = false;
     m_transactionFailed = false;
 
+    // SQLite would make a new file readable by everyone (and its journals after it):
+    // the list of children is made private first.
+    if (m_access != Access::ReadOnly && !QFileInfo::exists(m_path)) {
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            DataAccess::restrict(file);
+    }
     db.setDatabaseName(m_path);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
     if (m_access == Access::ReadOnly)

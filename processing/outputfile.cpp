@@ -1,6 +1,7 @@
 #include "processing/outputfile.h"
 
 #include "processing/processinglog.h"
+#include "shell/session/dataaccess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,6 +76,8 @@ bool OutputFile::open(bool keepExisting)
     for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
         auto file = std::make_unique<QFile>(temporaryName(m_path, attempt));
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            // Before a byte of participant data is in it.
+            DataAccess::restrict(*file);
             m_file = std::move(file);
             break;
         }

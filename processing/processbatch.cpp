@@ -6,6 +6,7 @@
 #include "processing/processinglog.h"
 #include "processing/runextras.h"
 #include "processing/summaryfiles.h"
+#include "shell/session/dataaccess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,7 +96,7 @@ bool ProcessBatch::processFiles(const QStringList &files, const QString &outputD
     setPercentComplete(0);
 
     const QString outputFolder = outputFolderFor(outputDir, QDate::currentDate());
-    const bool folderMade = QDir().mkpath(outputFolder);
+    const bool folderMade = DataAccess::makeFolder(outputFolder);
     qCDebug(lcProcessing) << folderMade;
     qCDebug(lcProcessing) << outputFolder;
     m_processTime = QDateTime::currentDateTime();

@@ -8,6 +8,7 @@
 #include "shell/presentationclock.h"
 #include "shell/rootcontext.h"
 #include "shell/screencontroller.h"
+#include "shell/session/dataaccess.h"
 #include "shell/session/session.h"
 #include "shell/session/sessionsettings.h"
 #include "shell/session/settings.h"
@@ -424,7 +425,7 @@ QString ShellInterface::dataFileProblem()
     if (existing.exists() && !existing.isDir())
         return intro + tr("%1 is a file, not a folder.")
                            .arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
-    if (!QDir().mkpath(folder))
+    if (!DataAccess::makeFolder(folder))
         return intro + tr("the folder cannot be created (is the data folder on a drive "
                           "that is missing, read-only or full?).");
     // Only trying tells for sure: permissions, read-only mounts and full disks alike.

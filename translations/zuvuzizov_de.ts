@@ -1145,6 +1145,10 @@
         <source>These stored settings could not be used and were set back to their defaults: %1</source>
         <translation>Diese gespeicherten Einstellungen waren unbrauchbar und wurden auf ihre Standardwerte zurückgesetzt: %1</translation>
     </message>
+    <message>
+        <source>Let my group read the data (a study drive shared by a team)</source>
+        <translation>Meine Gruppe darf die Daten lesen (ein vom Team geteiltes Studienlaufwerk)</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>

@@ -1145,6 +1145,10 @@
         <source>These stored settings could not be used and were set back to their defaults: %1</source>
         <translation>Estos ajustes guardados no se podían usar y se restablecieron a sus valores predeterminados: %1</translation>
     </message>
+    <message>
+        <source>Let my group read the data (a study drive shared by a team)</source>
+        <translation>Permitir que mi grupo lea los datos (una unidad de estudio compartida por un equipo)</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>

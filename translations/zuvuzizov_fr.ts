@@ -1145,6 +1145,10 @@
         <source>These stored settings could not be used and were set back to their defaults: %1</source>
         <translation>Ces paramètres enregistrés étaient inutilisables et ont été remis à leurs valeurs par défaut : %1</translation>
     </message>
+    <message>
+        <source>Let my group read the data (a study drive shared by a team)</source>
+        <translation>Permettre à mon groupe de lire les données (un lecteur d&apos;étude partagé par une équipe)</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>

@@ -1145,6 +1145,10 @@
         <source>These stored settings could not be used and were set back to their defaults: %1</source>
         <translation>Estas configurações salvas não podiam ser usadas e voltaram aos valores padrão: %1</translation>
     </message>
+    <message>
+        <source>Let my group read the data (a study drive shared by a team)</source>
+        <translation>Permitir que meu grupo leia os dados (uma unidade de estudo compartilhada por uma equipe)</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>

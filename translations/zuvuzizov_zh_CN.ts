@@ -1139,6 +1139,10 @@
         <source>These stored settings could not be used and were set back to their defaults: %1</source>
         <translation>以下已保存的设置无法使用，已恢复为默认值：%1</translation>
     </message>
+    <message>
+        <source>Let my group read the data (a study drive shared by a team)</source>
+        <translation>允许我的组读取数据（团队共享的研究驱动器）</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>

@@ -1,5 +1,6 @@
 #include "shell/session/session.h"
 
+#include "shell/session/dataaccess.h"
 #include "shell/session/settings.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ Session::Session(const UserInfo &user, const QDateTime &startTime, Folder folder
 {
     if (folder == Folder::Create) {
         m_ownsFolder = true;
-        QDir().mkpath(m_folderPath);
+        DataAccess::makeFolder(m_folderPath);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/session/sessionsettings.h"
 
+#include "shell/session/dataaccess.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -179,6 +180,8 @@ bool SessionSettingsFile::write()
         m_error = file.errorString();
         return false;
     }
+    // The temporary file takes the final name, and these permissions with it.
+    file.setPermissions(DataAccess::filePermissions());
     const QByteArray bytes = serialize(m_contents);
     if (file.write(bytes) != bytes.size()) {
         m_error = file.errorString();

@@ -41,6 +41,7 @@ void fillDefaults()
     table.insert(QStringLiteral("writeReports"), false);
     table.insert(QStringLiteral("writeTrialTables"), false);
     table.insert(QStringLiteral("language"), QString());
+    table.insert(QStringLiteral("groupReadableData"), false);
 }
 
 bool isBool(const QVariant &value)
@@ -78,7 +79,8 @@ bool storedValueUsable(const QString &key, const QVariant &value)
     if (key == QLatin1String("build"))
         return isIntIn(value, 1, 999999999);
     if (key == QLatin1String("fullscreenGames") || key == QLatin1String("compatibilityMode") ||
-        key == QLatin1String("writeReports") || key == QLatin1String("writeTrialTables"))
+        key == QLatin1String("writeReports") || key == QLatin1String("writeTrialTables") ||
+        key == QLatin1String("groupReadableData"))
         return isBool(value);
     if (key == QLatin1String("cptCondition"))
         return isText(value) && (value.toString() == QLatin1String("AudioVisual") ||
@@ -194,6 +196,14 @@ QString Settings::language()
 void Settings::setLanguage(const QString &value)
 {
     setValue(QStringLiteral("language"), value);
+}
+bool Settings::groupReadableData()
+{
+    return getValue(QStringLiteral("groupReadableData")).toBool();
+}
+void Settings::setGroupReadableData(bool value)
+{
+    setValue(QStringLiteral("groupReadableData"), value);
 }
 
 QStringList Settings::resetKeys() const

@@ -28,6 +28,10 @@ class Settings : public QSettings
     // Stored values found unusable (wrong type, out of range) this run: each was removed,
     // so its default holds, and the Settings screen names them.
     Q_PROPERTY(QStringList resetKeys READ resetKeys NOTIFY resetKeysChanged)
+    // Whether the researcher's group may read the participant data the program writes
+    // (a study drive shared by a team); off, only the researcher can.
+    Q_PROPERTY(bool groupReadableData READ groupReadableData WRITE setGroupReadableData NOTIFY
+                   groupReadableDataChanged)
 
 public:
     enum StimulusLocation {
@@ -61,6 +65,8 @@ public:
     void setWriteTrialTables(bool value);
     QString language();
     void setLanguage(const QString &value);
+    bool groupReadableData();
+    void setGroupReadableData(bool value);
 
     QStringList resetKeys() const;
 
@@ -80,6 +86,7 @@ signals:
     void writeTrialTablesChanged();
     void languageChanged();
     void resetKeysChanged();
+    void groupReadableDataChanged();
 
 private:
     void notifyProperty(const QString &key);

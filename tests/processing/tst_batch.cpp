@@ -9,6 +9,7 @@
 #include "processing/processbatch.h"
 #include "processing/screen/processdatacontroller.h"
 #include "shell/rootcontext.h"
+#include "shell/session/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -337,6 +338,51 @@ private slots:
         // The lock goes with the run.
         QCOMPARE(QDir(todaysFolder()).entryList(QDir::Hidden | QDir::Files).filter("lock"),
                  QStringList());
+    }
+
+    // What a run writes holds participant data: the output folder, summaries, tables,
+    // codebook and reports are the researcher's alone whatever the umask, or also the
+    // group's with the setting.
+    void outputsArePrivate_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("groupReadable");
+        QTest::newRow("umask 022") << 022 << false;
+        QTest::newRow("umask 000, group may read") << 0 << true;
+    }
+
+    void outputsArePrivate()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("POSIX permissions");
+#else
+        QFETCH(int, mask);
+        QFETCH(bool, groupReadable);
+        Settings().setGroupReadableData(groupReadable);
+        const QString file = place(m_dir->filePath(QStringLiteral("in")),
+                                   QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
+        const mode_t before = ::umask(mode_t(mask));
+        ProcessBatch controller;
+        controller.setWriteTrialTables(true);
+        controller.setWriteReports(true);
+        const bool allGood =
+            controller.processFiles({file}, m_dir->filePath(QStringLiteral("out")));
+        ::umask(before);
+        Settings().clearValue(QStringLiteral("groupReadableData"));
+        QVERIFY2(allGood, qPrintable(controller.processLog()));
+        const auto mode = [](const QString &path) {
+            struct stat status;
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0
+                       ? int(status.st_mode & 07777)
+                       : -1;
+        };
+        QCOMPARE(mode(m_dir->filePath(QStringLiteral("out"))), groupReadable ? 0750 : 0700);
+        QCOMPARE(mode(todaysFolder()), groupReadable ? 0750 : 0700);
+        const QStringList written = QDir(todaysFolder()).entryList(QDir::Files);
+        QCOMPARE(written.size(), 5); // summary, report, two tables, codebook
+        for (const QString &name : written)
+            QCOMPARE(mode(todaysFolder() + QLatin1Char('/') + name), groupReadable ? 0640 : 0600);
+#endif
     }
 
     // With no folder to write into, every file that reaches its summary step fails.

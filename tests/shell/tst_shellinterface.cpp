@@ -22,6 +22,9 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -323,6 +326,72 @@ private slots:
         QVERIFY2(outcome.startsWith("The session settings cannot be written to "),
                  qPrintable(outcome));
         QVERIFY(QDir().rmpath(record + "/blocked"));
+    }
+
+    // Everything that holds participant data is the researcher's alone whatever the
+    // umask: the participant list, the data folder and session folders made for a
+    // session, the data file and the session's settings record. With the setting, the
+    // group may read them too; nobody else either way.
+    void participantDataIsPrivate_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("groupReadable");
+        QTest::newRow("umask 022") << 022 << false;
+        QTest::newRow("umask 000") << 0 << false;
+        QTest::newRow("umask 000, group may read") << 0 << true;
+        QTest::newRow("umask 077, group may read") << 077 << true;
+    }
+
+    void participantDataIsPrivate()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("POSIX permissions");
+#else
+        QFETCH(int, mask);
+        QFETCH(bool, groupReadable);
+        Settings().setGroupReadableData(groupReadable);
+        Settings().setDataFolder(m_data + "/wave 1");
+        const mode_t before = ::umask(mode_t(mask));
+        struct Restore
+        {
+            mode_t mask;
+            ~Restore() { ::umask(mask); }
+        } restore{before};
+        const auto mode = [](const QString &path) {
+            struct stat status;
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0
+                       ? int(status.st_mode & 07777)
+                       : -1;
+        };
+        const int file = groupReadable ? 0640 : 0600;
+        const int folder = groupReadable ? 0750 : 0700;
+
+        const QString list = m_data + "-list/userdb.sqlite";
+        QVERIFY(QDir().mkpath(m_data + "-list"));
+        {
+            UserDatabase database(list);
+            QVERIFY(database.init());
+            QVERIFY(database.addUser());
+        }
+        QCOMPARE(mode(list), file);
+
+        ShellInterface shell(testTypes(), nullptr);
+        QVERIFY(shell.userModel()->addUser());
+        shell.startSession(1);
+        shell.initScreen("games/boxes.qml");
+        shell.startGame();
+        shell.logResearcherActivated(Qt::Key_B);
+        shell.stopGame();
+        const QString session = QDir::cleanPath(shell.session()->folderPath());
+        const QString dataFile = recorder(shell)->filePath();
+        QVERIFY(!dataFile.isEmpty());
+        QCOMPARE(mode(m_data), folder);
+        QCOMPARE(mode(m_data + "/wave 1"), folder);
+        QCOMPARE(mode(session), folder);
+        QCOMPARE(mode(dataFile), file);
+        QCOMPARE(mode(shell.session()->settingsFile().path()), file);
+        QDir(m_data + "-list").removeRecursively();
+#endif
     }
 
     void sessionStartClearsStimulusTiming()

@@ -85,6 +85,21 @@ MainWindowTestCase {
         verify(text.indexOf("fullscreenGames=false") >= 0, text)
     }
 
+    // Private by default; the researcher opts in to group-readable data here.
+    function test_groupReadableDataIsOptIn() {
+        var screen = openSettingsScreen()
+        var check = part("groupReadableCheck", screen)
+        verify(!check.checked)
+        verify(check.mapToItem(screen, 0, check.height).y <= screen.height)
+        mouseClick(check)
+        mouseClick(part("saveButton", window.toolBar))
+        waitForStack(1)
+        compare(settings.groupReadableData, true)
+        var text = storedText()
+        verify(text.indexOf("groupReadableData=true") >= 0, text)
+        settings.clearValue("groupReadableData")
+    }
+
     function test_cancelWritesNothing() {
         var screen = openSettingsScreen()
         mouseClick(part("compatibilityCheck", screen))

@@ -18,6 +18,7 @@ Screen {
         settings.dataFolder = folderField.text
         settings.fullscreenGames = fullscreenCheck.checked
         settings.compatibilityMode = compatibilityCheck.checked
+        settings.groupReadableData = groupReadableCheck.checked
         var language = EB.Languages.choices[languageBox.currentIndex].code
         if (language !== settings.language) {
             settings.language = language
@@ -32,6 +33,7 @@ Screen {
         folderField.text = settings.dataFolder
         fullscreenCheck.checked = settings.fullscreenGames
         compatibilityCheck.checked = settings.compatibilityMode
+        groupReadableCheck.checked = settings.groupReadableData
         var choices = EB.Languages.choices
         for (var i = 0; i < choices.length; ++i) {
             if (choices[i].code === settings.language)
@@ -159,6 +161,17 @@ Screen {
             text: qsTr("Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.")
             wrapMode: Text.WordWrap
             color: "#444444"
+        }
+
+        // Off, the participant data the program writes is the researcher's alone.
+        CheckBox {
+            id: groupReadableCheck
+
+            objectName: "groupReadableCheck"
+            Layout.columnSpan: 2
+            Layout.alignment: Qt.AlignLeft
+            Layout.preferredHeight: visuals.buttonHeight
+            text: qsTr("Let my group read the data (a study drive shared by a team)")
         }
 
         // Each language in its own name; Save applies it to every screen at once.
