@@ -1,5 +1,6 @@
 #include "logging/gamelogger.h"
 
+#include "logging/datafilesync.h"
 #include "shell/session/dataaccess.h"
 #include "shell/session/headervalue.h"
 #include "shell/session/session.h"
@@ -121,6 +122,18 @@ bool GameLogger::writeCommonHeader()
         return false;
     }
     m_filePath = name;
+    m_bytesWritten = 0;
+    if (auto *file = qobject_cast<QFileDevice *>(m_file)) {
+        m_sync = new DataFileSync(file->handle(), name, this);
+        // Reported after the line that failed to reach the disk, on this thread.
+        connect(m_sync, &DataFileSync::failed, this, [this, name](const QString &reason) {
+            if (name != m_filePath || m_writeFailed)
+                return;
+            m_writeFailed = true;
+            m_problem = reason;
+            qCDebug(lcLogging) << "GameLogger: a line did not reach the disk:" << reason;
+        });
+    }
     for (const QString &line : header)
         writeLine(line);
     return true;
@@ -167,6 +180,12 @@ void GameLogger::logStartSection(const QString &) {}
 void GameLogger::close()
 {
     m_opened = false;
+    if (m_sync) {
+        // Its last sync runs on; it goes once done (or with the logger, which waits).
+        connect(m_sync, &DataFileSync::finished, m_sync, &QObject::deleteLater);
+        m_sync->finish();
+        m_sync = nullptr;
+    }
     delete m_file;
     m_file = nullptr;
     // On a full disk the file is made but nothing reaches it: an empty file would pass
@@ -191,6 +210,10 @@ void GameLogger::writeLine(const QString &line)
     if (!written && !m_writeFailed) {
         m_writeFailed = true;
         m_problem = m_file->errorString();
+    }
+    if (written && m_sync) {
+        m_bytesWritten += bytes.size();
+        m_sync->written(m_bytesWritten);
     }
 }
 

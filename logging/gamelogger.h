@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class DataFileSync;
 class QIODevice;
 class Session;
 
@@ -84,6 +85,9 @@ private:
     bool m_writeFailed = false;
     const Session *m_session = nullptr;
     QIODevice *m_file = nullptr;
+    // Syncs the current run's lines off this thread; a child of the logger.
+    DataFileSync *m_sync = nullptr;
+    qint64 m_bytesWritten = 0;
     QString m_filePath;
     QString m_problem;
     std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;

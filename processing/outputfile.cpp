@@ -13,6 +13,7 @@
 #include <qt_windows.h>
 #else
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -197,6 +198,20 @@ bool OutputFile::commit()
         return false;
     }
     m_file.reset();
+#ifndef Q_OS_WIN
+    // The new name on the disk too: after a power cut the folder lists the whole file,
+    // not the one it replaced or nothing.
+    const int folder = ::open(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool folderSynced = folder >= 0 && ::fsync(folder) == 0;
+    const int folderError = errno;
+    if (folder >= 0)
+        ::close(folder);
+    if (!folderSynced) {
+        fail(qt_error_string(folderError));
+        return false;
+    }
+#endif
     return true;
 }
 

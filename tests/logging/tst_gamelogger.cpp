@@ -1,4 +1,5 @@
 #include "datafile.h"
+#include "logging/datafilesync.h"
 #include "recordinglogger.h"
 #include "shell/session/session.h"
 #include "shell/session/settings.h"
@@ -7,6 +8,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -319,6 +322,39 @@ private slots:
         // Read while the file is still open, as after a crash.
         QCOMPARE(DataFile::lines(logger.filePath()).last(), QString("10,-1"));
         logger.close();
+    }
+
+    // Every line is synced to the disk, on a thread of its own: a disk that keeps every
+    // sync waiting holds up no line of the run, and once it catches up the last sync
+    // covers the whole file, with lines written during a sync sharing the next one.
+    void linesAreSyncedOffTheGuiThread()
+    {
+        QSemaphore disk; // one permit per sync the disk lets through
+        QAtomicInteger<qint64> covered(0);
+        QAtomicInt syncs(0);
+        const auto forget = qScopeGuard([] { DataFileSync::setBeforeSync({}); });
+        DataFileSync::setBeforeSync([&](qint64 bytes) {
+            disk.acquire();
+            covered.storeRelaxed(bytes);
+            syncs.fetchAndAddRelaxed(1);
+        });
+        Session session(participant(), QDateTime::currentDateTime());
+        RecordingLogger logger("boxes");
+        const auto catchUp = qScopeGuard([&] { disk.release(100000); });
+        QVERIFY(logger.initialize(&session));
+        logger.writeHeader();
+        for (int i = 0; i < 50; ++i)
+            logger.logResponse(i, -1);
+        logger.logGameComplete(true);
+        const QString path = logger.filePath();
+        logger.close();
+        QCOMPARE(syncs.loadRelaxed(), 0);
+        const qint64 size = QFileInfo(path).size();
+        QCOMPARE(DataFile::lines(path).size(), 9 + 2 + 50 + 1);
+
+        disk.release(100000);
+        QTRY_COMPARE(covered.loadRelaxed(), size);
+        QVERIFY2(syncs.loadRelaxed() < 62, qPrintable(QString::number(syncs.loadRelaxed())));
     }
 
     void runsInTheSameSecondNeverOverwrite()

@@ -24,6 +24,7 @@
 #include "games/stimulus/gonogocontroller.h"
 #include "games/stimulus/precisetimer.h"
 #include "games/stimulus/stroopcontroller.h"
+#include "logging/datafilesync.h"
 #include "logging/gamelogger.h"
 #include "participants/userdatabase.h"
 #include "shell/frameupdates.h"
@@ -46,6 +47,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <X11/Xlib.h>
@@ -217,6 +219,7 @@ struct Options
     int stallEvery = 10;
     int burners = 2;
     int early = 2;
+    int syncDelay = 0; // ms added to every sync of a data file line
 };
 
 QString conditionName(Condition condition)
@@ -842,8 +845,13 @@ int main(int argc, char *argv[])
         QStringLiteral("early"),
         QStringLiteral("Inputs planned 5 ms before their picture's onset swap, per run."),
         QStringLiteral("n"), QStringLiteral("2"));
+    const QCommandLineOption syncDelayOption(
+        QStringLiteral("sync-delay"),
+        QStringLiteral("Make every sync of a data file line take this much longer (ms), as a "
+                       "slow disk would."),
+        QStringLiteral("ms"), QStringLiteral("0"));
     parser.addOptions({gameOption, conditionOption, presOption, gapOption, countOption, delayOption,
-                       stallOption, stallEveryOption, burnersOption, earlyOption});
+                       stallOption, stallEveryOption, burnersOption, earlyOption, syncDelayOption});
     parser.process(app);
     Options options;
     if (parser.isSet(presOption))
@@ -856,6 +864,11 @@ int main(int argc, char *argv[])
     options.stallEvery = parser.value(stallEveryOption).toInt();
     options.burners = parser.value(burnersOption).toInt();
     options.early = std::max(0, parser.value(earlyOption).toInt());
+    options.syncDelay = std::max(0, parser.value(syncDelayOption).toInt());
+    if (options.syncDelay > 0) {
+        const int delay = options.syncDelay;
+        DataFileSync::setBeforeSync([delay](qint64) { QThread::msleep(unsigned(delay)); });
+    }
     QStringList games{QStringLiteral("cpt"), QStringLiteral("gonogo"), QStringLiteral("stroop")};
     const QString game = parser.value(gameOption);
     if (game != QLatin1String("all")) {
@@ -914,13 +927,14 @@ int main(int argc, char *argv[])
         conditionNames << conditionName(condition);
     std::printf("stimulus-timing: %s\n", qPrintable(QCoreApplication::arguments().join(' ')));
     std::printf("  reproduce: DISPLAY=%s %s --game %s --condition %s --count %d%s%s "
-                "--start-delay %d --stall %d --stall-every %d --burners %d --early %d\n",
+                "--start-delay %d --stall %d --stall-every %d --burners %d --early %d "
+                "--sync-delay %d\n",
                 qgetenv("DISPLAY").constData(), qPrintable(QCoreApplication::arguments().first()),
                 qPrintable(game), qPrintable(conditionNames.join(',')), options.count,
                 options.pres >= 0 ? qPrintable(QStringLiteral(" --pres %1").arg(options.pres)) : "",
                 options.gap >= 0 ? qPrintable(QStringLiteral(" --gap %1").arg(options.gap)) : "",
                 options.startDelay, options.stall, options.stallEvery, options.burners,
-                options.early);
+                options.early, options.syncDelay);
     std::printf("  Qt %s, platform %s; inputs through XTest on the injector thread's own X "
                 "connection (%s); times on one monotonic clock\n",
                 qVersion(), qPrintable(QGuiApplication::platformName()),
