@@ -1146,8 +1146,8 @@
         <translation>Diese gespeicherten Einstellungen waren unbrauchbar und wurden auf ihre Standardwerte zurückgesetzt: %1</translation>
     </message>
     <message>
-        <source>Let my group read the data (a study drive shared by a team)</source>
-        <translation>Meine Gruppe darf die Daten lesen (ein vom Team geteiltes Studienlaufwerk)</translation>
+        <source>Let my group read the data</source>
+        <translation>Meine Gruppe darf die Daten lesen</translation>
     </message>
 </context>
 <context>

@@ -1146,8 +1146,8 @@
         <translation>Estos ajustes guardados no se podían usar y se restablecieron a sus valores predeterminados: %1</translation>
     </message>
     <message>
-        <source>Let my group read the data (a study drive shared by a team)</source>
-        <translation>Permitir que mi grupo lea los datos (una unidad de estudio compartida por un equipo)</translation>
+        <source>Let my group read the data</source>
+        <translation>Mi grupo puede leer los datos</translation>
     </message>
 </context>
 <context>

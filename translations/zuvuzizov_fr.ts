@@ -1146,8 +1146,8 @@
         <translation>Ces paramètres enregistrés étaient inutilisables et ont été remis à leurs valeurs par défaut : %1</translation>
     </message>
     <message>
-        <source>Let my group read the data (a study drive shared by a team)</source>
-        <translation>Permettre à mon groupe de lire les données (un lecteur d&apos;étude partagé par une équipe)</translation>
+        <source>Let my group read the data</source>
+        <translation>Mon groupe peut lire les données</translation>
     </message>
 </context>
 <context>

@@ -1146,8 +1146,8 @@
         <translation>Estas configurações salvas não podiam ser usadas e voltaram aos valores padrão: %1</translation>
     </message>
     <message>
-        <source>Let my group read the data (a study drive shared by a team)</source>
-        <translation>Permitir que meu grupo leia os dados (uma unidade de estudo compartilhada por uma equipe)</translation>
+        <source>Let my group read the data</source>
+        <translation>Meu grupo pode ler os dados</translation>
     </message>
 </context>
 <context>

@@ -1140,8 +1140,8 @@
         <translation>以下已保存的设置无法使用，已恢复为默认值：%1</translation>
     </message>
     <message>
-        <source>Let my group read the data (a study drive shared by a team)</source>
-        <translation>允许我的组读取数据（团队共享的研究驱动器）</translation>
+        <source>Let my group read the data</source>
+        <translation>允许我的组读取数据</translation>
     </message>
 </context>
 <context>

@@ -171,7 +171,7 @@ Screen {
             Layout.columnSpan: 2
             Layout.alignment: Qt.AlignLeft
             Layout.preferredHeight: visuals.buttonHeight
-            text: qsTr("Let my group read the data (a study drive shared by a team)")
+            text: qsTr("Let my group read the data")
         }
 
         // Each language in its own name; Save applies it to every screen at once.
