@@ -103,5 +103,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml-module-qtquick2, qml-module-qtquick-controls, qml-module-qtquick-dialogs, \
 qml-module-qtquick-layouts, qml-module-qtquick-window2, qml-module-qtquick-privatewidgets, \
 qml-module-qtmultimedia, libqt5sql5-sqlite, libqt5svg5")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, evince | pdf-viewer")
+# The program ships Latin fonts only: without a CJK font Chinese shows as boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, evince | pdf-viewer, fonts-wqy-microhei | fonts-noto-cjk")
 include(CPack)

@@ -23,6 +23,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt5core5a' <<<"$depends" || fail "no computed Qt dependency: $depends"
 grep -q 'libc6' <<<"$depends" || fail "no computed C library dependency: $depends"
 grep -q 'qml-module-qtquick-controls' <<<"$depends" || fail "no QML module dependency: $depends"
+# Chinese needs a font with its characters; the program ships Latin fonts only.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q 'fonts-wqy-microhei' <<<"$recommends" || fail "no Chinese font recommended: $recommends"
 for file in doc/zuvuzizov/copyright doc/zuvuzizov/changelog.gz share/doc-base/zuvuzizov; do
     path=share/${file#share/}
     grep -qx "\./usr/$path" <<<"$contents" || fail "the package lacks /usr/$path"
