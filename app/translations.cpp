@@ -131,6 +131,7 @@ QString install(const QString &language)
         translator->reset();
     }
     currentLanguage() = code;
+    QLocale::setDefault(localeFor(code, QLocale::system()));
     qCDebug(lcApp).noquote() << "Interface language:"
                              << (code.isEmpty() ? QStringLiteral("en") : code);
     if (code.isEmpty())
@@ -150,6 +151,14 @@ QString install(const QString &language)
     if (qtTranslator())
         QCoreApplication::installTranslator(qtTranslator().get());
     return code;
+}
+
+QLocale localeFor(const QString &code, const QLocale &system)
+{
+    const QLocale wanted(code.isEmpty() ? QStringLiteral("en_US") : code);
+    if (system.language() == wanted.language() && system.script() == wanted.script())
+        return system;
+    return wanted;
 }
 
 QString current()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,12 @@ QString resolve(const QString &language, const QStringList &uiLanguages);
 // Qt's own translation is added when the system has it; without it Qt's texts stay
 // English and nothing fails.
 QString install(const QString &language);
+
+// The locale that writes dates, times and numbers on the screens for the interface
+// language `code` (empty for English): the system's own when it speaks that language in
+// the same script (its country's conventions), otherwise the language's main country.
+// install() makes it the default QLocale. Data files never use it.
+QLocale localeFor(const QString &code, const QLocale &system);
 
 // The code installed by the last install(), empty for English.
 QString current();

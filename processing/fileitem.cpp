@@ -20,8 +20,25 @@ FileItem::FileItem(const QFileInfo &info, QObject *parent)
     QDateTime time = QLocale::c().toDateTime(stamp, nameFormat);
     if (!time.isValid())
         time = QLocale::system().toDateTime(stamp, nameFormat);
-    if (time.isValid())
-        m_testDate = QLocale::system().toString(time, QStringLiteral("MMM d, yyyy h:mm:ss AP"));
+    m_testTime = time;
+}
+
+QString FileItem::testDate() const
+{
+    return shownTime(m_testTime, QLocale());
+}
+
+QString FileItem::shownTime(const QDateTime &time, const QLocale &locale)
+{
+    if (!time.isValid())
+        return QString();
+    // The locale's own short forms, with the year in full: "07/03/2014 14:15",
+    // "3/7/2014 2:15 PM", "2014/3/7 下午2:15".
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QLatin1String("yyyy")))
+        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(time,
+                           dateFormat + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat));
 }
 
 QVariant FileItem::data(int role) const
@@ -36,7 +53,7 @@ QVariant FileItem::data(int role) const
     case UserIdRole:
         return m_userId;
     case TestDateRole:
-        return m_testDate;
+        return testDate();
     default:
         return QVariant();
     }

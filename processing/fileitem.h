@@ -2,7 +2,9 @@
 
 #include "processing/listitem.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 
 // A game data file in the folder list. Everything it shows comes from the file name
 // ("<game> <yyyy-MM-dd> <h-mm-ss-AP> UID-<id>.csv"); the file is never opened.
@@ -29,12 +31,15 @@ public:
     QString filePath() const { return m_filePath; }
     QString gameName() const { return m_gameName; }
     int userId() const { return m_userId; }
-    QString testDate() const { return m_testDate; }
+    // When the run started, as the interface language writes a date and time (the
+    // default QLocale); empty when the name holds no valid time.
+    QString testDate() const;
+    static QString shownTime(const QDateTime &time, const QLocale &locale);
 
 private:
     QString m_fileName;
     QString m_filePath;
     QString m_gameName;
     int m_userId = 0;
-    QString m_testDate;
+    QDateTime m_testTime;
 };

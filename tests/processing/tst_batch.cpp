@@ -617,21 +617,35 @@ private slots:
         QCOMPARE(item.id(), QFileInfo(path).absoluteFilePath());
         QCOMPARE(item.data(FileItem::GameNameRole).toString(), gameName);
         QCOMPARE(item.data(FileItem::UserIdRole).toInt(), userId);
-        const QString expectedDate =
-            testTime.isValid()
-                ? QLocale::system().toString(testTime, QStringLiteral("MMM d, yyyy h:mm:ss AP"))
-                : QString();
-        QCOMPARE(item.data(FileItem::TestDateRole).toString(), expectedDate);
+        QCOMPARE(item.data(FileItem::TestDateRole).toString().isEmpty(), !testTime.isValid());
         QVERIFY(!item.data(Qt::DisplayRole).isValid());
+    }
+
+    // The list shows the run's start as the interface language writes dates and times
+    // (the default locale, which the language choice sets), never an English pattern
+    // filled with local month names.
+    void testDateTextFromFileName_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << "en_US" << QStringLiteral("12/5/2026 2:15 PM");
+        QTest::newRow("German") << "de_DE" << QStringLiteral("05.12.2026 14:15");
+        QTest::newRow("Spanish") << "es_ES" << QStringLiteral("5/12/2026 14:15");
+        QTest::newRow("French") << "fr_FR" << QStringLiteral("05/12/2026 14:15");
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << QStringLiteral("05/12/2026 14:15");
+        QTest::newRow("Simplified Chinese") << "zh_CN" << QStringLiteral("2026/12/5 下午2:15");
     }
 
     void testDateTextFromFileName()
     {
-        if (QLocale::system().language() != QLocale::English &&
-            QLocale::system().language() != QLocale::C)
-            QSKIP("month names follow the system locale");
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
         const FileItem item{QFileInfo(QStringLiteral("/x/cpt 2026-12-05 2-15-03-PM UID-3.csv"))};
-        QCOMPARE(item.testDate(), QStringLiteral("Dec 5, 2026 2:15:03 PM"));
+        const QString shown = item.testDate();
+        QLocale::setDefault(before);
+        QCOMPARE(shown, expected);
     }
 
     // The chosen files: each file once, in the order chosen, whatever the folder list
