@@ -347,9 +347,23 @@ void ShellInterface::openActiveSessionLogFolder()
         QDesktopServices::openUrl(QUrl::fromLocalFile(m_session->folderPath()));
 }
 
-QString ShellInterface::helpText()
+QString ShellInterface::helpPagePath(const QString &language)
 {
-    QFile file(QStringLiteral(":/documentation/helpscreen.html"));
+    const QString base = QStringLiteral(":/documentation/helpscreen");
+    const QString html = QStringLiteral(".html");
+    if (!language.isEmpty()) {
+        for (const QString &code : {language, language.section(QLatin1Char('_'), 0, 0)}) {
+            const QString path = base + QLatin1Char('_') + code + html;
+            if (QFile::exists(path))
+                return path;
+        }
+    }
+    return base + html;
+}
+
+QString ShellInterface::helpText(const QString &language)
+{
+    QFile file(helpPagePath(language));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     Settings settings;

@@ -73,7 +73,7 @@ public:
     Q_INVOKABLE void logResearcherActivated(int key);
     Q_INVOKABLE void logStartSection(const QString &sectionName);
     Q_INVOKABLE void openActiveSessionLogFolder();
-    Q_INVOKABLE QString helpText();
+    Q_INVOKABLE QString helpText(const QString &language = QString());
     // Opens the manual with the desktop's PDF viewer. Empty when it was handed over;
     // otherwise a sentence for the researcher saying where the manual was looked for.
     Q_INVOKABLE QString openHelpFile();
@@ -89,6 +89,10 @@ public:
 
     // Where the manual is looked for, in order: beside the program (a build tree), then
     // the documentation folder of an installation, found relative to the program.
+    // The help page written in `language` ("es", "pt_BR"; empty for English): its own
+    // file when there is one, else the page of the language without its country, else
+    // the English page.
+    static QString helpPagePath(const QString &language);
     static QStringList helpFileFolders(const QString &applicationDir);
     // The manual in the first of `folders` that holds it; empty when none does.
     static QString findHelpFile(const QStringList &folders);

@@ -17,6 +17,8 @@ private slots:
     void findsTheFirstFolderHoldingTheManual_data();
     void findsTheFirstFolderHoldingTheManual();
     void missingTextNamesEveryFolderLookedIn();
+    void helpPageOfEachLanguage_data();
+    void helpPageOfEachLanguage();
 };
 
 void HelpFileTest::foldersAreBesideTheProgramThenTheInstalledDocumentation()
@@ -81,6 +83,53 @@ void HelpFileTest::missingTextNamesEveryFolderLookedIn()
     QVERIFY2(text.contains(QStringLiteral("not found")), qPrintable(text));
     for (const QString &folder : folders)
         QVERIFY2(text.contains(QDir::toNativeSeparators(folder)), qPrintable(text));
+}
+
+void HelpFileTest::helpPageOfEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("link");
+
+    QTest::newRow("English") << ""
+                             << "helpscreen.html"
+                             << "Open Documentation (PDF)";
+    QTest::newRow("Spanish") << "es"
+                             << "helpscreen_es.html"
+                             << "Abrir la documentación (PDF, en inglés)";
+    QTest::newRow("German") << "de"
+                            << "helpscreen_de.html"
+                            << "Dokumentation öffnen (PDF, englisch)";
+    QTest::newRow("French") << "fr"
+                            << "helpscreen_fr.html"
+                            << "Ouvrir la documentation (PDF, en anglais)";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "helpscreen_pt_BR.html"
+                                          << "Abrir a documentação (PDF, em inglês)";
+    QTest::newRow("Simplified Chinese") << "zh_CN"
+                                        << "helpscreen_zh_CN.html"
+                                        << "打开使用手册（PDF，英文）";
+    QTest::newRow("a country without its own page") << "fr_CA"
+                                                    << "helpscreen_fr.html"
+                                                    << "Ouvrir la documentation";
+    QTest::newRow("no page in that language") << "it"
+                                              << "helpscreen.html"
+                                              << "Open Documentation (PDF)";
+}
+
+// Each language reads its own page, with the version and build filled in as in English.
+void HelpFileTest::helpPageOfEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    QFETCH(QString, link);
+    QCOMPARE(ShellInterface::helpPagePath(language), QStringLiteral(":/documentation/") + page);
+    ShellInterface shell;
+    const QString text = shell.helpText(language);
+    QVERIFY2(text.contains(link), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("href=\"Zuvuzizov.pdf\"")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("BUILD")) && !text.contains(QStringLiteral("VERSION")),
+             qPrintable(text));
 }
 
 ZUVUZIZOV_TEST_MAIN(HelpFileTest)

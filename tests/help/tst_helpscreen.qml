@@ -1,5 +1,6 @@
 import QtQuick 2.1
 import QtTest 1.2
+import EBComponents 1.0 as EB
 import "../support/qml"
 
 // The help screen's link to the manual, run from a test program beside which no manual
@@ -17,6 +18,7 @@ MainWindowTestCase {
 
     function cleanup() {
         closeWindow()
+        EB.Languages.use("en")
     }
 
     // A point on the "Open Documentation (PDF)" link, found the way a pointer would.
@@ -46,5 +48,26 @@ MainWindowTestCase {
         verify(problem.text.indexOf("share/doc/zuvuzizov") >= 0, problem.text)
         tryVerify(function() { return problem.y >= helpText.y + helpText.height },
                   1000, "the message hides the help page")
+    }
+
+    // The page is written in the interface language; English stays the fallback.
+    function test_pageFollowsTheLanguage_data() {
+        return [
+            { tag: "English", language: "en", words: "Open Documentation (PDF)" },
+            { tag: "Spanish", language: "es", words: "Abrir la documentación (PDF, en inglés)" },
+            { tag: "Chinese", language: "zh_CN", words: "打开使用手册（PDF，英文）" }
+        ]
+    }
+
+    function test_pageFollowsTheLanguage(data) {
+        closeWindow()
+        EB.Languages.use(data.language)
+        openWindow(800, 600)
+        mouseClick(part("helpButton"))
+        waitForStack(2)
+        var helpText = part("helpText", stackView().currentItem)
+        verify(helpText.text.indexOf(data.words) >= 0, helpText.text)
+        // The build number is filled in whatever the language.
+        verify(helpText.text.indexOf("BUILD") < 0, helpText.text)
     }
 }

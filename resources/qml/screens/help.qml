@@ -1,5 +1,6 @@
 import QtQuick 2.1
 import QtQuick.Controls 1.4
+import EBComponents 1.0 as EB
 import "../components"
 
 // The help page: logo, a link to the documentation PDF, credits and the build number.
@@ -7,7 +8,7 @@ Screen {
     id: screen
 
     color: "white"
-    Component.onCompleted: helpText.text = shellInterface.helpText()
+    Component.onCompleted: helpText.text = shellInterface.helpText(EB.Languages.current)
     Stack.onStatusChanged: {
         if (Stack.status === Stack.Activating) {
             mainApplicationWindow.statusBar.hide()
