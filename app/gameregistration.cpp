@@ -34,12 +34,13 @@ const QVector<GameRegistration> &gameRegistrations()
          QT_TRANSLATE_NOOP("GameList",
                            "An adapted version of a continuous performance test (CPT) with "
                            "audiovisual stimuli of farm animals and of shortened duration (200 "
-                           "targets)"),
+                           "animals, 30 of them sheep to touch)"),
          QStringLiteral("qrc:/cpt/images/cpt_thumbnail.png")},
         {QStringLiteral("stroop"), controllerFor<StroopController>("stroop"),
          QT_TRANSLATE_NOOP("GameList", "Boys and Girls Game"),
-         QT_TRANSLATE_NOOP("GameList", "A test of the Stroop effect using visual stimuli of boys "
-                                       "and girls to verbally identify"),
+         QT_TRANSLATE_NOOP("GameList", "A test of the Stroop effect using pictures of boys and "
+                                       "girls: the child answers aloud and the researcher "
+                                       "records each answer with a key"),
          QStringLiteral("qrc:/stroop/images/stroop_thumbnail.png")},
         {QStringLiteral("gonogo"), controllerFor<GoNoGoController>("gonogo"),
          QT_TRANSLATE_NOOP("GameList", "Go or No Go Game"),

@@ -54,7 +54,7 @@ QVariant GameTable::data(const QModelIndex &index, int role) const
         return listed ? listed->id : game->id;
     case NameRole:
         return listed ? QCoreApplication::translate("GameList", listed->listName)
-                      : game->translatedFilterLabel();
+                      : game->displayName();
     case DescriptionRole:
         return listed ? QCoreApplication::translate("GameList", listed->description) : QString();
     case IconRole:

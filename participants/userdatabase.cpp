@@ -3,6 +3,7 @@
 #include "shell/session/dataaccess.h"
 #include "shell/session/headervalue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,25 +41,30 @@ QString reasonFor(const QSqlError &error)
     const int code = error.nativeErrorCode().toInt();
     const QString text = error.databaseText();
     if (code == 5 || code == 6 || text.contains(QLatin1String("locked")))
-        return QStringLiteral("the database is locked by another program");
+        return QCoreApplication::translate("UserDatabase",
+                                           "the database is locked by another program");
     if (code == 8 || text.contains(QLatin1String("readonly")))
-        return QStringLiteral("the database is read-only");
+        return QCoreApplication::translate("UserDatabase", "the database is read-only");
     if (code == 13)
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("UserDatabase", "the disk is full");
     if (code == 26)
-        return QStringLiteral("the file is not a database");
+        return QCoreApplication::translate("UserDatabase", "the file is not a database");
     if (code == 11)
-        return QStringLiteral("the database file is damaged");
+        return QCoreApplication::translate("UserDatabase", "the database file is damaged");
     if (code == 14)
-        return QStringLiteral("the database file cannot be opened");
+        return QCoreApplication::translate("UserDatabase", "the database file cannot be opened");
     if (code == 10)
-        return QStringLiteral("the database file could not be read or written");
-    return QStringLiteral("the database reported \"%1\"").arg(text.isEmpty() ? error.text() : text);
+        return QCoreApplication::translate("UserDatabase",
+                                           "the database file could not be read or written");
+    return QCoreApplication::translate("UserDatabase", "the database reported \"%1\"")
+        .arg(text.isEmpty() ? error.text() : text);
 }
 
 QString savingFailed(const QString &reason)
 {
-    return QStringLiteral("The participant list could not be saved: %1").arg(reason);
+    return QCoreApplication::translate("UserDatabase",
+                                       "The participant list could not be saved: %1")
+        .arg(reason);
 }
 
 // What the researcher calls each column that can hold a problem, in table order.
@@ -124,7 +130,7 @@ bool UserDatabase::init()
         qCDebug(lcParticipants) << "CreateTables" << m_tablesReady;
     } else {
         qCDebug(lcParticipants) << db.lastError().text();
-        setProblem(QStringLiteral("The participant list cannot be opened: %1 (%2).")
+        setProblem(tr("The participant list cannot be opened: %1 (%2).")
                        .arg(fileName(), reasonFor(db.lastError())));
     }
     if (!m_tablesReady) {
@@ -147,7 +153,7 @@ bool UserDatabase::checkLayout()
     if (!query.exec(QStringLiteral(
             "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"))) {
         qCDebug(lcParticipants) << query.lastError().text();
-        setProblem(QStringLiteral("The participant list cannot be read from %1: %2.")
+        setProblem(tr("The participant list cannot be read from %1: %2.")
                        .arg(fileName(), reasonFor(query.lastError())));
         return false;
     }
@@ -160,14 +166,14 @@ bool UserDatabase::checkLayout()
     });
     if (users == tables.cend()) {
         if (!tables.isEmpty()) {
-            setProblem(QStringLiteral("The participant list cannot be used: %1 holds the tables of "
-                                      "another program (%2), not a participant list.")
+            setProblem(tr("The participant list cannot be used: %1 holds the tables of "
+                          "another program (%2), not a participant list.")
                            .arg(fileName(), tables.join(QStringLiteral(", "))));
             return false;
         }
         if (!query.exec(QLatin1String(CreateTable))) {
             qCDebug(lcParticipants) << query.lastError().text();
-            setProblem(QStringLiteral("The participant list cannot be created in %1: %2.")
+            setProblem(tr("The participant list cannot be created in %1: %2.")
                            .arg(fileName(), reasonFor(query.lastError())));
             return false;
         }
@@ -175,7 +181,7 @@ bool UserDatabase::checkLayout()
     }
 
     if (!query.exec(QStringLiteral("PRAGMA table_info(users)"))) {
-        setProblem(QStringLiteral("The participant list cannot be read from %1: %2.")
+        setProblem(tr("The participant list cannot be read from %1: %2.")
                        .arg(fileName(), reasonFor(query.lastError())));
         return false;
     }
@@ -194,8 +200,8 @@ bool UserDatabase::checkLayout()
     for (int i = 0; sameColumns && i < names.size(); ++i)
         sameColumns = names.at(i).compare(Columns.at(i), Qt::CaseInsensitive) == 0;
     if (!sameColumns) {
-        setProblem(QStringLiteral("The participant list cannot be used: %1 holds a table \"users\" "
-                                  "with the columns %2, not a participant list.")
+        setProblem(tr("The participant list cannot be used: %1 holds a table \"users\" "
+                      "with the columns %2, not a participant list.")
                        .arg(fileName(), names.join(QStringLiteral(", "))));
         return false;
     }
@@ -239,7 +245,7 @@ void UserDatabase::refresh()
     QSqlQuery query(QSqlDatabase::database());
     if (!query.exec(QLatin1String(SelectAll))) {
         // Keep showing what was read last rather than an empty list.
-        setFailure(QStringLiteral("The participant list could not be read again: %1")
+        setFailure(tr("The participant list could not be read again: %1")
                        .arg(reasonFor(query.lastError())));
         return;
     }
@@ -287,7 +293,8 @@ QString UserDatabase::valueProblem(const QString &column, const QVariant &value)
         if (!QRegularExpression(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"))
                  .match(text)
                  .hasMatch())
-            return tr("Enter the birth date as yyyy-mm-dd, for example 2003-01-08.");
+            return tr("Enter the birth date as %1, for example 2003-01-08.")
+                .arg(birthDatePattern());
         const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         if (!date.isValid())
             return tr("%1 is not a date on the calendar: check the month and the day.").arg(text);
@@ -301,7 +308,7 @@ QString UserDatabase::valueProblem(const QString &column, const QVariant &value)
                                         ? QStringList{QString(), "m", "f"}
                                         : QStringList{QString(), "r", "l"};
         if (!empty && !allowed.contains(text))
-            return tr("%1 is not a stored code for %2.").arg(text, column);
+            return tr("%1 is not a stored code for %2.").arg(text, fieldLabel(column));
         return QString();
     }
     if (column == QLatin1String("flags")) {
@@ -323,6 +330,21 @@ QString UserDatabase::valueProblem(const QString &column, const QVariant &value)
     if (column == QLatin1String("id"))
         return tr("The row number of a participant cannot be changed.");
     return tr("The participant list has no column \"%1\".").arg(column);
+}
+
+QString UserDatabase::birthDatePattern()
+{
+    //: The letters for year, month and day in a typed date; also the editor's field hint.
+    return tr("yyyy-mm-dd");
+}
+
+QString UserDatabase::fieldLabel(const QString &column)
+{
+    for (const auto &checked : CheckedColumns) {
+        if (checked.first == column)
+            return tr(checked.second);
+    }
+    return column;
 }
 
 bool UserDatabase::beginEdit()
@@ -499,8 +521,8 @@ bool UserDatabase::addUser()
     }
     qCDebug(lcParticipants) << "addUser" << result << query.lastError();
     if (!result && failure.isEmpty())
-        failure = QStringLiteral("The new participant could not be added: %1")
-                      .arg(reasonFor(query.lastError()));
+        failure =
+            tr("The new participant could not be added: %1").arg(reasonFor(query.lastError()));
     setFailure(failure);
     return result;
 }
@@ -509,8 +531,8 @@ bool UserDatabase::removeRow(int row)
 {
     qCDebug(lcParticipants) << "Remove Row:" << row;
     if (!m_tablesReady || row < 0 || row >= rowCount()) {
-        setFailure(m_tablesReady ? QStringLiteral("The participant could not be deleted: there is "
-                                                  "no row %1 in the list")
+        setFailure(m_tablesReady ? tr("The participant could not be deleted: there is "
+                                      "no row %1 in the list")
                                        .arg(row)
                                  : m_problem);
         return false;
@@ -518,16 +540,16 @@ bool UserDatabase::removeRow(int row)
     const int rowId = data(index(row, 0), FirstColumnRole).toInt();
     QSqlQuery query(QSqlDatabase::database());
     if (!query.prepare(QStringLiteral("DELETE FROM users WHERE id=:userid"))) {
-        setFailure(QStringLiteral("The participant could not be deleted: %1")
-                       .arg(reasonFor(query.lastError())));
+        setFailure(
+            tr("The participant could not be deleted: %1").arg(reasonFor(query.lastError())));
         return false;
     }
     query.bindValue(QStringLiteral(":userid"), rowId);
     const bool result = query.exec();
     qCDebug(lcParticipants) << "Success" << result;
-    setFailure(result ? QString()
-                      : QStringLiteral("The participant could not be deleted: %1")
-                            .arg(reasonFor(query.lastError())));
+    setFailure(
+        result ? QString()
+               : tr("The participant could not be deleted: %1").arg(reasonFor(query.lastError())));
     return result;
 }
 
@@ -543,13 +565,12 @@ bool UserDatabase::readUserInfo(int id, UserInfo &info)
     query.bindValue(QStringLiteral(":userid"), id);
     if (!query.exec()) {
         qCDebug(lcParticipants) << query.lastError().text();
-        setFailure(QStringLiteral("The participant could not be read: %1")
-                       .arg(reasonFor(query.lastError())));
+        setFailure(tr("The participant could not be read: %1").arg(reasonFor(query.lastError())));
         return false;
     }
     if (!query.next()) {
-        setFailure(QStringLiteral("This participant is no longer in the participant list (it may "
-                                  "have been deleted in another copy of the program)."));
+        setFailure(tr("This participant is no longer in the participant list (it may "
+                      "have been deleted in another copy of the program)."));
         return false;
     }
     const QSqlRecord record = query.record();
@@ -588,7 +609,7 @@ QString UserDatabase::recordProblem(const QSqlRecord &record) const
         if (shown.size() > 40)
             shown = shown.left(40) + QStringLiteral("...");
         return tr("This participant's %1 \"%2\" cannot be used: %3")
-            .arg(tr(column.second), shown, problem);
+            .arg(fieldLabel(column.first), shown, problem);
     }
     return QString();
 }

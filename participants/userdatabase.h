@@ -57,6 +57,11 @@ public:
     // Why `value` cannot be stored in `column`, in words for the researcher; empty when
     // it can. The editor shows the same words as its hints.
     Q_INVOKABLE QString valueProblem(const QString &column, const QVariant &value) const;
+    // How a birth date is typed, in the interface language ("JJJJ-MM-TT" in German): the
+    // editor's field hint and the messages above share this one text.
+    static QString birthDatePattern();
+    // What the editor calls a column ("gender" -> "Gender"), in the interface language.
+    static QString fieldLabel(const QString &column);
     // Why the participant shown in `row` cannot start a session as stored (a value
     // another program wrote, or one from before a rule existed); empty when it can.
     Q_INVOKABLE QString rowProblem(int row) const;

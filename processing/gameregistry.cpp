@@ -32,28 +32,26 @@ QVector<GameDescriptor> makeGames()
         "GameTime,Item,Stimulus,IsTarget,Response,ResponseType,ResponseTime";
     return {
         {QStringLiteral("cpt"), QT_TRANSLATE_NOOP("GameRun", "Farm Animals"),
-         QT_TRANSLATE_NOOP("process", "CPT"), QStringLiteral("cptCheck"),
-         columns(stimulusWithTarget), Context::Condition, make<CPTDataProcessor>,
-         CPTDataProcessor::columnLine, ReportModel::cptSection},
+         QStringLiteral("cptCheck"), columns(stimulusWithTarget), Context::Condition,
+         make<CPTDataProcessor>, CPTDataProcessor::columnLine, ReportModel::cptSection},
         {QStringLiteral("stroop"), QT_TRANSLATE_NOOP("GameRun", "Boys and Girls"),
-         QT_TRANSLATE_NOOP("process", "Boys and Girls Stroop"), QStringLiteral("stroopCheck"),
+         QStringLiteral("stroopCheck"),
          columns("GameTime,Item,Stimulus,Response,ResponseType,ResponseTime"), Context::Section,
          make<StroopDataProcessor>, StroopDataProcessor::columnLine, ReportModel::stroopSection},
         {QStringLiteral("boxes"), QT_TRANSLATE_NOOP("GameRun", "Jack in the Box"),
-         QT_TRANSLATE_NOOP("process", "Preschool Boxes"), QStringLiteral("boxesCheck"),
+         QStringLiteral("boxesCheck"),
          columns("NumBoxes,Sequence,FoundTime,WithinConditionErrors,BetweenConditionErrors"),
          Context::None, make<BoxesDataProcessor>, BoxesDataProcessor::columnLine,
          ReportModel::boxesSection},
         {QStringLiteral("gonogo"), QT_TRANSLATE_NOOP("GameRun", "Go or No Go"),
-         QT_TRANSLATE_NOOP("process", "Go No Go"), QStringLiteral("gonogoCheck"),
-         columns(stimulusWithTarget), Context::Section, make<GoNoGoDataProcessor>,
-         GoNoGoDataProcessor::columnLine, ReportModel::gonogoSection},
+         QStringLiteral("gonogoCheck"), columns(stimulusWithTarget), Context::Section,
+         make<GoNoGoDataProcessor>, GoNoGoDataProcessor::columnLine, ReportModel::gonogoSection},
         {QStringLiteral("monkeytowers"), QT_TRANSLATE_NOOP("GameRun", "Monkey Towers"),
-         QT_TRANSLATE_NOOP("process", "Monkey Towers"), QStringLiteral("monkeyTowersCheck"),
+         QStringLiteral("monkeyTowersCheck"),
          columns("TrialNumber,TargetMoves,MaxMoves,Moves,Errors,Time,Solved"), Context::None,
          make<MTDataProcessor>, MTDataProcessor::columnLine, ReportModel::monkeyTowersSection},
         {QStringLiteral("londontowers"), QT_TRANSLATE_NOOP("GameRun", "Sleepy Squirrels"),
-         QT_TRANSLATE_NOOP("process", "London Towers"), QStringLiteral("londonTowersCheck"),
+         QStringLiteral("londonTowersCheck"),
          columns("TrialNumber,TargetMoves,MaxMoves,Moves,Errors,FirstMoveTime,Time,Solved"),
          Context::None, make<LTDataProcessor>, LTDataProcessor::columnLine,
          ReportModel::londonTowersSection},
@@ -65,11 +63,6 @@ QVector<GameDescriptor> makeGames()
 QString GameDescriptor::displayName() const
 {
     return QCoreApplication::translate("GameRun", name);
-}
-
-QString GameDescriptor::translatedFilterLabel() const
-{
-    return QCoreApplication::translate("process", filterLabel);
 }
 
 namespace GameRegistry {

@@ -34,8 +34,7 @@ struct GameDescriptor
     QString id;
     // As people name the game (reports); translated in the context "GameRun".
     const char *name;
-    // The Process Data screen's check box: its text (context "process") and objectName.
-    const char *filterLabel;
+    // The objectName of the Process Data screen's check box, which shows displayName().
     QString filterObjectName;
     // The record columns, as the game's logger writes them.
     QStringList recordColumns;
@@ -47,7 +46,6 @@ struct GameDescriptor
     ReportBuilder buildReportSection;
 
     QString displayName() const;
-    QString translatedFilterLabel() const;
     // The name filter that finds the game's data files.
     QString fileFilter() const { return id + QStringLiteral("*.csv"); }
     QString columnLine() const { return recordColumns.join(QLatin1Char(',')); }

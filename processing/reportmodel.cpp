@@ -31,6 +31,12 @@ QString tr(const char *text)
     return QCoreApplication::translate("ReportModel", text);
 }
 
+// Counts: "%n" becomes `n`, in the plural form of the interface language.
+QString tr(const char *text, const char *disambiguation, int n)
+{
+    return QCoreApplication::translate("ReportModel", text, disambiguation, n);
+}
+
 QString fixed(double value, int decimals)
 {
     if (std::isnan(value))
@@ -141,7 +147,9 @@ void cptSection(const GameRun &run, ReportSection *section)
             quarters.categoryNotes.append(QString());
         } else {
             quarters.categories.append(QStringLiteral("%1-%2").arg(first + 1).arg(end));
-            quarters.categoryNotes.append(tr("%1 sheep, %2 other").arg(sheep).arg(others));
+            // Counts in each language's plural forms ("1 Schaf", "2 Schafe").
+            quarters.categoryNotes.append(
+                tr("%1, %2").arg(tr("%n sheep", nullptr, sheep), tr("%n other", nullptr, others)));
         }
         hits.values.append(percent(hit, sheep));
         omissions.values.append(percent(sheep - hit, sheep));
@@ -560,8 +568,9 @@ QString age(const QDate &birthDate, const QDate &testDate)
         --months;
     const int years = months / 12;
     months %= 12;
-    return (years == 1 ? tr("1 year") : tr("%1 years").arg(years)) + QLatin1Char(' ') +
-           (months == 1 ? tr("1 month") : tr("%1 months").arg(months));
+    return (years == 1 ? tr("%n year", nullptr, years) : tr("%n years", nullptr, years)) +
+           QLatin1Char(' ') +
+           (months == 1 ? tr("%n month", nullptr, months) : tr("%n months", nullptr, months));
 }
 
 ReportSection section(const GameRun &run)

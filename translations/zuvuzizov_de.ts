@@ -38,14 +38,6 @@
         <translation>Finde Jack</translation>
     </message>
     <message>
-        <source>Find Jack %1 times!</source>
-        <translation>Finde Jack %1-mal!</translation>
-    </message>
-    <message>
-        <source>%1 times!</source>
-        <translation>%1-mal!</translation>
-    </message>
-    <message>
         <source>Now find Jack in a</source>
         <translation>Jetzt finde Jack in einer</translation>
     </message>
@@ -56,6 +48,20 @@
     <message>
         <source>Congratulations!</source>
         <translation>Super gemacht!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find Jack %n times!</source>
+        <translation>
+            <numerusform>Finde Jack %n-mal!</numerusform>
+            <numerusform>Finde Jack %n-mal!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times!</source>
+        <translation>
+            <numerusform>%n-mal!</numerusform>
+            <numerusform>%n-mal!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -69,7 +75,7 @@
     <name>DataFileProblemDialog</name>
     <message>
         <source>Nothing of this run will be recorded</source>
-        <translation>Von diesem Durchgang wird nichts gespeichert</translation>
+        <translation>Von diesem Spieldurchlauf wird nichts gespeichert</translation>
     </message>
     <message>
         <source>Choose another data folder in Settings, or free space on the disk, then start again.</source>
@@ -129,10 +135,6 @@
         <translation>Teilnehmer </translation>
     </message>
     <message>
-        <source>Open Log Folder</source>
-        <translation>Datenordner öffnen</translation>
-    </message>
-    <message>
         <source>Calibrate Response Time</source>
         <translation>Reaktionszeit kalibrieren</translation>
     </message>
@@ -141,16 +143,8 @@
         <translation>Bauernhoftiere-Spiel</translation>
     </message>
     <message>
-        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 targets)</source>
-        <translation>Eine angepasste Fassung eines Continuous Performance Test (CPT) mit audiovisuellen Reizen von Bauernhoftieren und verkürzter Dauer (200 Zielreize)</translation>
-    </message>
-    <message>
         <source>Boys and Girls Game</source>
         <translation>Jungen-und-Mädchen-Spiel</translation>
-    </message>
-    <message>
-        <source>A test of the Stroop effect using visual stimuli of boys and girls to verbally identify</source>
-        <translation>Ein Test des Stroop-Effekts mit Bildern von Jungen und Mädchen, die laut benannt werden</translation>
     </message>
     <message>
         <source>Go or No Go Game</source>
@@ -184,12 +178,24 @@
         <source>Towers of London test of executive function using a family of squirrels jumping through the forest</source>
         <translation>Turm-von-London-Test der exekutiven Funktionen mit einer Eichhörnchenfamilie, die durch den Wald springt</translation>
     </message>
+    <message>
+        <source>Open Session Folder</source>
+        <translation>Sitzungsordner öffnen</translation>
+    </message>
+    <message>
+        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 animals, 30 of them sheep to touch)</source>
+        <translation>Eine angepasste Fassung eines Continuous Performance Test (CPT) mit audiovisuellen Reizen von Bauernhoftieren und verkürzter Dauer (200 Tiere, darunter 30 Schafe zum Antippen)</translation>
+    </message>
+    <message>
+        <source>A test of the Stroop effect using pictures of boys and girls: the child answers aloud and the researcher records each answer with a key</source>
+        <translation>Ein Test des Stroop-Effekts mit Bildern von Jungen und Mädchen: Das Kind antwortet laut, und die Versuchsleitung erfasst jede Antwort mit einer Taste</translation>
+    </message>
 </context>
 <context>
     <name>GameLogger</name>
     <message>
         <source>the header value &quot;%1&quot; holds a comma, a line break or a control character</source>
-        <translation>der Kopfwert „%1“ enthält ein Komma, einen Zeilenumbruch oder ein Steuerzeichen</translation>
+        <translation>Der Kopfwert „%1“ enthält ein Komma, einen Zeilenumbruch oder ein Steuerzeichen</translation>
     </message>
 </context>
 <context>
@@ -325,11 +331,7 @@
     </message>
     <message>
         <source>Enter text to differentiate this user further.  For example to indicate a control group you could use &apos;CG&apos;</source>
-        <translation>Geben Sie einen Text ein, um diese Person näher zu kennzeichnen. Für eine Kontrollgruppe etwa „CG“</translation>
-    </message>
-    <message>
-        <source>Enter the participant&apos;s birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08.</source>
-        <translation>Geben Sie das Geburtsdatum im Format JJJJ-MM-TT ein. Der 8. Januar 2003 ist zum Beispiel 2003-01-08.</translation>
+        <translation>Geben Sie einen Text ein, um diese Person näher zu kennzeichnen. Für eine Kontrollgruppe etwa „KG“</translation>
     </message>
     <message>
         <source>Invalid date</source>
@@ -382,6 +384,10 @@
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Enter the participant&apos;s birth date in the format %1.  For example January 8, 2003 is 2003-01-08.</source>
+        <translation>Geben Sie das Geburtsdatum im Format %1 ein. Der 8. Januar 2003 ist zum Beispiel 2003-01-08.</translation>
     </message>
 </context>
 <context>
@@ -442,7 +448,7 @@
     </message>
     <message>
         <source>Also write a per-trial table (one row per record) for every game.</source>
-        <translation>Schreibt außerdem eine Tabelle pro Durchgang (eine Zeile je Datensatz) für jedes Spiel.</translation>
+        <translation>Schreibt außerdem eine Tabelle der Einzeldurchgänge (eine Zeile je Datensatz) für jedes Spiel.</translation>
     </message>
     <message>
         <source>Game data files or folders.</source>
@@ -458,7 +464,7 @@
     </message>
     <message>
         <source>Cannot find game processor</source>
-        <translation>Keine Auswertung für dieses Spiel gefunden</translation>
+        <translation>Kein Auswertungsmodul für dieses Spiel gefunden</translation>
     </message>
     <message>
         <source>the same file as %1, processed once</source>
@@ -477,7 +483,7 @@
     </message>
     <message>
         <source>%1: Cannot find game processor&lt;br/&gt;</source>
-        <translation>%1: keine Auswertung für dieses Spiel gefunden&lt;br/&gt;</translation>
+        <translation>%1: Kein Auswertungsmodul für dieses Spiel gefunden&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Stopped before the end: no summary file, table or report of this run was written.&lt;br/&gt;</source>
@@ -496,7 +502,7 @@
     <name>ReportModel</name>
     <message>
         <source>Measure</source>
-        <translation>Maß</translation>
+        <translation>Kennwert</translation>
     </message>
     <message>
         <source>Value</source>
@@ -548,11 +554,11 @@
     </message>
     <message>
         <source>Hits, omissions and commissions per quarter of the run</source>
-        <translation>Treffer, Auslassungen und Fehlreaktionen je Viertel des Durchgangs</translation>
+        <translation>Treffer, Auslassungen und Fehlreaktionen je Viertel des Durchlaufs</translation>
     </message>
     <message>
         <source>Quarter of the run (stimulus numbers)</source>
-        <translation>Viertel des Durchgangs (Reiznummern)</translation>
+        <translation>Viertel des Durchlaufs (Reiznummern)</translation>
     </message>
     <message>
         <source>Hits</source>
@@ -572,7 +578,7 @@
     </message>
     <message>
         <source>Response time over the run</source>
-        <translation>Reaktionszeit im Verlauf des Durchgangs</translation>
+        <translation>Reaktionszeit im Verlauf des Durchlaufs</translation>
     </message>
     <message>
         <source>Stimulus number</source>
@@ -656,7 +662,7 @@
     </message>
     <message>
         <source>Mean RT of correct (ms)</source>
-        <translation>Mittlere RZ der richtigen (ms)</translation>
+        <translation>Mittlere RZ richtiger Antworten (ms)</translation>
     </message>
     <message>
         <source>Duration (s)</source>
@@ -676,7 +682,7 @@
     </message>
     <message>
         <source>Mean response time of correct answers (ms)</source>
-        <translation>Mittlere Reaktionszeit der richtigen Antworten (ms)</translation>
+        <translation>Mittlere Reaktionszeit richtiger Antworten (ms)</translation>
     </message>
     <message>
         <source>Task</source>
@@ -708,7 +714,7 @@
     </message>
     <message>
         <source>Puzzle</source>
-        <translation>Aufgabe</translation>
+        <translation>Rätsel</translation>
     </message>
     <message>
         <source>Target moves</source>
@@ -732,7 +738,7 @@
     </message>
     <message>
         <source>Moves against target moves per puzzle</source>
-        <translation>Züge im Vergleich zu Zielzügen je Aufgabe</translation>
+        <translation>Züge im Vergleich zu Zielzügen je Rätsel</translation>
     </message>
     <message>
         <source>yes</source>
@@ -747,28 +753,12 @@
         <translation>Gesamt</translation>
     </message>
     <message>
-        <source>1 year</source>
-        <translation>1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 Monat</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 Monate</translation>
-    </message>
-    <message>
         <source>This run did not end normally: it was interrupted. The measures cover only the part that was played.</source>
-        <translation>Dieser Durchgang endete nicht regulär: Er wurde abgebrochen. Die Maße umfassen nur den gespielten Teil.</translation>
+        <translation>Dieser Durchlauf endete nicht regulär: Er wurde abgebrochen. Die Kennwerte umfassen nur den gespielten Teil.</translation>
     </message>
     <message>
         <source>This run did not end normally: the file ends without its closing line. The measures cover only the records in the file.</source>
-        <translation>Dieser Durchgang endete nicht regulär: Der Datei fehlt die Schlusszeile. Die Maße umfassen nur die Datensätze in der Datei.</translation>
+        <translation>Dieser Durchlauf endete nicht regulär: Der Datei fehlt die Schlusszeile. Die Kennwerte umfassen nur die Datensätze in der Datei.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -804,7 +794,7 @@
     </message>
     <message>
         <source>Game runs</source>
-        <translation>Durchgänge</translation>
+        <translation>Spieldurchläufe</translation>
     </message>
     <message>
         <source>date of birth</source>
@@ -851,10 +841,6 @@
         <translation>Fehlreaktionen (% der anderen Tiere)</translation>
     </message>
     <message>
-        <source>%1 sheep, %2 other</source>
-        <translation>%1 Schafe, %2 andere</translation>
-    </message>
-    <message>
         <source>No animals were shown.</source>
         <translation>Es wurden keine Tiere gezeigt.</translation>
     </message>
@@ -896,7 +882,7 @@
     </message>
     <message>
         <source>A within-trial error is opening again a box already opened in the same trial; a between-trial error is opening a box in which Jack was found in an earlier trial of the task.</source>
-        <translation>Ein Fehler innerhalb des Durchgangs ist das erneute Öffnen einer im selben Durchgang schon geöffneten Schachtel; ein Fehler zwischen Durchgängen ist das Öffnen einer Schachtel, in der Jack in einem früheren Durchgang der Aufgabe gefunden wurde.</translation>
+        <translation>Ein Fehler innerhalb des Durchgangs ist das erneute Öffnen einer im selben Durchgang schon geöffneten Kiste; ein Fehler zwischen Durchgängen ist das Öffnen einer Kiste, in der Jack in einem früheren Durchgang der Aufgabe gefunden wurde.</translation>
     </message>
     <message>
         <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
@@ -936,11 +922,11 @@
     </message>
     <message>
         <source>no summary row; processing gave no reason</source>
-        <translation>keine Zusammenfassungszeile; die Verarbeitung nannte keinen Grund</translation>
+        <translation>keine Übersichtszeile; die Auswertung nannte keinen Grund</translation>
     </message>
     <message>
         <source>Files that failed processing</source>
-        <translation>Dateien mit fehlgeschlagener Verarbeitung</translation>
+        <translation>Dateien mit fehlgeschlagener Auswertung</translation>
     </message>
     <message>
         <source>Report created</source>
@@ -1057,6 +1043,52 @@
         </translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheep</source>
+        <translation>
+            <numerusform>%n Schaf</numerusform>
+            <numerusform>%n Schafe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other</source>
+        <translation>
+            <numerusform>%n anderes Tier</numerusform>
+            <numerusform>%n andere Tiere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>the record cannot be read (%1)</source>
         <translation>die Aufzeichnung ist nicht lesbar (%1)</translation>
     </message>
@@ -1088,7 +1120,7 @@
     </message>
     <message>
         <source>Error writing per-trial table: %1</source>
-        <translation>Fehler beim Schreiben der Tabelle pro Durchgang: %1</translation>
+        <translation>Fehler beim Schreiben der Tabelle der Einzeldurchgänge: %1</translation>
     </message>
     <message>
         <source>The session settings record cannot be read (%1); the settings and timings of its files are left empty.</source>
@@ -1174,15 +1206,15 @@
     </message>
     <message>
         <source>the folder cannot be created (is the data folder on a drive that is missing, read-only or full?).</source>
-        <translation>der Ordner kann nicht angelegt werden (liegt der Datenordner auf einem Laufwerk, das fehlt, schreibgeschützt oder voll ist?).</translation>
+        <translation>Der Ordner kann nicht angelegt werden (liegt der Datenordner auf einem Laufwerk, das fehlt, schreibgeschützt oder voll ist?).</translation>
     </message>
     <message>
         <source>the disk is full.</source>
-        <translation>der Datenträger ist voll.</translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>No data file was written for this run.</source>
-        <translation>Für diesen Durchgang wurde keine Datendatei geschrieben.</translation>
+        <translation>Für diesen Durchlauf wurde keine Datendatei geschrieben.</translation>
     </message>
     <message>
         <source>The data file %1 is incomplete: writing to the disk failed during the game.</source>
@@ -1190,7 +1222,7 @@
     </message>
     <message>
         <source>No data file was written for this run (%1).</source>
-        <translation>Für diesen Durchgang wurde keine Datendatei geschrieben (%1).</translation>
+        <translation>Für diesen Durchlauf wurde keine Datendatei geschrieben (%1).</translation>
     </message>
     <message>
         <source>The session settings cannot be written to %1: %2.</source>
@@ -1272,10 +1304,6 @@
         <translation>Geben Sie eine Benutzer-ID ein: Ein Teilnehmer braucht sie, bevor ein Spiel gespielt werden kann.</translation>
     </message>
     <message>
-        <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
-        <translation>Geben Sie das Geburtsdatum als JJJJ-MM-TT ein, zum Beispiel 2003-01-08.</translation>
-    </message>
-    <message>
         <source>%1 is not a date on the calendar: check the month and the day.</source>
         <translation>%1 ist kein Kalenderdatum: Prüfen Sie Monat und Tag.</translation>
     </message>
@@ -1343,6 +1371,95 @@
         <source>This participant&apos;s %1 &quot;%2&quot; cannot be used: %3</source>
         <translation>Das Feld %1 „%2“ dieses Teilnehmers kann nicht verwendet werden: %3</translation>
     </message>
+    <message>
+        <source>yyyy-mm-dd</source>
+        <extracomment>The letters for year, month and day in a typed date; also the editor&apos;s field hint.</extracomment>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>the database is locked by another program</source>
+        <translation>Die Datenbank ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>the database is read-only</source>
+        <translation>Die Datenbank ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file is not a database</source>
+        <translation>Die Datei ist keine Datenbank</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>Die Datenbankdatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the database file cannot be opened</source>
+        <translation>Die Datenbankdatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the database file could not be read or written</source>
+        <translation>Die Datenbankdatei konnte nicht gelesen oder geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the database reported &quot;%1&quot;</source>
+        <translation>Die Datenbank meldete „%1“</translation>
+    </message>
+    <message>
+        <source>The participant list could not be saved: %1</source>
+        <translation>Die Teilnehmerliste konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be opened: %1 (%2).</source>
+        <translation>Die Teilnehmerliste kann nicht geöffnet werden: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be read from %1: %2.</source>
+        <translation>Die Teilnehmerliste kann nicht aus %1 gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be used: %1 holds the tables of another program (%2), not a participant list.</source>
+        <translation>Die Teilnehmerliste kann nicht verwendet werden: %1 enthält die Tabellen eines anderen Programms (%2), keine Teilnehmerliste.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be created in %1: %2.</source>
+        <translation>Die Teilnehmerliste kann nicht in %1 angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be used: %1 holds a table &quot;users&quot; with the columns %2, not a participant list.</source>
+        <translation>Die Teilnehmerliste kann nicht verwendet werden: %1 enthält eine Tabelle „users“ mit den Spalten %2, keine Teilnehmerliste.</translation>
+    </message>
+    <message>
+        <source>The participant list could not be read again: %1</source>
+        <translation>Die Teilnehmerliste konnte nicht erneut gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Enter the birth date as %1, for example 2003-01-08.</source>
+        <translation>Geben Sie das Geburtsdatum als %1 ein, zum Beispiel 2003-01-08.</translation>
+    </message>
+    <message>
+        <source>The new participant could not be added: %1</source>
+        <translation>Der neue Teilnehmer konnte nicht hinzugefügt werden: %1</translation>
+    </message>
+    <message>
+        <source>The participant could not be deleted: there is no row %1 in the list</source>
+        <translation>Der Teilnehmer konnte nicht gelöscht werden: Die Liste hat keine Zeile %1</translation>
+    </message>
+    <message>
+        <source>The participant could not be deleted: %1</source>
+        <translation>Der Teilnehmer konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>The participant could not be read: %1</source>
+        <translation>Der Teilnehmer konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>This participant is no longer in the participant list (it may have been deleted in another copy of the program).</source>
+        <translation>Dieser Teilnehmer steht nicht mehr in der Teilnehmerliste (er wurde vielleicht in einer anderen Kopie des Programms gelöscht).</translation>
+    </message>
 </context>
 <context>
     <name>animalsounds</name>
@@ -1409,8 +1526,8 @@
         <translation>Tippe nicht auf die anderen Tiere!</translation>
     </message>
     <message>
-        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
-        <translation>Standardmäßig zeigen die Spiele Vorschul-Go/No-Go und Vorschul-CPT die Reize 1400 ms lang.&lt;br/&gt;Durch Kalibrieren der Reaktionszeit können Sie diese Zeit an langsamere Reaktionszeiten anpassen.&lt;br/&gt;&lt;b&gt;HINWEIS:&lt;/b&gt;  Die Darbietungszeit wird bei jeder neuen Sitzung zurückgesetzt.</translation>
+        <source>By default, the Farm Animals and Go or No Go games present each animal for 1400 ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>Standardmäßig zeigen die Spiele Bauernhoftiere und Go oder No Go jedes Tier 1400 ms lang.&lt;br/&gt;Durch Kalibrieren der Reaktionszeit können Sie diese Zeit an langsamere Reaktionszeiten anpassen.&lt;br/&gt;&lt;b&gt;HINWEIS:&lt;/b&gt;  Die Darbietungszeit wird bei jeder neuen Sitzung zurückgesetzt.</translation>
     </message>
 </context>
 <context>
@@ -1533,30 +1650,6 @@
         <translation>Spiele zeigen</translation>
     </message>
     <message>
-        <source>CPT</source>
-        <translation>CPT</translation>
-    </message>
-    <message>
-        <source>Boys and Girls Stroop</source>
-        <translation>Stroop Jungen und Mädchen</translation>
-    </message>
-    <message>
-        <source>Preschool Boxes</source>
-        <translation>Vorschul-Kisten</translation>
-    </message>
-    <message>
-        <source>Go No Go</source>
-        <translation>Go No Go</translation>
-    </message>
-    <message>
-        <source>Monkey Towers</source>
-        <translation>Affentürme</translation>
-    </message>
-    <message>
-        <source>London Towers</source>
-        <translation>Türme von London</translation>
-    </message>
-    <message>
         <source>Log files in data folder</source>
         <translation>Datendateien im Datenordner</translation>
     </message>
@@ -1578,7 +1671,7 @@
     </message>
     <message>
         <source>Write per-trial tables</source>
-        <translation>Tabellen pro Durchgang schreiben</translation>
+        <translation>Tabellen der Einzeldurchgänge schreiben</translation>
     </message>
     <message>
         <source>Process</source>
@@ -1637,12 +1730,6 @@
         <translation>Datendateien im Datenordner (Suche läuft...)</translation>
     </message>
     <message>
-        <source>%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:
-%2</source>
-        <translation>%1 Dateien nicht aufgeführt: Ihre Namen sind kein gültiger UTF-8-Text. Benennen Sie sie um, um sie auszuwerten:
-%2</translation>
-    </message>
-    <message>
         <source>Processing is still running. Stop it and close the window?
 A stopped run writes no summary files, tables or reports.</source>
         <translation>Die Auswertung läuft noch. Auswertung stoppen und Fenster schließen?
@@ -1655,6 +1742,26 @@ Eine gestoppte Auswertung schreibt keine Übersichtsdateien, Tabellen oder Beric
     <message>
         <source>Keep Processing</source>
         <translation>Weiter auswerten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file not listed: its name is not valid UTF-8 text. Rename it to process it:
+%1</source>
+        <translation>
+            <numerusform>%n Datei nicht aufgeführt: Ihr Name ist kein gültiger UTF-8-Text. Benennen Sie sie um, um sie auszuwerten:
+%1</numerusform>
+            <numerusform>%n Dateien nicht aufgeführt: Ihre Namen sind kein gültiger UTF-8-Text. Benennen Sie sie um, um sie auszuwerten:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not listed: their names are not valid UTF-8 text. Rename them to process them:
+%1</source>
+        <translation>
+            <numerusform>%n Datei nicht aufgeführt: Ihr Name ist kein gültiger UTF-8-Text. Benennen Sie sie um, um sie auszuwerten:
+%1</numerusform>
+            <numerusform>%n Dateien nicht aufgeführt: Ihre Namen sind kein gültiger UTF-8-Text. Benennen Sie sie um, um sie auszuwerten:
+%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

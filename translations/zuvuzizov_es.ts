@@ -38,24 +38,30 @@
         <translation>Encuentra a Jack</translation>
     </message>
     <message>
-        <source>Find Jack %1 times!</source>
-        <translation>¡Encuentra a Jack %1 veces!</translation>
-    </message>
-    <message>
-        <source>%1 times!</source>
-        <translation>¡%1 veces!</translation>
-    </message>
-    <message>
         <source>Now find Jack in a</source>
-        <translation>Ahora encuentra a Jack en una</translation>
+        <translation>¡Ahora encuentra a Jack en una</translation>
     </message>
     <message>
         <source>&lt;b&gt;DIFFERENT&lt;/b&gt; box!</source>
-        <translation>¡caja &lt;b&gt;DIFERENTE&lt;/b&gt;!</translation>
+        <translation>caja &lt;b&gt;DIFERENTE&lt;/b&gt;!</translation>
     </message>
     <message>
         <source>Congratulations!</source>
         <translation>¡Felicidades!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find Jack %n times!</source>
+        <translation>
+            <numerusform>¡Encuentra a Jack %n vez!</numerusform>
+            <numerusform>¡Encuentra a Jack %n veces!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times!</source>
+        <translation>
+            <numerusform>¡%n vez!</numerusform>
+            <numerusform>¡%n veces!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -129,28 +135,16 @@
         <translation>Participante </translation>
     </message>
     <message>
-        <source>Open Log Folder</source>
-        <translation>Abrir carpeta</translation>
-    </message>
-    <message>
         <source>Calibrate Response Time</source>
-        <translation>Calibrar respuesta</translation>
+        <translation>Calibrar tiempo</translation>
     </message>
     <message>
         <source>Farm Animals Game</source>
         <translation>Juego de animales de granja</translation>
     </message>
     <message>
-        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 targets)</source>
-        <translation>Una versión adaptada de una prueba de ejecución continua (CPT) con estímulos audiovisuales de animales de granja y de duración reducida (200 objetivos)</translation>
-    </message>
-    <message>
         <source>Boys and Girls Game</source>
         <translation>Juego de niños y niñas</translation>
-    </message>
-    <message>
-        <source>A test of the Stroop effect using visual stimuli of boys and girls to verbally identify</source>
-        <translation>Una prueba del efecto Stroop con imágenes de niños y niñas que hay que nombrar en voz alta</translation>
     </message>
     <message>
         <source>Go or No Go Game</source>
@@ -183,6 +177,18 @@
     <message>
         <source>Towers of London test of executive function using a family of squirrels jumping through the forest</source>
         <translation>Prueba de la Torre de Londres sobre la función ejecutiva con una familia de ardillas que saltan por el bosque</translation>
+    </message>
+    <message>
+        <source>Open Session Folder</source>
+        <translation>Abrir carpeta de la sesión</translation>
+    </message>
+    <message>
+        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 animals, 30 of them sheep to touch)</source>
+        <translation>Una versión adaptada de una prueba de ejecución continua (CPT) con estímulos audiovisuales de animales de granja y de duración reducida (200 animales, entre ellos 30 ovejas que tocar)</translation>
+    </message>
+    <message>
+        <source>A test of the Stroop effect using pictures of boys and girls: the child answers aloud and the researcher records each answer with a key</source>
+        <translation>Una prueba del efecto Stroop con imágenes de niños y niñas: el niño responde en voz alta y la persona evaluadora registra cada respuesta con una tecla</translation>
     </message>
 </context>
 <context>
@@ -227,7 +233,7 @@
     </message>
     <message>
         <source>Researcher: double-tap the bottom-right corner to stop the game</source>
-        <translation>Investigador: toque dos veces la esquina inferior derecha para detener el juego</translation>
+        <translation>Persona evaluadora: toque dos veces la esquina inferior derecha para detener el juego</translation>
     </message>
     <message>
         <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
@@ -328,10 +334,6 @@
         <translation>Escriba un texto para distinguir mejor a este participante. Por ejemplo, para indicar un grupo control puede usar &apos;CG&apos;</translation>
     </message>
     <message>
-        <source>Enter the participant&apos;s birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08.</source>
-        <translation>Escriba la fecha de nacimiento del participante con el formato aaaa-mm-dd. Por ejemplo, el 8 de enero de 2003 es 2003-01-08.</translation>
-    </message>
-    <message>
         <source>Invalid date</source>
         <translation>Fecha no válida</translation>
     </message>
@@ -361,7 +363,7 @@
     </message>
     <message>
         <source>Handedness</source>
-        <translation>Lateralidad</translation>
+        <translation>Mano dominante</translation>
     </message>
     <message>
         <source>Male</source>
@@ -373,15 +375,19 @@
     </message>
     <message>
         <source>Right</source>
-        <translation>Diestro</translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Zurdo</translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Enter the participant&apos;s birth date in the format %1.  For example January 8, 2003 is 2003-01-08.</source>
+        <translation>Escriba la fecha de nacimiento del participante con el formato %1. Por ejemplo, el 8 de enero de 2003 es 2003-01-08.</translation>
     </message>
 </context>
 <context>
@@ -524,7 +530,7 @@
     </message>
     <message>
         <source>Other animals touched (commissions)</source>
-        <translation>Otros animales tocados (comisiones)</translation>
+        <translation>Otros animales tocados (errores de comisión)</translation>
     </message>
     <message>
         <source>Mean response time of hits</source>
@@ -548,7 +554,7 @@
     </message>
     <message>
         <source>Hits, omissions and commissions per quarter of the run</source>
-        <translation>Aciertos, omisiones y comisiones por cuarto de la partida</translation>
+        <translation>Aciertos, omisiones y errores de comisión por cuarto de la partida</translation>
     </message>
     <message>
         <source>Quarter of the run (stimulus numbers)</source>
@@ -564,7 +570,7 @@
     </message>
     <message>
         <source>Commissions</source>
-        <translation>Comisiones</translation>
+        <translation>Errores de comisión</translation>
     </message>
     <message>
         <source>none</source>
@@ -747,22 +753,6 @@
         <translation>Total</translation>
     </message>
     <message>
-        <source>1 year</source>
-        <translation>1 año</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 mes</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 meses</translation>
-    </message>
-    <message>
         <source>This run did not end normally: it was interrupted. The measures cover only the part that was played.</source>
         <translation>Esta partida no terminó con normalidad: se interrumpió. Las medidas solo abarcan la parte jugada.</translation>
     </message>
@@ -784,7 +774,7 @@
     </message>
     <message>
         <source>Age at testing</source>
-        <translation>Edad en la prueba</translation>
+        <translation>Edad en la evaluación</translation>
     </message>
     <message>
         <source>Gender</source>
@@ -792,7 +782,7 @@
     </message>
     <message>
         <source>Handedness</source>
-        <translation>Lateralidad</translation>
+        <translation>Mano dominante</translation>
     </message>
     <message>
         <source>Flags</source>
@@ -800,7 +790,7 @@
     </message>
     <message>
         <source>Tested</source>
-        <translation>Evaluado</translation>
+        <translation>Fecha de evaluación</translation>
     </message>
     <message>
         <source>Game runs</source>
@@ -816,7 +806,7 @@
     </message>
     <message>
         <source>handedness</source>
-        <translation>lateralidad</translation>
+        <translation>mano dominante</translation>
     </message>
     <message>
         <source>flags</source>
@@ -848,11 +838,7 @@
     </message>
     <message>
         <source>Commissions (% of other animals)</source>
-        <translation>Comisiones (% de otros animales)</translation>
-    </message>
-    <message>
-        <source>%1 sheep, %2 other</source>
-        <translation>%1 ovejas, %2 otros</translation>
+        <translation>Errores de comisión (% de otros animales)</translation>
     </message>
     <message>
         <source>No animals were shown.</source>
@@ -900,11 +886,11 @@
     </message>
     <message>
         <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>No se buscan valores atípicos: la sesión tiene menos de 4 tiempos de hallazgo.</translation>
+        <translation>No se buscan valores atípicos: la partida tiene menos de 4 tiempos de hallazgo.</translation>
     </message>
     <message>
         <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Regla de valores atípicos: un tiempo de hallazgo superior a Q3 + 3 x IQR de todos los tiempos de hallazgo de esta sesión (Q3 el cuartil superior, IQR el rango intercuartílico; aquí por encima de %1 ms) es un valor atípico, marcado con * junto a la media de su tarea. Las medias y DE lo incluyen.</translation>
+        <translation>Regla de valores atípicos: un tiempo de hallazgo superior a Q3 + 3 x RIC de todos los tiempos de hallazgo de esta partida (Q3 el cuartil superior, RIC el rango intercuartílico; aquí por encima de %1 ms) es un valor atípico, marcado con * junto a la media de su tarea. Las medias y DE lo incluyen.</translation>
     </message>
     <message>
         <source>Level</source>
@@ -912,7 +898,7 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>No se jugó ningún rompecabezas.</translation>
+        <translation>No se jugó ningún problema.</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -924,7 +910,7 @@
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>Rompecabezas no alcanzados: %1. El juego terminó antes; quedan fuera de los totales y del gráfico.</translation>
+        <translation>Problemas no alcanzados: %1. El juego terminó antes; quedan fuera de los totales y del gráfico.</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -1054,6 +1040,52 @@
         <translation>
             <numerusform>%n toque o tecla antes de su imagen</numerusform>
             <numerusform>%n toques o teclas antes de su imagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheep</source>
+        <translation>
+            <numerusform>%n oveja</numerusform>
+            <numerusform>%n ovejas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other</source>
+        <translation>
+            <numerusform>%n otro animal</numerusform>
+            <numerusform>%n otros animales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message>
@@ -1272,10 +1304,6 @@
         <translation>Escriba un ID de usuario: el participante necesita uno antes de jugar.</translation>
     </message>
     <message>
-        <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
-        <translation>Escriba la fecha de nacimiento como aaaa-mm-dd, por ejemplo 2003-01-08.</translation>
-    </message>
-    <message>
         <source>%1 is not a date on the calendar: check the month and the day.</source>
         <translation>%1 no es una fecha del calendario: revise el mes y el día.</translation>
     </message>
@@ -1285,7 +1313,7 @@
     </message>
     <message>
         <source>%1 is not a stored code for %2.</source>
-        <translation>%1 no es un código guardado para %2.</translation>
+        <translation>%1 no es un código guardado para el campo %2.</translation>
     </message>
     <message>
         <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
@@ -1317,7 +1345,7 @@
     </message>
     <message>
         <source>Handedness</source>
-        <translation>Lateralidad</translation>
+        <translation>Mano dominante</translation>
     </message>
     <message>
         <source>The User ID must be a whole number from 1 to %1.</source>
@@ -1342,6 +1370,95 @@
     <message>
         <source>This participant&apos;s %1 &quot;%2&quot; cannot be used: %3</source>
         <translation>El campo %1 de este participante (&quot;%2&quot;) no se puede usar: %3</translation>
+    </message>
+    <message>
+        <source>yyyy-mm-dd</source>
+        <extracomment>The letters for year, month and day in a typed date; also the editor&apos;s field hint.</extracomment>
+        <translation>aaaa-mm-dd</translation>
+    </message>
+    <message>
+        <source>the database is locked by another program</source>
+        <translation>la base de datos está bloqueada por otro programa</translation>
+    </message>
+    <message>
+        <source>the database is read-only</source>
+        <translation>la base de datos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file is not a database</source>
+        <translation>el archivo no es una base de datos</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>el archivo de la base de datos está dañado</translation>
+    </message>
+    <message>
+        <source>the database file cannot be opened</source>
+        <translation>no se puede abrir el archivo de la base de datos</translation>
+    </message>
+    <message>
+        <source>the database file could not be read or written</source>
+        <translation>no se pudo leer ni escribir el archivo de la base de datos</translation>
+    </message>
+    <message>
+        <source>the database reported &quot;%1&quot;</source>
+        <translation>la base de datos informó &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The participant list could not be saved: %1</source>
+        <translation>No se pudo guardar la lista de participantes: %1</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be opened: %1 (%2).</source>
+        <translation>No se puede abrir la lista de participantes: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be read from %1: %2.</source>
+        <translation>No se puede leer la lista de participantes de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be used: %1 holds the tables of another program (%2), not a participant list.</source>
+        <translation>No se puede usar la lista de participantes: %1 contiene las tablas de otro programa (%2), no una lista de participantes.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be created in %1: %2.</source>
+        <translation>No se puede crear la lista de participantes en %1: %2.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be used: %1 holds a table &quot;users&quot; with the columns %2, not a participant list.</source>
+        <translation>No se puede usar la lista de participantes: %1 contiene una tabla &quot;users&quot; con las columnas %2, no una lista de participantes.</translation>
+    </message>
+    <message>
+        <source>The participant list could not be read again: %1</source>
+        <translation>No se pudo volver a leer la lista de participantes: %1</translation>
+    </message>
+    <message>
+        <source>Enter the birth date as %1, for example 2003-01-08.</source>
+        <translation>Escriba la fecha de nacimiento como %1, por ejemplo 2003-01-08.</translation>
+    </message>
+    <message>
+        <source>The new participant could not be added: %1</source>
+        <translation>No se pudo añadir el nuevo participante: %1</translation>
+    </message>
+    <message>
+        <source>The participant could not be deleted: there is no row %1 in the list</source>
+        <translation>No se pudo eliminar el participante: la lista no tiene la fila %1</translation>
+    </message>
+    <message>
+        <source>The participant could not be deleted: %1</source>
+        <translation>No se pudo eliminar el participante: %1</translation>
+    </message>
+    <message>
+        <source>The participant could not be read: %1</source>
+        <translation>No se pudo leer el participante: %1</translation>
+    </message>
+    <message>
+        <source>This participant is no longer in the participant list (it may have been deleted in another copy of the program).</source>
+        <translation>Este participante ya no está en la lista de participantes (puede que se haya eliminado en otra copia del programa).</translation>
     </message>
 </context>
 <context>
@@ -1394,7 +1511,7 @@
     </message>
     <message>
         <source>or set manually</source>
-        <translation>o fíjelo a mano</translation>
+        <translation>o ajústelo manualmente</translation>
     </message>
     <message>
         <source>Use Default</source>
@@ -1409,8 +1526,8 @@
         <translation>¡No toques los otros animales!</translation>
     </message>
     <message>
-        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
-        <translation>De forma predeterminada, los juegos Go/No Go preescolar y CPT preescolar presentan los estímulos durante 1400 ms.&lt;br/&gt;Al calibrar el tiempo de respuesta, puede cambiar este tiempo para adaptarlo a tiempos de reacción más lentos.&lt;br/&gt;&lt;b&gt;NOTA:&lt;/b&gt;  El tiempo de presentación se restablece cada vez que inicia una nueva sesión.</translation>
+        <source>By default, the Farm Animals and Go or No Go games present each animal for 1400 ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>De forma predeterminada, los juegos Animales de la granja y Go o No Go presentan cada animal durante 1400 ms.&lt;br/&gt;Al calibrar el tiempo de respuesta, puede cambiar este tiempo para adaptarlo a tiempos de reacción más lentos.&lt;br/&gt;&lt;b&gt;NOTA:&lt;/b&gt;  El tiempo de presentación se restablece cada vez que inicia una nueva sesión.</translation>
     </message>
 </context>
 <context>
@@ -1533,30 +1650,6 @@
         <translation>Mostrar juegos</translation>
     </message>
     <message>
-        <source>CPT</source>
-        <translation>CPT</translation>
-    </message>
-    <message>
-        <source>Boys and Girls Stroop</source>
-        <translation>Stroop de niños y niñas</translation>
-    </message>
-    <message>
-        <source>Preschool Boxes</source>
-        <translation>Cajas preescolar</translation>
-    </message>
-    <message>
-        <source>Go No Go</source>
-        <translation>Go No Go</translation>
-    </message>
-    <message>
-        <source>Monkey Towers</source>
-        <translation>Torres de los monos</translation>
-    </message>
-    <message>
-        <source>London Towers</source>
-        <translation>Torres de Londres</translation>
-    </message>
-    <message>
         <source>Log files in data folder</source>
         <translation>Archivos de datos en la carpeta</translation>
     </message>
@@ -1637,12 +1730,6 @@
         <translation>Archivos de datos en la carpeta (buscando...)</translation>
     </message>
     <message>
-        <source>%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:
-%2</source>
-        <translation>%1 archivos no aparecen en la lista: sus nombres no son texto UTF-8 válido. Cámbielos de nombre para procesarlos:
-%2</translation>
-    </message>
-    <message>
         <source>Processing is still running. Stop it and close the window?
 A stopped run writes no summary files, tables or reports.</source>
         <translation>El procesamiento sigue en curso. ¿Detenerlo y cerrar la ventana?
@@ -1656,12 +1743,32 @@ Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</t
         <source>Keep Processing</source>
         <translation>Seguir procesando</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file not listed: its name is not valid UTF-8 text. Rename it to process it:
+%1</source>
+        <translation>
+            <numerusform>%n archivo no aparece en la lista: su nombre no es texto UTF-8 válido. Cámbielo de nombre para procesarlo:
+%1</numerusform>
+            <numerusform>%n archivos no aparecen en la lista: sus nombres no son texto UTF-8 válido. Cámbielos de nombre para procesarlos:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not listed: their names are not valid UTF-8 text. Rename them to process them:
+%1</source>
+        <translation>
+            <numerusform>%n archivo no aparece en la lista: su nombre no es texto UTF-8 válido. Cámbielo de nombre para procesarlo:
+%1</numerusform>
+            <numerusform>%n archivos no aparecen en la lista: sus nombres no son texto UTF-8 válido. Cámbielos de nombre para procesarlos:
+%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stroop</name>
     <message>
         <source>Include Baseline Condition</source>
-        <translation>Incluir condición de línea base</translation>
+        <translation>Incluir línea base</translation>
     </message>
     <message>
         <source>Get Ready!</source>
@@ -1669,7 +1776,7 @@ Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</t
     </message>
     <message>
         <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
-        <translation>Investigador: pulse &lt;b&gt;B&lt;/b&gt; cuando el niño diga &quot;niño&quot; y &lt;b&gt;G&lt;/b&gt; cuando diga &quot;niña&quot;.</translation>
+        <translation>Persona evaluadora: pulse &lt;b&gt;B&lt;/b&gt; cuando el niño diga &quot;niño&quot; y &lt;b&gt;G&lt;/b&gt; cuando diga &quot;niña&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -38,14 +38,6 @@
         <translation>Trouve Jack</translation>
     </message>
     <message>
-        <source>Find Jack %1 times!</source>
-        <translation>Trouve Jack %1 fois !</translation>
-    </message>
-    <message>
-        <source>%1 times!</source>
-        <translation>%1 fois !</translation>
-    </message>
-    <message>
         <source>Now find Jack in a</source>
         <translation>Maintenant, trouve Jack dans une</translation>
     </message>
@@ -56,6 +48,20 @@
     <message>
         <source>Congratulations!</source>
         <translation>Bravo !</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find Jack %n times!</source>
+        <translation>
+            <numerusform>Trouve Jack %n fois !</numerusform>
+            <numerusform>Trouve Jack %n fois !</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times!</source>
+        <translation>
+            <numerusform>%n fois !</numerusform>
+            <numerusform>%n fois !</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -129,28 +135,16 @@
         <translation>Participant </translation>
     </message>
     <message>
-        <source>Open Log Folder</source>
-        <translation>Ouvrir le dossier</translation>
-    </message>
-    <message>
         <source>Calibrate Response Time</source>
-        <translation>Calibrer la réponse</translation>
+        <translation>Calibrer le temps</translation>
     </message>
     <message>
         <source>Farm Animals Game</source>
         <translation>Jeu des animaux de la ferme</translation>
     </message>
     <message>
-        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 targets)</source>
-        <translation>Une version adaptée d&apos;un test de performance continue (CPT) avec des stimuli audiovisuels d&apos;animaux de la ferme et une durée réduite (200 cibles)</translation>
-    </message>
-    <message>
         <source>Boys and Girls Game</source>
         <translation>Jeu des garçons et des filles</translation>
-    </message>
-    <message>
-        <source>A test of the Stroop effect using visual stimuli of boys and girls to verbally identify</source>
-        <translation>Un test de l&apos;effet Stroop avec des images de garçons et de filles à nommer à voix haute</translation>
     </message>
     <message>
         <source>Go or No Go Game</source>
@@ -183,6 +177,18 @@
     <message>
         <source>Towers of London test of executive function using a family of squirrels jumping through the forest</source>
         <translation>Test de la tour de Londres sur les fonctions exécutives avec une famille d&apos;écureuils qui sautent dans la forêt</translation>
+    </message>
+    <message>
+        <source>Open Session Folder</source>
+        <translation>Ouvrir le dossier de la séance</translation>
+    </message>
+    <message>
+        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 animals, 30 of them sheep to touch)</source>
+        <translation>Une version adaptée d&apos;un test de performance continue (CPT) avec des stimuli audiovisuels d&apos;animaux de la ferme et une durée réduite (200 animaux, dont 30 moutons à toucher)</translation>
+    </message>
+    <message>
+        <source>A test of the Stroop effect using pictures of boys and girls: the child answers aloud and the researcher records each answer with a key</source>
+        <translation>Un test de l&apos;effet Stroop avec des images de garçons et de filles : l&apos;enfant répond à voix haute et l&apos;examinateur saisit chaque réponse avec une touche</translation>
     </message>
 </context>
 <context>
@@ -227,7 +233,7 @@
     </message>
     <message>
         <source>Researcher: double-tap the bottom-right corner to stop the game</source>
-        <translation>Chercheur : touchez deux fois le coin inférieur droit pour arrêter le jeu</translation>
+        <translation>Examinateur : touchez deux fois le coin inférieur droit pour arrêter le jeu</translation>
     </message>
     <message>
         <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
@@ -250,7 +256,7 @@
     <name>GoNoGoDataProcessor</name>
     <message>
         <source>No baseline data in file</source>
-        <translation>Aucune donnée de référence dans le fichier</translation>
+        <translation>Aucune donnée de ligne de base dans le fichier</translation>
     </message>
 </context>
 <context>
@@ -328,10 +334,6 @@
         <translation>Saisissez un texte pour mieux distinguer ce participant. Par exemple, pour un groupe témoin, vous pouvez utiliser « CG »</translation>
     </message>
     <message>
-        <source>Enter the participant&apos;s birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08.</source>
-        <translation>Saisissez la date de naissance du participant au format aaaa-mm-jj. Par exemple, le 8 janvier 2003 s&apos;écrit 2003-01-08.</translation>
-    </message>
-    <message>
         <source>Invalid date</source>
         <translation>Date non valide</translation>
     </message>
@@ -383,6 +385,10 @@
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>Enter the participant&apos;s birth date in the format %1.  For example January 8, 2003 is 2003-01-08.</source>
+        <translation>Saisissez la date de naissance du participant au format %1. Par exemple, le 8 janvier 2003 s&apos;écrit 2003-01-08.</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantList</name>
@@ -400,11 +406,11 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation>Éditer</translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Fini</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -584,7 +590,7 @@
     </message>
     <message>
         <source>Baseline</source>
-        <translation>Référence</translation>
+        <translation>Ligne de base</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -632,7 +638,7 @@
     </message>
     <message>
         <source>Correct (%)</source>
-        <translation>Correct (%)</translation>
+        <translation>Réponses correctes (%)</translation>
     </message>
     <message>
         <source>Targets touched</source>
@@ -712,7 +718,7 @@
     </message>
     <message>
         <source>Target moves</source>
-        <translation>Coups visés</translation>
+        <translation>Coups minimum</translation>
     </message>
     <message>
         <source>Moves</source>
@@ -732,7 +738,7 @@
     </message>
     <message>
         <source>Moves against target moves per puzzle</source>
-        <translation>Coups joués et coups visés par problème</translation>
+        <translation>Coups joués et coups minimum par problème</translation>
     </message>
     <message>
         <source>yes</source>
@@ -747,22 +753,6 @@
         <translation>Total</translation>
     </message>
     <message>
-        <source>1 year</source>
-        <translation>1 an</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 mois</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 mois</translation>
-    </message>
-    <message>
         <source>This run did not end normally: it was interrupted. The measures cover only the part that was played.</source>
         <translation>Cette partie ne s&apos;est pas terminée normalement : elle a été interrompue. Les mesures ne portent que sur la partie jouée.</translation>
     </message>
@@ -772,7 +762,7 @@
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>%1 à %2</translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Participant</source>
@@ -784,7 +774,7 @@
     </message>
     <message>
         <source>Age at testing</source>
-        <translation>Âge au test</translation>
+        <translation>Âge lors de l&apos;évaluation</translation>
     </message>
     <message>
         <source>Gender</source>
@@ -800,7 +790,7 @@
     </message>
     <message>
         <source>Tested</source>
-        <translation>Testé le</translation>
+        <translation>Dates d&apos;évaluation</translation>
     </message>
     <message>
         <source>Game runs</source>
@@ -848,11 +838,7 @@
     </message>
     <message>
         <source>Commissions (% of other animals)</source>
-        <translation>Commissions (% des autres animaux)</translation>
-    </message>
-    <message>
-        <source>%1 sheep, %2 other</source>
-        <translation>%1 moutons, %2 autres</translation>
+        <translation>Fausses alarmes (% des autres animaux)</translation>
     </message>
     <message>
         <source>No animals were shown.</source>
@@ -900,11 +886,11 @@
     </message>
     <message>
         <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>Les valeurs aberrantes ne sont pas recherchées : la passation compte moins de 4 temps de découverte.</translation>
+        <translation>Les valeurs aberrantes ne sont pas recherchées : la partie compte moins de 4 temps de découverte.</translation>
     </message>
     <message>
         <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR de tous les temps de découverte de cette passation (Q3 le quartile supérieur, IQR l&apos;écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l&apos;incluent.</translation>
+        <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR de tous les temps de découverte de cette partie (Q3 le quartile supérieur, IQR l&apos;écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l&apos;incluent.</translation>
     </message>
     <message>
         <source>Level</source>
@@ -912,7 +898,7 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>Aucun puzzle n&apos;a été joué.</translation>
+        <translation>Aucun problème n&apos;a été joué.</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -924,7 +910,7 @@
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>Puzzles non atteints : %1. Le jeu s&apos;est terminé avant ; ils sont exclus des totaux et du graphique.</translation>
+        <translation>Problèmes non atteints : %1. Le jeu s&apos;est terminé avant ; ils sont exclus des totaux et du graphique.</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -1054,6 +1040,52 @@
         <translation>
             <numerusform>%n toucher ou touche avant son image</numerusform>
             <numerusform>%n touchers ou touches avant leur image</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheep</source>
+        <translation>
+            <numerusform>%n mouton</numerusform>
+            <numerusform>%n moutons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other</source>
+        <translation>
+            <numerusform>%n autre animal</numerusform>
+            <numerusform>%n autres animaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
         </translation>
     </message>
     <message>
@@ -1272,10 +1304,6 @@
         <translation>Saisissez un identifiant : un participant en a besoin avant de pouvoir jouer.</translation>
     </message>
     <message>
-        <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
-        <translation>Saisissez la date de naissance au format aaaa-mm-jj, par exemple 2003-01-08.</translation>
-    </message>
-    <message>
         <source>%1 is not a date on the calendar: check the month and the day.</source>
         <translation>%1 n&apos;est pas une date du calendrier : vérifiez le mois et le jour.</translation>
     </message>
@@ -1285,7 +1313,7 @@
     </message>
     <message>
         <source>%1 is not a stored code for %2.</source>
-        <translation>%1 n&apos;est pas un code enregistré pour %2.</translation>
+        <translation>%1 n&apos;est pas un code enregistré pour le champ %2.</translation>
     </message>
     <message>
         <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
@@ -1333,7 +1361,7 @@
     </message>
     <message>
         <source> Choose Edit, select the participant and correct it before a game is played.</source>
-        <translation> Choisissez Éditer, sélectionnez le participant et corrigez-le avant de jouer.</translation>
+        <translation> Choisissez Modifier, sélectionnez le participant et corrigez-le avant de jouer.</translation>
     </message>
     <message>
         <source>This participant has no User ID.</source>
@@ -1342,6 +1370,95 @@
     <message>
         <source>This participant&apos;s %1 &quot;%2&quot; cannot be used: %3</source>
         <translation>Le champ %1 « %2 » de ce participant ne peut pas être utilisé : %3</translation>
+    </message>
+    <message>
+        <source>yyyy-mm-dd</source>
+        <extracomment>The letters for year, month and day in a typed date; also the editor&apos;s field hint.</extracomment>
+        <translation>aaaa-mm-jj</translation>
+    </message>
+    <message>
+        <source>the database is locked by another program</source>
+        <translation>la base de données est verrouillée par un autre programme</translation>
+    </message>
+    <message>
+        <source>the database is read-only</source>
+        <translation>la base de données est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file is not a database</source>
+        <translation>le fichier n&apos;est pas une base de données</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>le fichier de la base de données est endommagé</translation>
+    </message>
+    <message>
+        <source>the database file cannot be opened</source>
+        <translation>le fichier de la base de données ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the database file could not be read or written</source>
+        <translation>le fichier de la base de données n&apos;a pas pu être lu ou écrit</translation>
+    </message>
+    <message>
+        <source>the database reported &quot;%1&quot;</source>
+        <translation>la base de données a signalé « %1 »</translation>
+    </message>
+    <message>
+        <source>The participant list could not be saved: %1</source>
+        <translation>La liste des participants n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be opened: %1 (%2).</source>
+        <translation>La liste des participants ne peut pas être ouverte : %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be read from %1: %2.</source>
+        <translation>La liste des participants ne peut pas être lue depuis %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be used: %1 holds the tables of another program (%2), not a participant list.</source>
+        <translation>La liste des participants ne peut pas être utilisée : %1 contient les tables d&apos;un autre programme (%2), pas une liste de participants.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be created in %1: %2.</source>
+        <translation>La liste des participants ne peut pas être créée dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be used: %1 holds a table &quot;users&quot; with the columns %2, not a participant list.</source>
+        <translation>La liste des participants ne peut pas être utilisée : %1 contient une table « users » avec les colonnes %2, pas une liste de participants.</translation>
+    </message>
+    <message>
+        <source>The participant list could not be read again: %1</source>
+        <translation>La liste des participants n&apos;a pas pu être relue : %1</translation>
+    </message>
+    <message>
+        <source>Enter the birth date as %1, for example 2003-01-08.</source>
+        <translation>Saisissez la date de naissance au format %1, par exemple 2003-01-08.</translation>
+    </message>
+    <message>
+        <source>The new participant could not be added: %1</source>
+        <translation>Le nouveau participant n&apos;a pas pu être ajouté : %1</translation>
+    </message>
+    <message>
+        <source>The participant could not be deleted: there is no row %1 in the list</source>
+        <translation>Le participant n&apos;a pas pu être supprimé : la liste n&apos;a pas de ligne %1</translation>
+    </message>
+    <message>
+        <source>The participant could not be deleted: %1</source>
+        <translation>Le participant n&apos;a pas pu être supprimé : %1</translation>
+    </message>
+    <message>
+        <source>The participant could not be read: %1</source>
+        <translation>Le participant n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>This participant is no longer in the participant list (it may have been deleted in another copy of the program).</source>
+        <translation>Ce participant ne figure plus dans la liste des participants (il a peut-être été supprimé dans une autre copie du programme).</translation>
     </message>
 </context>
 <context>
@@ -1378,7 +1495,7 @@
     <name>calibrate</name>
     <message>
         <source>No response to a sheep was measured, so the presentation time stays at %1 ms.</source>
-        <translation>Aucune réponse à un mouton n&apos;a été mesurée : le temps de présentation reste à %1 ms.</translation>
+        <translation>Aucune réponse à un mouton n&apos;a été mesurée : la durée de présentation reste à %1 ms.</translation>
     </message>
     <message>
         <source>Calibrate Response Time</source>
@@ -1386,7 +1503,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Temps de présentation actuel :&lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Durée de présentation actuelle :&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -1409,8 +1526,8 @@
         <translation>Ne touche pas les autres animaux !</translation>
     </message>
     <message>
-        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
-        <translation>Par défaut, les jeux Go/No Go préscolaire et CPT préscolaire présentent les stimuli pendant 1400 ms.&lt;br/&gt;En calibrant le temps de réponse, vous pouvez modifier cette durée pour l&apos;adapter à des temps de réaction plus lents.&lt;br/&gt;&lt;b&gt;REMARQUE :&lt;/b&gt;  Le temps de présentation est réinitialisé à chaque nouvelle session.</translation>
+        <source>By default, the Farm Animals and Go or No Go games present each animal for 1400 ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>Par défaut, les jeux Animaux de la ferme et Go ou No Go présentent chaque animal pendant 1400 ms.&lt;br/&gt;En calibrant le temps de réponse, vous pouvez modifier cette durée pour l&apos;adapter à des temps de réaction plus lents.&lt;br/&gt;&lt;b&gt;REMARQUE :&lt;/b&gt;  La durée de présentation est réinitialisée à chaque nouvelle séance.</translation>
     </message>
 </context>
 <context>
@@ -1533,30 +1650,6 @@
         <translation>Afficher les jeux</translation>
     </message>
     <message>
-        <source>CPT</source>
-        <translation>CPT</translation>
-    </message>
-    <message>
-        <source>Boys and Girls Stroop</source>
-        <translation>Stroop garçons et filles</translation>
-    </message>
-    <message>
-        <source>Preschool Boxes</source>
-        <translation>Boîtes préscolaire</translation>
-    </message>
-    <message>
-        <source>Go No Go</source>
-        <translation>Go No Go</translation>
-    </message>
-    <message>
-        <source>Monkey Towers</source>
-        <translation>Tours des singes</translation>
-    </message>
-    <message>
-        <source>London Towers</source>
-        <translation>Tours de Londres</translation>
-    </message>
-    <message>
         <source>Log files in data folder</source>
         <translation>Fichiers de données du dossier</translation>
     </message>
@@ -1637,12 +1730,6 @@
         <translation>Fichiers de données du dossier (recherche...)</translation>
     </message>
     <message>
-        <source>%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:
-%2</source>
-        <translation>%1 fichiers non listés : leurs noms ne sont pas un texte UTF-8 valide. Renommez-les pour les traiter :
-%2</translation>
-    </message>
-    <message>
         <source>Processing is still running. Stop it and close the window?
 A stopped run writes no summary files, tables or reports.</source>
         <translation>Le traitement est encore en cours. L&apos;arrêter et fermer la fenêtre ?
@@ -1656,12 +1743,32 @@ Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapp
         <source>Keep Processing</source>
         <translation>Continuer le traitement</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file not listed: its name is not valid UTF-8 text. Rename it to process it:
+%1</source>
+        <translation>
+            <numerusform>%n fichier non listé : son nom n&apos;est pas un texte UTF-8 valide. Renommez-le pour le traiter :
+%1</numerusform>
+            <numerusform>%n fichiers non listés : leurs noms ne sont pas un texte UTF-8 valide. Renommez-les pour les traiter :
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not listed: their names are not valid UTF-8 text. Rename them to process them:
+%1</source>
+        <translation>
+            <numerusform>%n fichier non listé : son nom n&apos;est pas un texte UTF-8 valide. Renommez-le pour le traiter :
+%1</numerusform>
+            <numerusform>%n fichiers non listés : leurs noms ne sont pas un texte UTF-8 valide. Renommez-les pour les traiter :
+%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stroop</name>
     <message>
         <source>Include Baseline Condition</source>
-        <translation>Inclure la condition de référence</translation>
+        <translation>Inclure la ligne de base</translation>
     </message>
     <message>
         <source>Get Ready!</source>
@@ -1669,7 +1776,7 @@ Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapp
     </message>
     <message>
         <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
-        <translation>Chercheur : appuyez sur &lt;b&gt;B&lt;/b&gt; quand l&apos;enfant dit « garçon » et sur &lt;b&gt;G&lt;/b&gt; quand il dit « fille ».</translation>
+        <translation>Examinateur : appuyez sur &lt;b&gt;B&lt;/b&gt; quand l&apos;enfant dit « garçon » et sur &lt;b&gt;G&lt;/b&gt; quand il dit « fille ».</translation>
     </message>
 </context>
 </TS>

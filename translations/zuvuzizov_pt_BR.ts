@@ -38,14 +38,6 @@
         <translation>Encontre o Jack</translation>
     </message>
     <message>
-        <source>Find Jack %1 times!</source>
-        <translation>Encontre o Jack %1 vezes!</translation>
-    </message>
-    <message>
-        <source>%1 times!</source>
-        <translation>%1 vezes!</translation>
-    </message>
-    <message>
         <source>Now find Jack in a</source>
         <translation>Agora encontre o Jack em uma</translation>
     </message>
@@ -56,6 +48,20 @@
     <message>
         <source>Congratulations!</source>
         <translation>Parabéns!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find Jack %n times!</source>
+        <translation>
+            <numerusform>Encontre o Jack %n vez!</numerusform>
+            <numerusform>Encontre o Jack %n vezes!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times!</source>
+        <translation>
+            <numerusform>%n vez!</numerusform>
+            <numerusform>%n vezes!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -129,28 +135,16 @@
         <translation>Participante </translation>
     </message>
     <message>
-        <source>Open Log Folder</source>
-        <translation>Abrir pasta</translation>
-    </message>
-    <message>
         <source>Calibrate Response Time</source>
-        <translation>Calibrar resposta</translation>
+        <translation>Calibrar tempo</translation>
     </message>
     <message>
         <source>Farm Animals Game</source>
         <translation>Jogo dos animais da fazenda</translation>
     </message>
     <message>
-        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 targets)</source>
-        <translation>Uma versão adaptada de um teste de desempenho contínuo (CPT) com estímulos audiovisuais de animais da fazenda e duração reduzida (200 alvos)</translation>
-    </message>
-    <message>
         <source>Boys and Girls Game</source>
         <translation>Jogo de meninos e meninas</translation>
-    </message>
-    <message>
-        <source>A test of the Stroop effect using visual stimuli of boys and girls to verbally identify</source>
-        <translation>Um teste do efeito Stroop com imagens de meninos e meninas para nomear em voz alta</translation>
     </message>
     <message>
         <source>Go or No Go Game</source>
@@ -183,6 +177,18 @@
     <message>
         <source>Towers of London test of executive function using a family of squirrels jumping through the forest</source>
         <translation>Teste da Torre de Londres sobre as funções executivas com uma família de esquilos pulando pela floresta</translation>
+    </message>
+    <message>
+        <source>Open Session Folder</source>
+        <translation>Abrir pasta da sessão</translation>
+    </message>
+    <message>
+        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 animals, 30 of them sheep to touch)</source>
+        <translation>Uma versão adaptada de um teste de desempenho contínuo (CPT) com estímulos audiovisuais de animais da fazenda e duração reduzida (200 animais, dos quais 30 ovelhas para tocar)</translation>
+    </message>
+    <message>
+        <source>A test of the Stroop effect using pictures of boys and girls: the child answers aloud and the researcher records each answer with a key</source>
+        <translation>Um teste do efeito Stroop com imagens de meninos e meninas: a criança responde em voz alta e o pesquisador registra cada resposta com uma tecla</translation>
     </message>
 </context>
 <context>
@@ -328,10 +334,6 @@
         <translation>Escreva um texto para distinguir melhor este participante. Por exemplo, para indicar um grupo controle, use &apos;CG&apos;</translation>
     </message>
     <message>
-        <source>Enter the participant&apos;s birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08.</source>
-        <translation>Escreva a data de nascimento do participante no formato aaaa-mm-dd. Por exemplo, 8 de janeiro de 2003 é 2003-01-08.</translation>
-    </message>
-    <message>
         <source>Invalid date</source>
         <translation>Data inválida</translation>
     </message>
@@ -382,6 +384,10 @@
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Enter the participant&apos;s birth date in the format %1.  For example January 8, 2003 is 2003-01-08.</source>
+        <translation>Escreva a data de nascimento do participante no formato %1. Por exemplo, 8 de janeiro de 2003 é 2003-01-08.</translation>
     </message>
 </context>
 <context>
@@ -442,7 +448,7 @@
     </message>
     <message>
         <source>Also write a per-trial table (one row per record) for every game.</source>
-        <translation>Grava também uma tabela por tentativa (uma linha por registro) para cada jogo.</translation>
+        <translation>Grava também uma tabela de tentativas (uma linha por registro) para cada jogo.</translation>
     </message>
     <message>
         <source>Game data files or folders.</source>
@@ -747,22 +753,6 @@
         <translation>Total</translation>
     </message>
     <message>
-        <source>1 year</source>
-        <translation>1 ano</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 anos</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 mês</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 meses</translation>
-    </message>
-    <message>
         <source>This run did not end normally: it was interrupted. The measures cover only the part that was played.</source>
         <translation>Esta partida não terminou normalmente: foi interrompida. As medidas cobrem apenas a parte jogada.</translation>
     </message>
@@ -784,7 +774,7 @@
     </message>
     <message>
         <source>Age at testing</source>
-        <translation>Idade no teste</translation>
+        <translation>Idade na avaliação</translation>
     </message>
     <message>
         <source>Gender</source>
@@ -800,7 +790,7 @@
     </message>
     <message>
         <source>Tested</source>
-        <translation>Testado</translation>
+        <translation>Data da avaliação</translation>
     </message>
     <message>
         <source>Game runs</source>
@@ -848,11 +838,7 @@
     </message>
     <message>
         <source>Commissions (% of other animals)</source>
-        <translation>Comissões (% dos outros animais)</translation>
-    </message>
-    <message>
-        <source>%1 sheep, %2 other</source>
-        <translation>%1 ovelhas, %2 outros</translation>
+        <translation>Erros de comissão (% dos outros animais)</translation>
     </message>
     <message>
         <source>No animals were shown.</source>
@@ -900,11 +886,11 @@
     </message>
     <message>
         <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>Valores atípicos não são procurados: a sessão tem menos de 4 tempos de descoberta.</translation>
+        <translation>Valores atípicos não são procurados: a partida tem menos de 4 tempos de descoberta.</translation>
     </message>
     <message>
         <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Regra de valores atípicos: um tempo de descoberta acima de Q3 + 3 x IQR de todos os tempos de descoberta desta sessão (Q3 o quartil superior, IQR o intervalo interquartil; aqui acima de %1 ms) é um valor atípico, marcado com * ao lado da média da sua tarefa. As médias e DPs o incluem.</translation>
+        <translation>Regra de valores atípicos: um tempo de descoberta acima de Q3 + 3 x IQR de todos os tempos de descoberta desta partida (Q3 o quartil superior, IQR o intervalo interquartil; aqui acima de %1 ms) é um valor atípico, marcado com * ao lado da média da sua tarefa. As médias e DPs o incluem.</translation>
     </message>
     <message>
         <source>Level</source>
@@ -912,7 +898,7 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>Nenhum quebra-cabeça foi jogado.</translation>
+        <translation>Nenhum problema foi jogado.</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -924,7 +910,7 @@
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>Quebra-cabeças não alcançados: %1. O jogo terminou antes deles; ficam fora dos totais e do gráfico.</translation>
+        <translation>Problemas não alcançados: %1. O jogo terminou antes deles; ficam fora dos totais e do gráfico.</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -1057,6 +1043,52 @@
         </translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheep</source>
+        <translation>
+            <numerusform>%n ovelha</numerusform>
+            <numerusform>%n ovelhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other</source>
+        <translation>
+            <numerusform>%n outro animal</numerusform>
+            <numerusform>%n outros animais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year</source>
+        <translation>
+            <numerusform>%n ano</numerusform>
+            <numerusform>%n anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n ano</numerusform>
+            <numerusform>%n anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month</source>
+        <translation>
+            <numerusform>%n mês</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n mês</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>the record cannot be read (%1)</source>
         <translation>o registro não pode ser lido (%1)</translation>
     </message>
@@ -1088,7 +1120,7 @@
     </message>
     <message>
         <source>Error writing per-trial table: %1</source>
-        <translation>Erro ao gravar a tabela por tentativa: %1</translation>
+        <translation>Erro ao gravar a tabela de tentativas: %1</translation>
     </message>
     <message>
         <source>The session settings record cannot be read (%1); the settings and timings of its files are left empty.</source>
@@ -1272,10 +1304,6 @@
         <translation>Escreva um ID do usuário: o participante precisa de um antes de jogar.</translation>
     </message>
     <message>
-        <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
-        <translation>Escreva a data de nascimento como aaaa-mm-dd, por exemplo 2003-01-08.</translation>
-    </message>
-    <message>
         <source>%1 is not a date on the calendar: check the month and the day.</source>
         <translation>%1 não é uma data do calendário: confira o mês e o dia.</translation>
     </message>
@@ -1285,7 +1313,7 @@
     </message>
     <message>
         <source>%1 is not a stored code for %2.</source>
-        <translation>%1 não é um código armazenado para %2.</translation>
+        <translation>%1 não é um código armazenado para o campo %2.</translation>
     </message>
     <message>
         <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
@@ -1342,6 +1370,95 @@
     <message>
         <source>This participant&apos;s %1 &quot;%2&quot; cannot be used: %3</source>
         <translation>O campo %1 &quot;%2&quot; deste participante não pode ser usado: %3</translation>
+    </message>
+    <message>
+        <source>yyyy-mm-dd</source>
+        <extracomment>The letters for year, month and day in a typed date; also the editor&apos;s field hint.</extracomment>
+        <translation>aaaa-mm-dd</translation>
+    </message>
+    <message>
+        <source>the database is locked by another program</source>
+        <translation>o banco de dados está bloqueado por outro programa</translation>
+    </message>
+    <message>
+        <source>the database is read-only</source>
+        <translation>o banco de dados é somente leitura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the file is not a database</source>
+        <translation>o arquivo não é um banco de dados</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>o arquivo do banco de dados está danificado</translation>
+    </message>
+    <message>
+        <source>the database file cannot be opened</source>
+        <translation>o arquivo do banco de dados não pode ser aberto</translation>
+    </message>
+    <message>
+        <source>the database file could not be read or written</source>
+        <translation>o arquivo do banco de dados não pôde ser lido nem gravado</translation>
+    </message>
+    <message>
+        <source>the database reported &quot;%1&quot;</source>
+        <translation>o banco de dados informou &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The participant list could not be saved: %1</source>
+        <translation>Não foi possível salvar a lista de participantes: %1</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be opened: %1 (%2).</source>
+        <translation>Não é possível abrir a lista de participantes: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be read from %1: %2.</source>
+        <translation>Não é possível ler a lista de participantes de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be used: %1 holds the tables of another program (%2), not a participant list.</source>
+        <translation>Não é possível usar a lista de participantes: %1 contém as tabelas de outro programa (%2), não uma lista de participantes.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be created in %1: %2.</source>
+        <translation>Não é possível criar a lista de participantes em %1: %2.</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be used: %1 holds a table &quot;users&quot; with the columns %2, not a participant list.</source>
+        <translation>Não é possível usar a lista de participantes: %1 contém uma tabela &quot;users&quot; com as colunas %2, não uma lista de participantes.</translation>
+    </message>
+    <message>
+        <source>The participant list could not be read again: %1</source>
+        <translation>Não foi possível ler de novo a lista de participantes: %1</translation>
+    </message>
+    <message>
+        <source>Enter the birth date as %1, for example 2003-01-08.</source>
+        <translation>Escreva a data de nascimento como %1, por exemplo 2003-01-08.</translation>
+    </message>
+    <message>
+        <source>The new participant could not be added: %1</source>
+        <translation>Não foi possível adicionar o novo participante: %1</translation>
+    </message>
+    <message>
+        <source>The participant could not be deleted: there is no row %1 in the list</source>
+        <translation>Não foi possível excluir o participante: não há linha %1 na lista</translation>
+    </message>
+    <message>
+        <source>The participant could not be deleted: %1</source>
+        <translation>Não foi possível excluir o participante: %1</translation>
+    </message>
+    <message>
+        <source>The participant could not be read: %1</source>
+        <translation>Não foi possível ler o participante: %1</translation>
+    </message>
+    <message>
+        <source>This participant is no longer in the participant list (it may have been deleted in another copy of the program).</source>
+        <translation>Este participante não está mais na lista de participantes (pode ter sido excluído em outra cópia do programa).</translation>
     </message>
 </context>
 <context>
@@ -1409,8 +1526,8 @@
         <translation>Não toque nos outros animais!</translation>
     </message>
     <message>
-        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
-        <translation>Por padrão, os jogos Go/No Go pré-escolar e CPT pré-escolar apresentam os estímulos por 1400 ms.&lt;br/&gt;Ao calibrar o tempo de resposta, você pode mudar esse tempo para se adequar a tempos de reação mais lentos.&lt;br/&gt;&lt;b&gt;OBSERVAÇÃO:&lt;/b&gt;  O tempo de apresentação é redefinido sempre que você inicia uma nova sessão.</translation>
+        <source>By default, the Farm Animals and Go or No Go games present each animal for 1400 ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>Por padrão, os jogos Animais da fazenda e Go ou No Go apresentam cada animal por 1400 ms.&lt;br/&gt;Ao calibrar o tempo de resposta, você pode mudar esse tempo para se adequar a tempos de reação mais lentos.&lt;br/&gt;&lt;b&gt;OBSERVAÇÃO:&lt;/b&gt;  O tempo de apresentação é redefinido sempre que você inicia uma nova sessão.</translation>
     </message>
 </context>
 <context>
@@ -1533,30 +1650,6 @@
         <translation>Mostrar jogos</translation>
     </message>
     <message>
-        <source>CPT</source>
-        <translation>CPT</translation>
-    </message>
-    <message>
-        <source>Boys and Girls Stroop</source>
-        <translation>Stroop de meninos e meninas</translation>
-    </message>
-    <message>
-        <source>Preschool Boxes</source>
-        <translation>Caixas pré-escolar</translation>
-    </message>
-    <message>
-        <source>Go No Go</source>
-        <translation>Go No Go</translation>
-    </message>
-    <message>
-        <source>Monkey Towers</source>
-        <translation>Torres dos macacos</translation>
-    </message>
-    <message>
-        <source>London Towers</source>
-        <translation>Torres de Londres</translation>
-    </message>
-    <message>
         <source>Log files in data folder</source>
         <translation>Arquivos de dados na pasta</translation>
     </message>
@@ -1578,7 +1671,7 @@
     </message>
     <message>
         <source>Write per-trial tables</source>
-        <translation>Gravar tabelas por tentativa</translation>
+        <translation>Gravar tabelas de tentativas</translation>
     </message>
     <message>
         <source>Process</source>
@@ -1637,12 +1730,6 @@
         <translation>Arquivos de dados na pasta (procurando...)</translation>
     </message>
     <message>
-        <source>%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:
-%2</source>
-        <translation>%1 arquivos não listados: os nomes deles não são texto UTF-8 válido. Renomeie-os para processá-los:
-%2</translation>
-    </message>
-    <message>
         <source>Processing is still running. Stop it and close the window?
 A stopped run writes no summary files, tables or reports.</source>
         <translation>O processamento ainda está em andamento. Parar e fechar a janela?
@@ -1656,12 +1743,32 @@ Um processamento interrompido não grava arquivos de resumo, tabelas nem relató
         <source>Keep Processing</source>
         <translation>Continuar processando</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file not listed: its name is not valid UTF-8 text. Rename it to process it:
+%1</source>
+        <translation>
+            <numerusform>%n arquivo não listado: o nome dele não é texto UTF-8 válido. Renomeie-o para processá-lo:
+%1</numerusform>
+            <numerusform>%n arquivos não listados: os nomes deles não são texto UTF-8 válido. Renomeie-os para processá-los:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not listed: their names are not valid UTF-8 text. Rename them to process them:
+%1</source>
+        <translation>
+            <numerusform>%n arquivo não listado: o nome dele não é texto UTF-8 válido. Renomeie-o para processá-lo:
+%1</numerusform>
+            <numerusform>%n arquivos não listados: os nomes deles não são texto UTF-8 válido. Renomeie-os para processá-los:
+%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stroop</name>
     <message>
         <source>Include Baseline Condition</source>
-        <translation>Incluir condição de linha de base</translation>
+        <translation>Incluir linha de base</translation>
     </message>
     <message>
         <source>Get Ready!</source>

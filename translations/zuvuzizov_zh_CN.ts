@@ -38,14 +38,6 @@
         <translation>找到杰克</translation>
     </message>
     <message>
-        <source>Find Jack %1 times!</source>
-        <translation>找到杰克 %1 次！</translation>
-    </message>
-    <message>
-        <source>%1 times!</source>
-        <translation>%1 次！</translation>
-    </message>
-    <message>
         <source>Now find Jack in a</source>
         <translation>现在去一个</translation>
     </message>
@@ -56,6 +48,18 @@
     <message>
         <source>Congratulations!</source>
         <translation>真棒！</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find Jack %n times!</source>
+        <translation>
+            <numerusform>找到杰克 %n 次！</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times!</source>
+        <translation>
+            <numerusform>%n 次！</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -129,28 +133,16 @@
         <translation>参与者 </translation>
     </message>
     <message>
-        <source>Open Log Folder</source>
-        <translation>打开数据文件夹</translation>
-    </message>
-    <message>
         <source>Calibrate Response Time</source>
-        <translation>校准反应时间</translation>
+        <translation>校准反应时</translation>
     </message>
     <message>
         <source>Farm Animals Game</source>
         <translation>农场动物游戏</translation>
     </message>
     <message>
-        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 targets)</source>
-        <translation>改编版持续性操作测验（CPT），使用农场动物的视听刺激，时长缩短（200 个目标）</translation>
-    </message>
-    <message>
         <source>Boys and Girls Game</source>
         <translation>男孩女孩游戏</translation>
-    </message>
-    <message>
-        <source>A test of the Stroop effect using visual stimuli of boys and girls to verbally identify</source>
-        <translation>使用男孩和女孩图片、需口头辨认的 Stroop 效应测验</translation>
     </message>
     <message>
         <source>Go or No Go Game</source>
@@ -183,6 +175,18 @@
     <message>
         <source>Towers of London test of executive function using a family of squirrels jumping through the forest</source>
         <translation>伦敦塔执行功能测验：一家松鼠在森林里跳跃</translation>
+    </message>
+    <message>
+        <source>Open Session Folder</source>
+        <translation>打开测试文件夹</translation>
+    </message>
+    <message>
+        <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 animals, 30 of them sheep to touch)</source>
+        <translation>改编版持续性操作测验（CPT），使用农场动物的视听刺激，时长缩短（200 个动物，其中 30 只绵羊需要点击）</translation>
+    </message>
+    <message>
+        <source>A test of the Stroop effect using pictures of boys and girls: the child answers aloud and the researcher records each answer with a key</source>
+        <translation>使用男孩和女孩图片的 Stroop 效应测验：孩子口头作答，研究人员按键记录每个回答</translation>
     </message>
 </context>
 <context>
@@ -328,10 +332,6 @@
         <translation>输入文字以进一步区分此参与者。例如，可用“CG”表示对照组</translation>
     </message>
     <message>
-        <source>Enter the participant&apos;s birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08.</source>
-        <translation>请按 yyyy-mm-dd 格式输入参与者的出生日期。例如 2003 年 1 月 8 日写作 2003-01-08。</translation>
-    </message>
-    <message>
         <source>Invalid date</source>
         <translation>日期无效</translation>
     </message>
@@ -382,6 +382,10 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>Enter the participant&apos;s birth date in the format %1.  For example January 8, 2003 is 2003-01-08.</source>
+        <translation>请按 %1 格式输入参与者的出生日期。例如 2003 年 1 月 8 日写作 2003-01-08。</translation>
     </message>
 </context>
 <context>
@@ -512,15 +516,15 @@
     </message>
     <message>
         <source>Sheep shown (targets)</source>
-        <translation>呈现的小羊（目标）</translation>
+        <translation>呈现的绵羊（目标）</translation>
     </message>
     <message>
         <source>Sheep touched (hits)</source>
-        <translation>点中的小羊（命中）</translation>
+        <translation>点中的绵羊（命中）</translation>
     </message>
     <message>
         <source>Sheep not touched (omissions)</source>
-        <translation>未点的小羊（遗漏）</translation>
+        <translation>未点的绵羊（遗漏）</translation>
     </message>
     <message>
         <source>Other animals touched (commissions)</source>
@@ -528,7 +532,7 @@
     </message>
     <message>
         <source>Mean response time of hits</source>
-        <translation>命中的平均反应时间</translation>
+        <translation>命中的平均反应时</translation>
     </message>
     <message>
         <source> ms</source>
@@ -536,7 +540,7 @@
     </message>
     <message>
         <source>Spread of hit response times (SD)</source>
-        <translation>命中反应时间的离散程度（标准差）</translation>
+        <translation>命中反应时的离散程度（标准差）</translation>
     </message>
     <message>
         <source>Sensitivity (d&apos;)</source>
@@ -572,7 +576,7 @@
     </message>
     <message>
         <source>Response time over the run</source>
-        <translation>整轮的反应时间</translation>
+        <translation>整轮的反应时</translation>
     </message>
     <message>
         <source>Stimulus number</source>
@@ -580,7 +584,7 @@
     </message>
     <message>
         <source>Response time (ms)</source>
-        <translation>反应时间（毫秒）</translation>
+        <translation>反应时（毫秒）</translation>
     </message>
     <message>
         <source>Baseline</source>
@@ -592,11 +596,11 @@
     </message>
     <message>
         <source>Block %1</source>
-        <translation>第 %1 组</translation>
+        <translation>第 %1 区组</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation>组</translation>
+        <translation>区组</translation>
     </message>
     <message>
         <source>Stimuli</source>
@@ -616,19 +620,19 @@
     </message>
     <message>
         <source>Response time per block</source>
-        <translation>各组的反应时间</translation>
+        <translation>各区组的反应时</translation>
     </message>
     <message>
         <source>Mean response time of hits (ms)</source>
-        <translation>命中的平均反应时间（毫秒）</translation>
+        <translation>命中的平均反应时（毫秒）</translation>
     </message>
     <message>
         <source>Mean response time</source>
-        <translation>平均反应时间</translation>
+        <translation>平均反应时</translation>
     </message>
     <message>
         <source>Accuracy per block</source>
-        <translation>各组的正确率</translation>
+        <translation>各区组的正确率</translation>
     </message>
     <message>
         <source>Correct (%)</source>
@@ -672,11 +676,11 @@
     </message>
     <message>
         <source>Response time per section</source>
-        <translation>各部分的反应时间</translation>
+        <translation>各部分的反应时</translation>
     </message>
     <message>
         <source>Mean response time of correct answers (ms)</source>
-        <translation>正确回答的平均反应时间（毫秒）</translation>
+        <translation>正确回答的平均反应时（毫秒）</translation>
     </message>
     <message>
         <source>Task</source>
@@ -732,7 +736,7 @@
     </message>
     <message>
         <source>Moves against target moves per puzzle</source>
-        <translation>每道题的步数与目标步数</translation>
+        <translation>每个题目的步数与目标步数</translation>
     </message>
     <message>
         <source>yes</source>
@@ -745,22 +749,6 @@
     <message>
         <source>All</source>
         <translation>合计</translation>
-    </message>
-    <message>
-        <source>1 year</source>
-        <translation>1 岁</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 岁</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 个月</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 个月</translation>
     </message>
     <message>
         <source>This run did not end normally: it was interrupted. The measures cover only the part that was played.</source>
@@ -836,7 +824,7 @@
     </message>
     <message>
         <source>Rate (%)</source>
-        <translation>比率 (%)</translation>
+        <translation>比率（%）</translation>
     </message>
     <message>
         <source>Hits (% of sheep)</source>
@@ -848,11 +836,7 @@
     </message>
     <message>
         <source>Commissions (% of other animals)</source>
-        <translation>误触（占其他动物的 %）</translation>
-    </message>
-    <message>
-        <source>%1 sheep, %2 other</source>
-        <translation>%1 只绵羊，%2 只其他</translation>
+        <translation>误报（占其他动物的 %）</translation>
     </message>
     <message>
         <source>No animals were shown.</source>
@@ -860,11 +844,11 @@
     </message>
     <message>
         <source>No animal was touched: there is no response time to plot.</source>
-        <translation>未触碰任何动物：没有可绘制的反应时间。</translation>
+        <translation>未触碰任何动物：没有可绘制的反应时。</translation>
     </message>
     <message>
         <source>No hits in any block: there is no response time to plot.</source>
-        <translation>所有区组均无命中：没有可绘制的反应时间。</translation>
+        <translation>所有区组均无命中：没有可绘制的反应时。</translation>
     </message>
     <message>
         <source>none correct</source>
@@ -872,7 +856,7 @@
     </message>
     <message>
         <source>No correct answer in any section: there is no response time to plot.</source>
-        <translation>所有部分均无正确回答：没有可绘制的反应时间。</translation>
+        <translation>所有部分均无正确回答：没有可绘制的反应时。</translation>
     </message>
     <message>
         <source>Within-trial errors</source>
@@ -884,7 +868,7 @@
     </message>
     <message>
         <source>trial %1, %2 ms</source>
-        <translation>第 %1 次试次，%2 毫秒</translation>
+        <translation>第 %1 个试次，%2 毫秒</translation>
     </message>
     <message>
         <source>Task %1: outlier %2.</source>
@@ -900,11 +884,11 @@
     </message>
     <message>
         <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>不检查离群值：本次运行的找到时间少于 4 个。</translation>
+        <translation>不检查离群值：本轮的找到时间少于 4 个。</translation>
     </message>
     <message>
         <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>离群值规则：找到时间高于本次运行全部找到时间的 Q3 + 3 x IQR（Q3 为上四分位数，IQR 为四分位距；此处为高于 %1 毫秒）即为离群值，在其任务平均值旁以 * 标记。平均值和标准差包含该值。</translation>
+        <translation>离群值规则：找到时间高于本轮全部找到时间的 Q3 + 3 x IQR（Q3 为上四分位数，IQR 为四分位距；此处为高于 %1 毫秒）即为离群值，在其任务平均值旁以 * 标记。平均值和标准差包含该值。</translation>
     </message>
     <message>
         <source>Level</source>
@@ -912,19 +896,19 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>未进行任何谜题。</translation>
+        <translation>未进行任何题目。</translation>
     </message>
     <message>
         <source>not reached</source>
-        <translation>未到达</translation>
+        <translation>未进行</translation>
     </message>
     <message>
         <source>%1 of %2 played</source>
-        <translation>已玩 %2 个中的 %1 个</translation>
+        <translation>已玩 %2 道，解出 %1 道</translation>
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>未到达的谜题：%1。游戏在此之前结束；它们不计入合计和图表。</translation>
+        <translation>未进行的题目：%1。游戏在此之前结束；它们不计入合计和图表。</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -956,11 +940,11 @@
     </message>
     <message>
         <source>Session settings</source>
-        <translation>会话设置</translation>
+        <translation>测试设置</translation>
     </message>
     <message>
         <source>%1, session of %2</source>
-        <translation>%1，%2 的会话</translation>
+        <translation>%1（%2 的测试）</translation>
     </message>
     <message>
         <source>on</source>
@@ -1048,6 +1032,46 @@
         <source>%n touches or keys before their pictures</source>
         <translation>
             <numerusform>%n 次触摸或按键早于其图片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheep</source>
+        <translation>
+            <numerusform>%n 只绵羊</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other</source>
+        <translation>
+            <numerusform>%n 只其他动物</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year</source>
+        <translation>
+            <numerusform>%n 岁</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n 岁</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month</source>
+        <translation>
+            <numerusform>%n 个月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n 个月</numerusform>
         </translation>
     </message>
     <message>
@@ -1262,10 +1286,6 @@
         <translation>请输入用户 ID：参与者需要有 ID 才能开始游戏。</translation>
     </message>
     <message>
-        <source>Enter the birth date as yyyy-mm-dd, for example 2003-01-08.</source>
-        <translation>请按 yyyy-mm-dd 格式输入出生日期，例如 2003-01-08。</translation>
-    </message>
-    <message>
         <source>%1 is not a date on the calendar: check the month and the day.</source>
         <translation>%1 不是日历上的日期：请检查月份和日期。</translation>
     </message>
@@ -1275,7 +1295,7 @@
     </message>
     <message>
         <source>%1 is not a stored code for %2.</source>
-        <translation>%1 不是 %2 的已存代码。</translation>
+        <translation>%1 不是“%2”的已存代码。</translation>
     </message>
     <message>
         <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
@@ -1333,6 +1353,95 @@
         <source>This participant&apos;s %1 &quot;%2&quot; cannot be used: %3</source>
         <translation>此参与者的%1“%2”无法使用：%3</translation>
     </message>
+    <message>
+        <source>yyyy-mm-dd</source>
+        <extracomment>The letters for year, month and day in a typed date; also the editor&apos;s field hint.</extracomment>
+        <translation>yyyy-mm-dd</translation>
+    </message>
+    <message>
+        <source>the database is locked by another program</source>
+        <translation>数据库被另一个程序锁定</translation>
+    </message>
+    <message>
+        <source>the database is read-only</source>
+        <translation>数据库为只读</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the file is not a database</source>
+        <translation>该文件不是数据库</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>数据库文件已损坏</translation>
+    </message>
+    <message>
+        <source>the database file cannot be opened</source>
+        <translation>无法打开数据库文件</translation>
+    </message>
+    <message>
+        <source>the database file could not be read or written</source>
+        <translation>无法读取或写入数据库文件</translation>
+    </message>
+    <message>
+        <source>the database reported &quot;%1&quot;</source>
+        <translation>数据库报告“%1”</translation>
+    </message>
+    <message>
+        <source>The participant list could not be saved: %1</source>
+        <translation>无法保存参与者列表：%1</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be opened: %1 (%2).</source>
+        <translation>无法打开参与者列表：%1（%2）。</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be read from %1: %2.</source>
+        <translation>无法从 %1 读取参与者列表：%2。</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be used: %1 holds the tables of another program (%2), not a participant list.</source>
+        <translation>无法使用参与者列表：%1 包含另一个程序的表（%2），而不是参与者列表。</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be created in %1: %2.</source>
+        <translation>无法在 %1 中创建参与者列表：%2。</translation>
+    </message>
+    <message>
+        <source>The participant list cannot be used: %1 holds a table &quot;users&quot; with the columns %2, not a participant list.</source>
+        <translation>无法使用参与者列表：%1 包含一个列为 %2 的“users”表，而不是参与者列表。</translation>
+    </message>
+    <message>
+        <source>The participant list could not be read again: %1</source>
+        <translation>无法重新读取参与者列表：%1</translation>
+    </message>
+    <message>
+        <source>Enter the birth date as %1, for example 2003-01-08.</source>
+        <translation>请按 %1 格式输入出生日期，例如 2003-01-08。</translation>
+    </message>
+    <message>
+        <source>The new participant could not be added: %1</source>
+        <translation>无法添加新参与者：%1</translation>
+    </message>
+    <message>
+        <source>The participant could not be deleted: there is no row %1 in the list</source>
+        <translation>无法删除该参与者：列表中没有第 %1 行</translation>
+    </message>
+    <message>
+        <source>The participant could not be deleted: %1</source>
+        <translation>无法删除该参与者：%1</translation>
+    </message>
+    <message>
+        <source>The participant could not be read: %1</source>
+        <translation>无法读取该参与者：%1</translation>
+    </message>
+    <message>
+        <source>This participant is no longer in the participant list (it may have been deleted in another copy of the program).</source>
+        <translation>此参与者已不在参与者列表中（可能已在程序的另一个副本中删除）。</translation>
+    </message>
 </context>
 <context>
     <name>animalsounds</name>
@@ -1368,11 +1477,11 @@
     <name>calibrate</name>
     <message>
         <source>No response to a sheep was measured, so the presentation time stays at %1 ms.</source>
-        <translation>未测到对小羊的反应，因此呈现时间仍为 %1 毫秒。</translation>
+        <translation>未测到对绵羊的反应，因此呈现时间仍为 %1 毫秒。</translation>
     </message>
     <message>
         <source>Calibrate Response Time</source>
-        <translation>校准反应时间</translation>
+        <translation>校准反应时</translation>
     </message>
     <message>
         <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
@@ -1399,8 +1508,8 @@
         <translation>不要点其他动物！</translation>
     </message>
     <message>
-        <source>By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
-        <translation>默认情况下，学前 Go/No Go 和学前 CPT 游戏的刺激呈现时间为 1400 毫秒。&lt;br/&gt;通过校准反应时间，您可以更改此时间，以适应较慢的反应。&lt;br/&gt;&lt;b&gt;注意：&lt;/b&gt;每次开始新的会话时，呈现时间都会重置。</translation>
+        <source>By default, the Farm Animals and Go or No Go games present each animal for 1400 ms.&lt;br/&gt;By calibrating the response time, you can change this time to accommodate slower reaction times.&lt;br/&gt;&lt;b&gt;NOTE:&lt;/b&gt;  Presentation time is reset every time you start a new session.</source>
+        <translation>默认情况下，农场动物和 Go/No Go 游戏中每个动物的呈现时间为 1400 毫秒。&lt;br/&gt;通过校准反应时，您可以更改此时间，以适应较慢的反应。&lt;br/&gt;&lt;b&gt;注意：&lt;/b&gt;每次开始新的测试时，呈现时间都会重置。</translation>
     </message>
 </context>
 <context>
@@ -1523,30 +1632,6 @@
         <translation>显示游戏</translation>
     </message>
     <message>
-        <source>CPT</source>
-        <translation>CPT</translation>
-    </message>
-    <message>
-        <source>Boys and Girls Stroop</source>
-        <translation>男孩女孩 Stroop</translation>
-    </message>
-    <message>
-        <source>Preschool Boxes</source>
-        <translation>学前盒子</translation>
-    </message>
-    <message>
-        <source>Go No Go</source>
-        <translation>Go No Go</translation>
-    </message>
-    <message>
-        <source>Monkey Towers</source>
-        <translation>猴子塔</translation>
-    </message>
-    <message>
-        <source>London Towers</source>
-        <translation>伦敦塔</translation>
-    </message>
-    <message>
         <source>Log files in data folder</source>
         <translation>数据文件夹中的文件</translation>
     </message>
@@ -1627,12 +1712,6 @@
         <translation>数据文件夹中的文件（正在搜索...）</translation>
     </message>
     <message>
-        <source>%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:
-%2</source>
-        <translation>%1 个文件未列出：其名称不是有效的 UTF-8 文本。请重命名后再处理：
-%2</translation>
-    </message>
-    <message>
         <source>Processing is still running. Stop it and close the window?
 A stopped run writes no summary files, tables or reports.</source>
         <translation>仍在处理中。要停止处理并关闭窗口吗？
@@ -1645,6 +1724,22 @@ A stopped run writes no summary files, tables or reports.</source>
     <message>
         <source>Keep Processing</source>
         <translation>继续处理</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file not listed: its name is not valid UTF-8 text. Rename it to process it:
+%1</source>
+        <translation>
+            <numerusform>%n 个文件未列出：其名称不是有效的 UTF-8 文本。请重命名后再处理：
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not listed: their names are not valid UTF-8 text. Rename them to process them:
+%1</source>
+        <translation>
+            <numerusform>%n 个文件未列出：其名称不是有效的 UTF-8 文本。请重命名后再处理：
+%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

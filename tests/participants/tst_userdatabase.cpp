@@ -289,9 +289,11 @@ private slots:
             << "flags" << QVariant("=cmd|' /C calc'!A0") << formulaRule;
         QTest::newRow("right-to-left override in flags")
             << "flags" << QVariant(QString("evil") + QChar(0x202E)) << flagsRule;
-        QTest::newRow("unknown gender") << "gender" << QVariant("x") << "not a stored code";
+        // The field as the editor labels it, never the raw column name.
+        QTest::newRow("unknown gender")
+            << "gender" << QVariant("x") << "x is not a stored code for Gender.";
         QTest::newRow("unknown handedness")
-            << "handedness" << QVariant("both") << "not a stored code";
+            << "handedness" << QVariant("both") << "both is not a stored code for Handedness.";
         QTest::newRow("row key") << "id" << QVariant(99) << "cannot be changed";
     }
 

@@ -158,7 +158,6 @@ private slots:
         QVERIFY(QFile::exists(QUrl(game.icon).path().prepend(QLatin1Char(':'))));
         QVERIFY(qstrlen(game.listName) > 0);
         QVERIFY(qstrlen(game.description) > 0);
-        QVERIFY(qstrlen(game.processing()->filterLabel) > 0);
         QVERIFY(game.processing()->filterObjectName.endsWith(QLatin1String("Check")));
     }
 
@@ -219,7 +218,11 @@ private slots:
             QCOMPARE(values.value(QStringLiteral("gameid")).toString(), game.id);
             QCOMPARE(values.value(QStringLiteral("filterName")).toString(), game.filterObjectName);
             QCOMPARE(values.value(QStringLiteral("fileFilter")).toString(), game.fileFilter());
+            // The check box names the game as the reports do, not an old working title.
+            QCOMPARE(values.value(QStringLiteral("name")).toString(), game.displayName());
         }
+        QCOMPARE(checks.get(0).value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Farm Animals"));
 
         QSignalSpy renamed(&list, &GameTable::dataChanged);
         Translations::install(QStringLiteral("de"));

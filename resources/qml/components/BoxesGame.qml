@@ -219,7 +219,8 @@ Item {
                                                                    : qsTr("Find Jack")
         bottomText: game.currentTask
                     ? (game.currentTrial && game.currentTrial.isRepeatTrial
-                       ? qsTr("Find Jack %1 times!") : qsTr("%1 times!")).arg(game.currentTask.numBoxes)
+                       ? qsTr("Find Jack %n times!", "", game.currentTask.numBoxes)
+                       : qsTr("%n times!", "", game.currentTask.numBoxes))
                     : ""
         imageSource: "qrc:/boxes/images/boxes_jack_large.png"
         fontSize: visuals.largeFontSize

@@ -26,7 +26,7 @@ Item {
         leftControl: Button {
             objectName: "openLogFolderButton"
             height: visuals.buttonHeight
-            text: qsTr("Open Log Folder")
+            text: qsTr("Open Session Folder")
             iconSource: "qrc:///images/box.png"
             onClicked: shellInterface.openActiveSessionLogFolder()
         }

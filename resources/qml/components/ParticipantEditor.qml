@@ -27,7 +27,9 @@ Item {
     readonly property color problemColor: "#B00000"
     readonly property string userIdHint: qsTr("User ID must be numeric.  Enter additional information into the Flags field.")
     readonly property string flagsHint: qsTr("Enter text to differentiate this user further.  For example to indicate a control group you could use 'CG'")
-    readonly property string birthDateFormatHint: qsTr("Enter the participant's birth date in the format yyyy-mm-dd.  For example January 8, 2003 is 2003-01-08.")
+    // The typed pattern is the participant list's own text, so the hint, the field and
+    // the list's messages always name it alike.
+    readonly property string birthDateFormatHint: qsTr("Enter the participant's birth date in the format %1.  For example January 8, 2003 is 2003-01-08.").arg(qsTranslate("UserDatabase", "yyyy-mm-dd"))
     readonly property string userIdProblem: userModel.valueProblem("userid", userIdValue(userIdField.text))
     readonly property string flagsProblem: userModel.valueProblem("flags", flagsField.text)
     readonly property string birthDateProblem: userModel.valueProblem("birthdate", birthDateField.text)
@@ -398,7 +400,7 @@ Item {
                     // A whole date stays in view, whatever the font.
                     width: Math.max(100, Math.ceil(dateMetrics.advanceWidth) + 24)
                     height: visuals.buttonHeight
-                    placeholderText: "yyyy-mm-dd"
+                    placeholderText: qsTranslate("UserDatabase", "yyyy-mm-dd")
                     validator: RegExpValidator {
                         regExp: /[0-9]{4}-[0-9]{2}-[0-9]{2}/
                     }

@@ -59,7 +59,7 @@ GameScreen {
             wrapMode: Text.WordWrap
             textFormat: Text.RichText
             font.pointSize: visuals.mediumFontSize
-            text: qsTr("By default, the Preschool Go-No-Go and Preschool CPT games present stimuli for 1400ms.<br/>By calibrating the response time, you can change this time to accommodate slower reaction times.<br/><b>NOTE:</b>  Presentation time is reset every time you start a new session.")
+            text: qsTr("By default, the Farm Animals and Go or No Go games present each animal for 1400 ms.<br/>By calibrating the response time, you can change this time to accommodate slower reaction times.<br/><b>NOTE:</b>  Presentation time is reset every time you start a new session.")
         }
 
         Text {

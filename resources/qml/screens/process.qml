@@ -318,8 +318,10 @@ Screen {
             objectName: "unusableNote"
             Layout.fillWidth: true
             visible: folderModel.unusableCount > 0
-            text: qsTr("%1 files not listed: their names are not valid UTF-8 text. Rename them to process them:\n%2")
-                  .arg(folderModel.unusableCount).arg(folderModel.unusableText)
+            text: (folderModel.unusableCount === 1
+                   ? qsTr("%n file not listed: its name is not valid UTF-8 text. Rename it to process it:\n%1", "", folderModel.unusableCount)
+                   : qsTr("%n files not listed: their names are not valid UTF-8 text. Rename them to process them:\n%1", "", folderModel.unusableCount))
+                  .arg(folderModel.unusableText)
             wrapMode: Text.Wrap
             maximumLineCount: 4
             elide: Text.ElideRight
