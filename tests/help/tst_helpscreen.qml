@@ -10,6 +10,16 @@ MainWindowTestCase {
 
     name: "HelpScreen"
 
+    // The cases start from a timer, not from the change of `when`: a change of language
+    // re-evaluates every binding, and one still on the stack would count as a loop.
+    when: false
+
+    Timer {
+        interval: 0
+        running: testCase.windowShown
+        onTriggered: testCase.when = true
+    }
+
     function init() {
         openWindow(800, 600)
         mouseClick(part("helpButton"))
