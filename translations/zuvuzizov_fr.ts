@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Open Session Folder</source>
-        <translation>Ouvrir le dossier de la séance</translation>
+        <translation>Dossier de séance</translation>
     </message>
     <message>
         <source>An adapted version of a continuous performance test (CPT) with audiovisual stimuli of farm animals and of shortened duration (200 animals, 30 of them sheep to touch)</source>
