@@ -18,28 +18,53 @@ BoxesRecord BoxesDataProcessor::parseBoxesRecord(const QString &line)
     return record;
 }
 
+QList<BoxesTaskSpan> BoxesDataProcessor::tasks(const QList<int> &numBoxes)
+{
+    QList<BoxesTaskSpan> tasks;
+    for (int i = 0; i < numBoxes.size(); ++i) {
+        const int boxes = numBoxes.at(i);
+        if (boxes < 1)
+            throw Errors::TaskPatternError;
+        if (tasks.isEmpty() || tasks.last().complete()) {
+            tasks.append({i, 0, boxes});
+        } else if (boxes != tasks.last().numBoxes) {
+            // The game plays every box of a task before the next task begins.
+            throw Errors::TaskPatternError;
+        }
+        ++tasks.last().size;
+    }
+    return tasks;
+}
+
+QList<BoxesTaskSpan> BoxesDataProcessor::tasks(const QList<BoxesRecord> &records)
+{
+    QList<int> numBoxes;
+    numBoxes.reserve(records.size());
+    for (const BoxesRecord &record : records)
+        numBoxes.append(record.numBoxes);
+    return tasks(numBoxes);
+}
+
 QList<BoxesTaskMeasures> BoxesDataProcessor::completedTasks(const QList<BoxesRecord> &records)
 {
-    QList<BoxesTaskMeasures> tasks;
-    QList<BoxesRecord> task;
-    for (const BoxesRecord &record : records) {
-        task.append(record);
-        if (task.size() != task.first().numBoxes)
+    QList<BoxesTaskMeasures> measured;
+    for (const BoxesTaskSpan &task : tasks(records)) {
+        if (!task.complete())
             continue;
         BoxesTaskMeasures done;
-        done.numBoxes = task.first().numBoxes;
+        done.numBoxes = task.numBoxes;
         QList<int> foundTimes;
-        for (const BoxesRecord &trial : qAsConst(task)) {
+        for (int i = task.firstRecord; i < task.firstRecord + task.size; ++i) {
+            const BoxesRecord &trial = records.at(i);
             done.withinErrors += trial.withinErrors;
             done.betweenErrors += trial.betweenErrors;
             foundTimes.append(trial.foundTime);
         }
         done.meanRT = mean(foundTimes);
         done.rtSD = standardDeviation(foundTimes);
-        tasks.append(done);
-        task.clear();
+        measured.append(done);
     }
-    return tasks;
+    return measured;
 }
 
 QString BoxesDataProcessor::columnLine()

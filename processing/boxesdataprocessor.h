@@ -23,6 +23,15 @@ struct BoxesTaskMeasures
     double rtSD = 0;
 };
 
+// Where one task of a run stands among its records.
+struct BoxesTaskSpan
+{
+    int firstRecord = 0; // index of its first record
+    int size = 0;        // its records
+    int numBoxes = 0;
+    bool complete() const { return size == numBoxes; }
+};
+
 // Jack in the Box: one summary row per completed task (one number of boxes).
 class BoxesDataProcessor : public GameDataProcessor
 {
@@ -35,8 +44,16 @@ public:
     // Throws Errors::DataError for a line without five fields or with an unreadable
     // count or time.
     static BoxesRecord parseBoxesRecord(const QString &line);
-    // The tasks completed in play order: a task is complete once it has one record per
-    // box; an unfinished last task (an interrupted run) is left out.
+    // The tasks of a run from the number of boxes of each record, in play order: a task
+    // is complete once it has one record per box; only the last may be unfinished (an
+    // interrupted run). The summary, the report and the per-trial table all group by
+    // this one rule. Throws Errors::TaskPatternError where a record's number of boxes is
+    // not that of the unfinished task before it, or is below 1: such a file is refused
+    // rather than split, so that no task mixes box counts and no task is guessed.
+    static QList<BoxesTaskSpan> tasks(const QList<int> &numBoxes);
+    static QList<BoxesTaskSpan> tasks(const QList<BoxesRecord> &records);
+    // The tasks completed in play order, measured; an unfinished last task is left out.
+    // Throws as tasks() does.
     static QList<BoxesTaskMeasures> completedTasks(const QList<BoxesRecord> &records);
 
 protected:

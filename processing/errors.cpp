@@ -29,6 +29,9 @@ QHash<ErrorCode, QString> errorMessages()
                     QCoreApplication::translate("Errors",
                                                 "Error reading file header: the participant is "
                                                 "not a number from 1 to 2147483647."));
+    messages.insert(TaskPatternError,
+                    QCoreApplication::translate(
+                        "Errors", "Error reading file data: a task mixes numbers of boxes."));
     return messages;
 }
 

@@ -16,7 +16,9 @@ enum ErrorCode {
     HeaderCarriageReturnError = 4,
     HeaderValueTooLongError = 5,
     // A participant that no participant list can hold: not a whole number from 1 up.
-    HeaderParticipantError = 6
+    HeaderParticipantError = 6,
+    // Jack in the Box: the numbers of boxes of the records do not make whole tasks.
+    TaskPatternError = 7
 };
 
 // The longest header key or value a data file may hold; the loggers write a few dozen

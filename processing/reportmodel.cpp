@@ -282,17 +282,14 @@ void boxesSection(const GameRun &run, ReportSection *section)
     // The found times of each completed task, grouped as the summary groups them.
     QList<QVector<double>> taskTimes;
     QVector<double> allTimes;
-    QVector<double> current;
-    int currentBoxes = 0;
-    for (const BoxesRecord &record : records) {
-        if (current.isEmpty())
-            currentBoxes = record.numBoxes;
-        current.append(record.foundTime);
-        if (current.size() == currentBoxes) {
-            taskTimes.append(current);
-            allTimes += current;
-            current.clear();
-        }
+    for (const BoxesTaskSpan &span : BoxesDataProcessor::tasks(records)) {
+        if (!span.complete())
+            continue;
+        QVector<double> times;
+        for (int i = span.firstRecord; i < span.firstRecord + span.size; ++i)
+            times.append(records.at(i).foundTime);
+        taskTimes.append(times);
+        allTimes += times;
     }
     const double limit = outlierLimit(allTimes);
 

@@ -1,6 +1,8 @@
 #include "processing/trialcolumns.h"
 
 #include "logging/gameloggerfunctions.h"
+#include "processing/boxesdataprocessor.h"
+#include "processing/errors.h"
 #include "processing/gameregistry.h"
 #include "processing/gamerun.h"
 #include "processing/printablename.h"
@@ -447,10 +449,20 @@ TrialRun::TrialRun(const GameRun &gameRun, const std::optional<SessionSettings> 
     const bool tasks = columns.contains(QLatin1String("NumBoxes"));
     const bool puzzles = columns.contains(QLatin1String("TrialNumber"));
 
-    int previousBoxes = 0;
-    int taskIndex = 0;
-    int trialInTask = 0;
     int position = 0;
+    // Tasks as the summary groups them; a file the summary refused has no task places.
+    QList<BoxesTaskSpan> taskSpans;
+    if (tasks) {
+        const int boxesAt = fieldIndex.value(QStringLiteral("NumBoxes"));
+        QList<int> numBoxes;
+        for (const GameRunRecord &record : run.records)
+            numBoxes.append(record.line.section(QLatin1Char(','), boxesAt, boxesAt).toInt());
+        try {
+            taskSpans = BoxesDataProcessor::tasks(numBoxes);
+        } catch (Errors::ErrorCode) {
+        }
+    }
+    int span = 0;
     for (const GameRunRecord &record : run.records) {
         TrialRow row;
         row.run = &run;
@@ -462,17 +474,12 @@ TrialRun::TrialRun(const GameRun &gameRun, const std::optional<SessionSettings> 
         row.puzzle = ++position;
         if (puzzles && isUnplayedPuzzle(row))
             continue;
-        if (tasks) {
-            // A task is played once per box: it ends with its last box, or where the
-            // number of boxes changes (a file cut short in a task).
-            const int boxes = row.field(QStringLiteral("NumBoxes")).toInt();
-            if (taskIndex == 0 || boxes != previousBoxes || trialInTask >= previousBoxes) {
-                ++taskIndex;
-                trialInTask = 0;
-            }
-            previousBoxes = boxes;
-            row.taskIndex = taskIndex;
-            row.trialInTask = ++trialInTask;
+        if (span < taskSpans.size()) {
+            const BoxesTaskSpan &task = taskSpans.at(span);
+            row.taskIndex = span + 1;
+            row.trialInTask = position - task.firstRecord;
+            if (row.trialInTask == task.size)
+                ++span;
         }
         row.trialIndex = rows.size() + 1;
         rows.append(row);

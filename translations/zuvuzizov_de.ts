@@ -75,7 +75,7 @@
     <name>DataFileProblemDialog</name>
     <message>
         <source>Nothing of this run will be recorded</source>
-        <translation>Von diesem Spieldurchlauf wird nichts gespeichert</translation>
+        <translation>Von diesem Durchgang wird nichts gespeichert</translation>
     </message>
     <message>
         <source>Choose another data folder in Settings, or free space on the disk, then start again.</source>
@@ -115,6 +115,10 @@
     <message>
         <source>Error reading file header: a value is longer than %1 characters.</source>
         <translation>Fehler beim Lesen des Dateikopfs: Ein Wert ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Error reading file data: a task mixes numbers of boxes.</source>
+        <translation>Fehler beim Lesen der Dateidaten: Eine Aufgabe mischt verschiedene Kistenzahlen.</translation>
     </message>
     <message>
         <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
@@ -195,7 +199,7 @@
     <name>GameLogger</name>
     <message>
         <source>the header value &quot;%1&quot; holds a comma, a line break or a control character</source>
-        <translation>Der Kopfwert „%1“ enthält ein Komma, einen Zeilenumbruch oder ein Steuerzeichen</translation>
+        <translation>der Kopfwert „%1“ enthält ein Komma, einen Zeilenumbruch oder ein Steuerzeichen</translation>
     </message>
 </context>
 <context>
@@ -331,7 +335,7 @@
     </message>
     <message>
         <source>Enter text to differentiate this user further.  For example to indicate a control group you could use &apos;CG&apos;</source>
-        <translation>Geben Sie einen Text ein, um diese Person näher zu kennzeichnen. Für eine Kontrollgruppe etwa „KG“</translation>
+        <translation>Geben Sie einen Text ein, um diese Person näher zu kennzeichnen. Für eine Kontrollgruppe etwa „CG“</translation>
     </message>
     <message>
         <source>Invalid date</source>
@@ -448,7 +452,7 @@
     </message>
     <message>
         <source>Also write a per-trial table (one row per record) for every game.</source>
-        <translation>Schreibt außerdem eine Tabelle der Einzeldurchgänge (eine Zeile je Datensatz) für jedes Spiel.</translation>
+        <translation>Schreibt außerdem eine Tabelle pro Durchgang (eine Zeile je Datensatz) für jedes Spiel.</translation>
     </message>
     <message>
         <source>Game data files or folders.</source>
@@ -464,7 +468,7 @@
     </message>
     <message>
         <source>Cannot find game processor</source>
-        <translation>Kein Auswertungsmodul für dieses Spiel gefunden</translation>
+        <translation>Keine Auswertung für dieses Spiel gefunden</translation>
     </message>
     <message>
         <source>the same file as %1, processed once</source>
@@ -483,7 +487,7 @@
     </message>
     <message>
         <source>%1: Cannot find game processor&lt;br/&gt;</source>
-        <translation>%1: Kein Auswertungsmodul für dieses Spiel gefunden&lt;br/&gt;</translation>
+        <translation>%1: keine Auswertung für dieses Spiel gefunden&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Stopped before the end: no summary file, table or report of this run was written.&lt;br/&gt;</source>
@@ -502,7 +506,7 @@
     <name>ReportModel</name>
     <message>
         <source>Measure</source>
-        <translation>Kennwert</translation>
+        <translation>Maß</translation>
     </message>
     <message>
         <source>Value</source>
@@ -554,11 +558,11 @@
     </message>
     <message>
         <source>Hits, omissions and commissions per quarter of the run</source>
-        <translation>Treffer, Auslassungen und Fehlreaktionen je Viertel des Durchlaufs</translation>
+        <translation>Treffer, Auslassungen und Fehlreaktionen je Viertel des Durchgangs</translation>
     </message>
     <message>
         <source>Quarter of the run (stimulus numbers)</source>
-        <translation>Viertel des Durchlaufs (Reiznummern)</translation>
+        <translation>Viertel des Durchgangs (Reiznummern)</translation>
     </message>
     <message>
         <source>Hits</source>
@@ -578,7 +582,7 @@
     </message>
     <message>
         <source>Response time over the run</source>
-        <translation>Reaktionszeit im Verlauf des Durchlaufs</translation>
+        <translation>Reaktionszeit im Verlauf des Durchgangs</translation>
     </message>
     <message>
         <source>Stimulus number</source>
@@ -662,7 +666,7 @@
     </message>
     <message>
         <source>Mean RT of correct (ms)</source>
-        <translation>Mittlere RZ richtiger Antworten (ms)</translation>
+        <translation>Mittlere RZ der richtigen (ms)</translation>
     </message>
     <message>
         <source>Duration (s)</source>
@@ -682,7 +686,7 @@
     </message>
     <message>
         <source>Mean response time of correct answers (ms)</source>
-        <translation>Mittlere Reaktionszeit richtiger Antworten (ms)</translation>
+        <translation>Mittlere Reaktionszeit der richtigen Antworten (ms)</translation>
     </message>
     <message>
         <source>Task</source>
@@ -714,7 +718,7 @@
     </message>
     <message>
         <source>Puzzle</source>
-        <translation>Rätsel</translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Target moves</source>
@@ -738,7 +742,7 @@
     </message>
     <message>
         <source>Moves against target moves per puzzle</source>
-        <translation>Züge im Vergleich zu Zielzügen je Rätsel</translation>
+        <translation>Züge im Vergleich zu Zielzügen je Aufgabe</translation>
     </message>
     <message>
         <source>yes</source>
@@ -754,11 +758,11 @@
     </message>
     <message>
         <source>This run did not end normally: it was interrupted. The measures cover only the part that was played.</source>
-        <translation>Dieser Durchlauf endete nicht regulär: Er wurde abgebrochen. Die Kennwerte umfassen nur den gespielten Teil.</translation>
+        <translation>Dieser Durchgang endete nicht regulär: Er wurde abgebrochen. Die Maße umfassen nur den gespielten Teil.</translation>
     </message>
     <message>
         <source>This run did not end normally: the file ends without its closing line. The measures cover only the records in the file.</source>
-        <translation>Dieser Durchlauf endete nicht regulär: Der Datei fehlt die Schlusszeile. Die Kennwerte umfassen nur die Datensätze in der Datei.</translation>
+        <translation>Dieser Durchgang endete nicht regulär: Der Datei fehlt die Schlusszeile. Die Maße umfassen nur die Datensätze in der Datei.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -794,7 +798,7 @@
     </message>
     <message>
         <source>Game runs</source>
-        <translation>Spieldurchläufe</translation>
+        <translation>Durchgänge</translation>
     </message>
     <message>
         <source>date of birth</source>
@@ -882,7 +886,7 @@
     </message>
     <message>
         <source>A within-trial error is opening again a box already opened in the same trial; a between-trial error is opening a box in which Jack was found in an earlier trial of the task.</source>
-        <translation>Ein Fehler innerhalb des Durchgangs ist das erneute Öffnen einer im selben Durchgang schon geöffneten Kiste; ein Fehler zwischen Durchgängen ist das Öffnen einer Kiste, in der Jack in einem früheren Durchgang der Aufgabe gefunden wurde.</translation>
+        <translation>Ein Fehler innerhalb des Durchgangs ist das erneute Öffnen einer im selben Durchgang schon geöffneten Schachtel; ein Fehler zwischen Durchgängen ist das Öffnen einer Schachtel, in der Jack in einem früheren Durchgang der Aufgabe gefunden wurde.</translation>
     </message>
     <message>
         <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
@@ -922,11 +926,11 @@
     </message>
     <message>
         <source>no summary row; processing gave no reason</source>
-        <translation>keine Übersichtszeile; die Auswertung nannte keinen Grund</translation>
+        <translation>keine Zusammenfassungszeile; die Verarbeitung nannte keinen Grund</translation>
     </message>
     <message>
         <source>Files that failed processing</source>
-        <translation>Dateien mit fehlgeschlagener Auswertung</translation>
+        <translation>Dateien mit fehlgeschlagener Verarbeitung</translation>
     </message>
     <message>
         <source>Report created</source>
@@ -1060,6 +1064,10 @@
             <numerusform>%n andere Tiere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the record cannot be read (%1)</source>
+        <translation>die Aufzeichnung ist nicht lesbar (%1)</translation>
+    </message>
     <message numerus="yes">
         <source>%n year</source>
         <translation>
@@ -1087,10 +1095,6 @@
             <numerusform>%n Monat</numerusform>
             <numerusform>%n Monate</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the record cannot be read (%1)</source>
-        <translation>die Aufzeichnung ist nicht lesbar (%1)</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1124,7 @@
     </message>
     <message>
         <source>Error writing per-trial table: %1</source>
-        <translation>Fehler beim Schreiben der Tabelle der Einzeldurchgänge: %1</translation>
+        <translation>Fehler beim Schreiben der Tabelle pro Durchgang: %1</translation>
     </message>
     <message>
         <source>The session settings record cannot be read (%1); the settings and timings of its files are left empty.</source>
@@ -1206,15 +1210,15 @@
     </message>
     <message>
         <source>the folder cannot be created (is the data folder on a drive that is missing, read-only or full?).</source>
-        <translation>Der Ordner kann nicht angelegt werden (liegt der Datenordner auf einem Laufwerk, das fehlt, schreibgeschützt oder voll ist?).</translation>
+        <translation>der Ordner kann nicht angelegt werden (liegt der Datenordner auf einem Laufwerk, das fehlt, schreibgeschützt oder voll ist?).</translation>
     </message>
     <message>
         <source>the disk is full.</source>
-        <translation>Der Datenträger ist voll.</translation>
+        <translation>der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>No data file was written for this run.</source>
-        <translation>Für diesen Durchlauf wurde keine Datendatei geschrieben.</translation>
+        <translation>Für diesen Durchgang wurde keine Datendatei geschrieben.</translation>
     </message>
     <message>
         <source>The data file %1 is incomplete: writing to the disk failed during the game.</source>
@@ -1222,7 +1226,7 @@
     </message>
     <message>
         <source>No data file was written for this run (%1).</source>
-        <translation>Für diesen Durchlauf wurde keine Datendatei geschrieben (%1).</translation>
+        <translation>Für diesen Durchgang wurde keine Datendatei geschrieben (%1).</translation>
     </message>
     <message>
         <source>The session settings cannot be written to %1: %2.</source>
@@ -1671,7 +1675,7 @@
     </message>
     <message>
         <source>Write per-trial tables</source>
-        <translation>Tabellen der Einzeldurchgänge schreiben</translation>
+        <translation>Tabellen pro Durchgang schreiben</translation>
     </message>
     <message>
         <source>Process</source>

@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>Now find Jack in a</source>
-        <translation>¡Ahora encuentra a Jack en una</translation>
+        <translation>Ahora encuentra a Jack en una</translation>
     </message>
     <message>
         <source>&lt;b&gt;DIFFERENT&lt;/b&gt; box!</source>
-        <translation>caja &lt;b&gt;DIFERENTE&lt;/b&gt;!</translation>
+        <translation>¡caja &lt;b&gt;DIFERENTE&lt;/b&gt;!</translation>
     </message>
     <message>
         <source>Congratulations!</source>
@@ -117,6 +117,10 @@
         <translation>Error al leer el encabezado del archivo: un valor tiene más de %1 caracteres.</translation>
     </message>
     <message>
+        <source>Error reading file data: a task mixes numbers of boxes.</source>
+        <translation>Error al leer los datos del archivo: una tarea mezcla distintos números de cajas.</translation>
+    </message>
+    <message>
         <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
         <translation>Error al leer la cabecera del archivo: el participante no es un número de 1 a 2147483647.</translation>
     </message>
@@ -136,7 +140,7 @@
     </message>
     <message>
         <source>Calibrate Response Time</source>
-        <translation>Calibrar tiempo</translation>
+        <translation>Calibrar respuesta</translation>
     </message>
     <message>
         <source>Farm Animals Game</source>
@@ -233,7 +237,7 @@
     </message>
     <message>
         <source>Researcher: double-tap the bottom-right corner to stop the game</source>
-        <translation>Persona evaluadora: toque dos veces la esquina inferior derecha para detener el juego</translation>
+        <translation>Investigador: toque dos veces la esquina inferior derecha para detener el juego</translation>
     </message>
     <message>
         <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
@@ -363,7 +367,7 @@
     </message>
     <message>
         <source>Handedness</source>
-        <translation>Mano dominante</translation>
+        <translation>Lateralidad</translation>
     </message>
     <message>
         <source>Male</source>
@@ -375,11 +379,11 @@
     </message>
     <message>
         <source>Right</source>
-        <translation>Derecha</translation>
+        <translation>Diestro</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Izquierda</translation>
+        <translation>Zurdo</translation>
     </message>
     <message>
         <source>Save</source>
@@ -530,7 +534,7 @@
     </message>
     <message>
         <source>Other animals touched (commissions)</source>
-        <translation>Otros animales tocados (errores de comisión)</translation>
+        <translation>Otros animales tocados (comisiones)</translation>
     </message>
     <message>
         <source>Mean response time of hits</source>
@@ -554,7 +558,7 @@
     </message>
     <message>
         <source>Hits, omissions and commissions per quarter of the run</source>
-        <translation>Aciertos, omisiones y errores de comisión por cuarto de la partida</translation>
+        <translation>Aciertos, omisiones y comisiones por cuarto de la partida</translation>
     </message>
     <message>
         <source>Quarter of the run (stimulus numbers)</source>
@@ -570,7 +574,7 @@
     </message>
     <message>
         <source>Commissions</source>
-        <translation>Errores de comisión</translation>
+        <translation>Comisiones</translation>
     </message>
     <message>
         <source>none</source>
@@ -774,7 +778,7 @@
     </message>
     <message>
         <source>Age at testing</source>
-        <translation>Edad en la evaluación</translation>
+        <translation>Edad en la prueba</translation>
     </message>
     <message>
         <source>Gender</source>
@@ -782,7 +786,7 @@
     </message>
     <message>
         <source>Handedness</source>
-        <translation>Mano dominante</translation>
+        <translation>Lateralidad</translation>
     </message>
     <message>
         <source>Flags</source>
@@ -790,7 +794,7 @@
     </message>
     <message>
         <source>Tested</source>
-        <translation>Fecha de evaluación</translation>
+        <translation>Evaluado</translation>
     </message>
     <message>
         <source>Game runs</source>
@@ -806,7 +810,7 @@
     </message>
     <message>
         <source>handedness</source>
-        <translation>mano dominante</translation>
+        <translation>lateralidad</translation>
     </message>
     <message>
         <source>flags</source>
@@ -838,7 +842,7 @@
     </message>
     <message>
         <source>Commissions (% of other animals)</source>
-        <translation>Errores de comisión (% de otros animales)</translation>
+        <translation>Comisiones (% de otros animales)</translation>
     </message>
     <message>
         <source>No animals were shown.</source>
@@ -886,11 +890,11 @@
     </message>
     <message>
         <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>No se buscan valores atípicos: la partida tiene menos de 4 tiempos de hallazgo.</translation>
+        <translation>No se buscan valores atípicos: la sesión tiene menos de 4 tiempos de hallazgo.</translation>
     </message>
     <message>
         <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Regla de valores atípicos: un tiempo de hallazgo superior a Q3 + 3 x RIC de todos los tiempos de hallazgo de esta partida (Q3 el cuartil superior, RIC el rango intercuartílico; aquí por encima de %1 ms) es un valor atípico, marcado con * junto a la media de su tarea. Las medias y DE lo incluyen.</translation>
+        <translation>Regla de valores atípicos: un tiempo de hallazgo superior a Q3 + 3 x IQR de todos los tiempos de hallazgo de esta sesión (Q3 el cuartil superior, IQR el rango intercuartílico; aquí por encima de %1 ms) es un valor atípico, marcado con * junto a la media de su tarea. Las medias y DE lo incluyen.</translation>
     </message>
     <message>
         <source>Level</source>
@@ -898,7 +902,7 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>No se jugó ningún problema.</translation>
+        <translation>No se jugó ningún rompecabezas.</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -910,7 +914,7 @@
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>Problemas no alcanzados: %1. El juego terminó antes; quedan fuera de los totales y del gráfico.</translation>
+        <translation>Rompecabezas no alcanzados: %1. El juego terminó antes; quedan fuera de los totales y del gráfico.</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -1060,6 +1064,10 @@
             <numerusform>%n otros animales</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the record cannot be read (%1)</source>
+        <translation>el registro no se puede leer (%1)</translation>
+    </message>
     <message numerus="yes">
         <source>%n year</source>
         <translation>
@@ -1087,10 +1095,6 @@
             <numerusform>%n mes</numerusform>
             <numerusform>%n meses</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the record cannot be read (%1)</source>
-        <translation>el registro no se puede leer (%1)</translation>
     </message>
 </context>
 <context>
@@ -1313,7 +1317,7 @@
     </message>
     <message>
         <source>%1 is not a stored code for %2.</source>
-        <translation>%1 no es un código guardado para el campo %2.</translation>
+        <translation>%1 no es un código guardado para %2.</translation>
     </message>
     <message>
         <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
@@ -1345,7 +1349,7 @@
     </message>
     <message>
         <source>Handedness</source>
-        <translation>Mano dominante</translation>
+        <translation>Lateralidad</translation>
     </message>
     <message>
         <source>The User ID must be a whole number from 1 to %1.</source>
@@ -1511,7 +1515,7 @@
     </message>
     <message>
         <source>or set manually</source>
-        <translation>o ajústelo manualmente</translation>
+        <translation>o fíjelo a mano</translation>
     </message>
     <message>
         <source>Use Default</source>
@@ -1768,7 +1772,7 @@ Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</t
     <name>stroop</name>
     <message>
         <source>Include Baseline Condition</source>
-        <translation>Incluir línea base</translation>
+        <translation>Incluir condición de línea base</translation>
     </message>
     <message>
         <source>Get Ready!</source>
@@ -1776,7 +1780,7 @@ Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</t
     </message>
     <message>
         <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
-        <translation>Persona evaluadora: pulse &lt;b&gt;B&lt;/b&gt; cuando el niño diga &quot;niño&quot; y &lt;b&gt;G&lt;/b&gt; cuando diga &quot;niña&quot;.</translation>
+        <translation>Investigador: pulse &lt;b&gt;B&lt;/b&gt; cuando el niño diga &quot;niño&quot; y &lt;b&gt;G&lt;/b&gt; cuando diga &quot;niña&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <translation>Erreur à la lecture de l&apos;en-tête du fichier : une valeur dépasse %1 caractères.</translation>
     </message>
     <message>
+        <source>Error reading file data: a task mixes numbers of boxes.</source>
+        <translation>Erreur de lecture des données du fichier : une tâche mélange plusieurs nombres de boîtes.</translation>
+    </message>
+    <message>
         <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
         <translation>Erreur de lecture de l&apos;en-tête du fichier : le participant n&apos;est pas un nombre de 1 à 2147483647.</translation>
     </message>
@@ -136,7 +140,7 @@
     </message>
     <message>
         <source>Calibrate Response Time</source>
-        <translation>Calibrer le temps</translation>
+        <translation>Calibrer la réponse</translation>
     </message>
     <message>
         <source>Farm Animals Game</source>
@@ -233,7 +237,7 @@
     </message>
     <message>
         <source>Researcher: double-tap the bottom-right corner to stop the game</source>
-        <translation>Examinateur : touchez deux fois le coin inférieur droit pour arrêter le jeu</translation>
+        <translation>Chercheur : touchez deux fois le coin inférieur droit pour arrêter le jeu</translation>
     </message>
     <message>
         <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
@@ -256,7 +260,7 @@
     <name>GoNoGoDataProcessor</name>
     <message>
         <source>No baseline data in file</source>
-        <translation>Aucune donnée de ligne de base dans le fichier</translation>
+        <translation>Aucune donnée de référence dans le fichier</translation>
     </message>
 </context>
 <context>
@@ -406,11 +410,11 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation>Modifier</translation>
+        <translation>Éditer</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Terminé</translation>
+        <translation>Fini</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -590,7 +594,7 @@
     </message>
     <message>
         <source>Baseline</source>
-        <translation>Ligne de base</translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -638,7 +642,7 @@
     </message>
     <message>
         <source>Correct (%)</source>
-        <translation>Réponses correctes (%)</translation>
+        <translation>Correct (%)</translation>
     </message>
     <message>
         <source>Targets touched</source>
@@ -718,7 +722,7 @@
     </message>
     <message>
         <source>Target moves</source>
-        <translation>Coups minimum</translation>
+        <translation>Coups visés</translation>
     </message>
     <message>
         <source>Moves</source>
@@ -738,7 +742,7 @@
     </message>
     <message>
         <source>Moves against target moves per puzzle</source>
-        <translation>Coups joués et coups minimum par problème</translation>
+        <translation>Coups joués et coups visés par problème</translation>
     </message>
     <message>
         <source>yes</source>
@@ -762,7 +766,7 @@
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>%1 – %2</translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>Participant</source>
@@ -774,7 +778,7 @@
     </message>
     <message>
         <source>Age at testing</source>
-        <translation>Âge lors de l&apos;évaluation</translation>
+        <translation>Âge au test</translation>
     </message>
     <message>
         <source>Gender</source>
@@ -790,7 +794,7 @@
     </message>
     <message>
         <source>Tested</source>
-        <translation>Dates d&apos;évaluation</translation>
+        <translation>Testé le</translation>
     </message>
     <message>
         <source>Game runs</source>
@@ -838,7 +842,7 @@
     </message>
     <message>
         <source>Commissions (% of other animals)</source>
-        <translation>Fausses alarmes (% des autres animaux)</translation>
+        <translation>Commissions (% des autres animaux)</translation>
     </message>
     <message>
         <source>No animals were shown.</source>
@@ -886,11 +890,11 @@
     </message>
     <message>
         <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>Les valeurs aberrantes ne sont pas recherchées : la partie compte moins de 4 temps de découverte.</translation>
+        <translation>Les valeurs aberrantes ne sont pas recherchées : la passation compte moins de 4 temps de découverte.</translation>
     </message>
     <message>
         <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR de tous les temps de découverte de cette partie (Q3 le quartile supérieur, IQR l&apos;écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l&apos;incluent.</translation>
+        <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR de tous les temps de découverte de cette passation (Q3 le quartile supérieur, IQR l&apos;écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l&apos;incluent.</translation>
     </message>
     <message>
         <source>Level</source>
@@ -898,7 +902,7 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>Aucun problème n&apos;a été joué.</translation>
+        <translation>Aucun puzzle n&apos;a été joué.</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -910,7 +914,7 @@
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>Problèmes non atteints : %1. Le jeu s&apos;est terminé avant ; ils sont exclus des totaux et du graphique.</translation>
+        <translation>Puzzles non atteints : %1. Le jeu s&apos;est terminé avant ; ils sont exclus des totaux et du graphique.</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -1060,6 +1064,10 @@
             <numerusform>%n autres animaux</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the record cannot be read (%1)</source>
+        <translation>l&apos;enregistrement est illisible (%1)</translation>
+    </message>
     <message numerus="yes">
         <source>%n year</source>
         <translation>
@@ -1087,10 +1095,6 @@
             <numerusform>%n mois</numerusform>
             <numerusform>%n mois</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the record cannot be read (%1)</source>
-        <translation>l&apos;enregistrement est illisible (%1)</translation>
     </message>
 </context>
 <context>
@@ -1313,7 +1317,7 @@
     </message>
     <message>
         <source>%1 is not a stored code for %2.</source>
-        <translation>%1 n&apos;est pas un code enregistré pour le champ %2.</translation>
+        <translation>%1 n&apos;est pas un code enregistré pour %2.</translation>
     </message>
     <message>
         <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
@@ -1361,7 +1365,7 @@
     </message>
     <message>
         <source> Choose Edit, select the participant and correct it before a game is played.</source>
-        <translation> Choisissez Modifier, sélectionnez le participant et corrigez-le avant de jouer.</translation>
+        <translation> Choisissez Éditer, sélectionnez le participant et corrigez-le avant de jouer.</translation>
     </message>
     <message>
         <source>This participant has no User ID.</source>
@@ -1495,7 +1499,7 @@
     <name>calibrate</name>
     <message>
         <source>No response to a sheep was measured, so the presentation time stays at %1 ms.</source>
-        <translation>Aucune réponse à un mouton n&apos;a été mesurée : la durée de présentation reste à %1 ms.</translation>
+        <translation>Aucune réponse à un mouton n&apos;a été mesurée : le temps de présentation reste à %1 ms.</translation>
     </message>
     <message>
         <source>Calibrate Response Time</source>
@@ -1503,7 +1507,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Durée de présentation actuelle :&lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Temps de présentation actuel :&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -1768,7 +1772,7 @@ Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapp
     <name>stroop</name>
     <message>
         <source>Include Baseline Condition</source>
-        <translation>Inclure la ligne de base</translation>
+        <translation>Inclure la condition de référence</translation>
     </message>
     <message>
         <source>Get Ready!</source>
@@ -1776,7 +1780,7 @@ Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapp
     </message>
     <message>
         <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
-        <translation>Examinateur : appuyez sur &lt;b&gt;B&lt;/b&gt; quand l&apos;enfant dit « garçon » et sur &lt;b&gt;G&lt;/b&gt; quand il dit « fille ».</translation>
+        <translation>Chercheur : appuyez sur &lt;b&gt;B&lt;/b&gt; quand l&apos;enfant dit « garçon » et sur &lt;b&gt;G&lt;/b&gt; quand il dit « fille ».</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,10 @@
         <translation>Erro ao ler o cabeçalho do arquivo: um valor tem mais de %1 caracteres.</translation>
     </message>
     <message>
+        <source>Error reading file data: a task mixes numbers of boxes.</source>
+        <translation>Erro ao ler os dados do arquivo: uma tarefa mistura números diferentes de caixas.</translation>
+    </message>
+    <message>
         <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
         <translation>Erro ao ler o cabeçalho do arquivo: o participante não é um número de 1 a 2147483647.</translation>
     </message>
@@ -136,7 +140,7 @@
     </message>
     <message>
         <source>Calibrate Response Time</source>
-        <translation>Calibrar tempo</translation>
+        <translation>Calibrar resposta</translation>
     </message>
     <message>
         <source>Farm Animals Game</source>
@@ -448,7 +452,7 @@
     </message>
     <message>
         <source>Also write a per-trial table (one row per record) for every game.</source>
-        <translation>Grava também uma tabela de tentativas (uma linha por registro) para cada jogo.</translation>
+        <translation>Grava também uma tabela por tentativa (uma linha por registro) para cada jogo.</translation>
     </message>
     <message>
         <source>Game data files or folders.</source>
@@ -774,7 +778,7 @@
     </message>
     <message>
         <source>Age at testing</source>
-        <translation>Idade na avaliação</translation>
+        <translation>Idade no teste</translation>
     </message>
     <message>
         <source>Gender</source>
@@ -790,7 +794,7 @@
     </message>
     <message>
         <source>Tested</source>
-        <translation>Data da avaliação</translation>
+        <translation>Testado</translation>
     </message>
     <message>
         <source>Game runs</source>
@@ -838,7 +842,7 @@
     </message>
     <message>
         <source>Commissions (% of other animals)</source>
-        <translation>Erros de comissão (% dos outros animais)</translation>
+        <translation>Comissões (% dos outros animais)</translation>
     </message>
     <message>
         <source>No animals were shown.</source>
@@ -886,11 +890,11 @@
     </message>
     <message>
         <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>Valores atípicos não são procurados: a partida tem menos de 4 tempos de descoberta.</translation>
+        <translation>Valores atípicos não são procurados: a sessão tem menos de 4 tempos de descoberta.</translation>
     </message>
     <message>
         <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Regra de valores atípicos: um tempo de descoberta acima de Q3 + 3 x IQR de todos os tempos de descoberta desta partida (Q3 o quartil superior, IQR o intervalo interquartil; aqui acima de %1 ms) é um valor atípico, marcado com * ao lado da média da sua tarefa. As médias e DPs o incluem.</translation>
+        <translation>Regra de valores atípicos: um tempo de descoberta acima de Q3 + 3 x IQR de todos os tempos de descoberta desta sessão (Q3 o quartil superior, IQR o intervalo interquartil; aqui acima de %1 ms) é um valor atípico, marcado com * ao lado da média da sua tarefa. As médias e DPs o incluem.</translation>
     </message>
     <message>
         <source>Level</source>
@@ -898,7 +902,7 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>Nenhum problema foi jogado.</translation>
+        <translation>Nenhum quebra-cabeça foi jogado.</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -910,7 +914,7 @@
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>Problemas não alcançados: %1. O jogo terminou antes deles; ficam fora dos totais e do gráfico.</translation>
+        <translation>Quebra-cabeças não alcançados: %1. O jogo terminou antes deles; ficam fora dos totais e do gráfico.</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -1060,6 +1064,10 @@
             <numerusform>%n outros animais</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the record cannot be read (%1)</source>
+        <translation>o registro não pode ser lido (%1)</translation>
+    </message>
     <message numerus="yes">
         <source>%n year</source>
         <translation>
@@ -1087,10 +1095,6 @@
             <numerusform>%n mês</numerusform>
             <numerusform>%n meses</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the record cannot be read (%1)</source>
-        <translation>o registro não pode ser lido (%1)</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1124,7 @@
     </message>
     <message>
         <source>Error writing per-trial table: %1</source>
-        <translation>Erro ao gravar a tabela de tentativas: %1</translation>
+        <translation>Erro ao gravar a tabela por tentativa: %1</translation>
     </message>
     <message>
         <source>The session settings record cannot be read (%1); the settings and timings of its files are left empty.</source>
@@ -1313,7 +1317,7 @@
     </message>
     <message>
         <source>%1 is not a stored code for %2.</source>
-        <translation>%1 não é um código armazenado para o campo %2.</translation>
+        <translation>%1 não é um código armazenado para %2.</translation>
     </message>
     <message>
         <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
@@ -1671,7 +1675,7 @@
     </message>
     <message>
         <source>Write per-trial tables</source>
-        <translation>Gravar tabelas de tentativas</translation>
+        <translation>Gravar tabelas por tentativa</translation>
     </message>
     <message>
         <source>Process</source>
@@ -1768,7 +1772,7 @@ Um processamento interrompido não grava arquivos de resumo, tabelas nem relató
     <name>stroop</name>
     <message>
         <source>Include Baseline Condition</source>
-        <translation>Incluir linha de base</translation>
+        <translation>Incluir condição de linha de base</translation>
     </message>
     <message>
         <source>Get Ready!</source>

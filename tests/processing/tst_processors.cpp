@@ -269,6 +269,12 @@ private slots:
             << "boxes"
             << "boxes/interrupted-first-task.csv" << false << "No complete task in file"
             << "";
+        // A 2-box task broken off by a 3-box one: no task mixes the two counts.
+        QTest::newRow("boxes box counts break the task pattern")
+            << "boxes"
+            << "boxes/mixed-box-counts.csv" << false
+            << "Error reading file data: a task mixes numbers of boxes."
+            << "";
         QTest::newRow("boxes four fields") << "boxes"
                                            << "boxes/four-fields.csv" << false << dataError << "";
         QTest::newRow("boxes bad found time")
