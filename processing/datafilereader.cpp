@@ -1,5 +1,6 @@
 #include "processing/datafilereader.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
@@ -93,6 +94,40 @@ qint64 DataFileReader::readChunk(char *into, qint64 size)
     }
 #endif
     return m_file ? m_file->read(into, size) : -1;
+}
+
+QByteArray DataFileReader::contentDigest()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray chunk(ChunkSize, Qt::Uninitialized);
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0) {
+        off_t offset = 0;
+        for (;;) {
+            ssize_t got;
+            do {
+                got = ::pread(m_fd, chunk.data(), size_t(chunk.size()), offset);
+            } while (got < 0 && errno == EINTR);
+            if (got < 0)
+                return QByteArray();
+            if (got == 0)
+                return hash.result();
+            hash.addData(chunk.constData(), int(got));
+            offset += got;
+        }
+    }
+#endif
+    if (!m_file)
+        return QByteArray();
+    const qint64 position = m_file->pos();
+    if (!m_file->seek(0))
+        return QByteArray();
+    qint64 got;
+    while ((got = m_file->read(chunk.data(), chunk.size())) > 0)
+        hash.addData(chunk.constData(), int(got));
+    if (!m_file->seek(position) || got < 0)
+        return QByteArray();
+    return hash.result();
 }
 
 bool DataFileReader::fill()

@@ -40,6 +40,10 @@ public:
     // Tells two paths to one file apart from two files: the device and inode where the
     // platform has them, else the canonical path. Empty unless open.
     QByteArray identity() const { return m_identity; }
+    // A digest of the whole file's bytes, read apart from the lines so that the reading
+    // position stays where it is: two files with one digest hold the same run. Empty
+    // unless open or when the file cannot be read.
+    QByteArray contentDigest();
 
     // The next line, decoded with the locale's codec; an empty text at the end. A line
     // longer than MaxLineLength throws `tooLongError`.

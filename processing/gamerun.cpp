@@ -7,6 +7,7 @@
 #include "processing/recordblock.h"
 #include "processing/sectionline.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -45,6 +46,13 @@ GameRun GameRun::read(const QString &path, const QString &gameId)
     else if (block.reachedGameComplete())
         run.ending = Ending::Interrupted;
     return run;
+}
+
+void GameRun::setSource(const QString &path, const QString &folder)
+{
+    const QFileInfo info(path);
+    sessionFolder = info.absoluteDir().dirName();
+    sourcePath = folder.isEmpty() ? info.fileName() : QDir(folder).relativeFilePath(path);
 }
 
 QTime GameRun::testTimeOfDay() const

@@ -35,12 +35,20 @@ struct GameRun
     QString testTime;  // as the header has it, "h:mm AP"
     QString version;   // the header's Version, e.g. "2.0 b243"; empty when it has none
     QString condition; // the header's condition, for a game that has one (Farm Animals)
+    // Where the file was found: the name of the folder holding it (the session folder)
+    // and its path from the folder the run processed, with "/" between folders.
+    QString sessionFolder;
+    QString sourcePath;
     QList<GameRunRecord> records;
     Ending ending = Ending::CutOff;
 
     // Reads the file at `path` as a file of game `gameId`; throws Errors::ErrorCode as
     // the processors do.
     static GameRun read(const QString &path, const QString &gameId);
+
+    // Sets sessionFolder and sourcePath for the file at `path`, processed from `folder`
+    // (its own folder when empty).
+    void setSource(const QString &path, const QString &folder);
 
     // The time of day of the test, from the header's test time; invalid when unreadable.
     QTime testTimeOfDay() const;

@@ -73,6 +73,25 @@ QString ProcessBatch::outputFolderFor(const QString &outputDir, const QDate &dat
                   QLocale::c().toString(date, QStringLiteral("MMM d, yyyy")));
 }
 
+QString ProcessBatch::commonFolder(const QStringList &folders)
+{
+    QStringList common;
+    for (int i = 0; i < folders.size(); ++i) {
+        const QStringList parts =
+            QDir::cleanPath(folders.at(i)).split(QLatin1Char('/'), Qt::KeepEmptyParts);
+        if (i == 0) {
+            common = parts;
+            continue;
+        }
+        int same = 0;
+        while (same < common.size() && same < parts.size() && common.at(same) == parts.at(same))
+            ++same;
+        common = common.mid(0, same);
+    }
+    const QString folder = common.join(QLatin1Char('/'));
+    return folder.isEmpty() && !common.isEmpty() ? QStringLiteral("/") : folder;
+}
+
 std::unique_ptr<GameDataProcessor> ProcessBatch::processorForFile(const QString &filePath)
 {
     const GameDescriptor *game = GameRegistry::forFile(filePath);
@@ -106,10 +125,18 @@ bool ProcessBatch::processFiles(const QStringList &files, const QString &outputD
     m_summaryFiles = std::make_unique<SummaryFiles>(m_outputFolder, m_processTime);
     m_summaryFiles->setWriteFault(&m_writeFault);
     m_extras.reset();
-    if (m_writeReports || m_writeTrialTables)
+    if (m_writeReports || m_writeTrialTables) {
         m_extras =
             std::make_unique<RunExtras>(RunExtras::Options{m_writeReports, m_writeTrialTables},
                                         m_outputFolder, m_processTime, &m_writeFault);
+        QStringList folders;
+        if (m_sourceFolder.isEmpty()) {
+            for (const QString &file : files)
+                folders.append(QFileInfo(file).absolutePath());
+        }
+        m_extras->setSourceFolder(m_sourceFolder.isEmpty() ? commonFolder(folders)
+                                                           : m_sourceFolder);
+    }
 
     setProcessing(true);
     setProcessLog(QString());
@@ -261,16 +288,18 @@ bool ProcessBatch::processOne(const QString &path, QHash<QByteArray, QString> *s
                 QCoreApplication::translate("ProcessCommand", "Cannot find game processor"));
         return false;
     }
-    // Opened here, once: the open file tells whether another path of this run already
-    // led to it.
+    // Opened here, once: its content tells whether this run already processed the same
+    // run, through another path (a link, the file listed twice) or as a copy.
     DataFileReader reader;
     if (reader.open(path)) {
-        const QString earlier = seen->value(reader.identity());
+        const QByteArray digest = reader.contentDigest();
+        const QString earlier = digest.isEmpty() ? QString() : seen->value(digest);
         if (!earlier.isNull()) {
             m_duplicates.append({fileName, earlier});
             return true;
         }
-        seen->insert(reader.identity(), path);
+        if (!digest.isEmpty())
+            seen->insert(digest, path);
     }
     processor->setSummaryFiles(m_summaryFiles.get());
     if (!processor->processFile(reader)) {

@@ -34,8 +34,9 @@ public:
         bool processorFound = true;
     };
 
-    // A path of the last run that led to a file already processed in it (a symbolic or
-    // hard link, or one file listed twice); it was not processed again.
+    // A path of the last run whose file holds the same bytes as a file already processed
+    // in it (a copy, a symbolic or hard link, or one file listed twice); it was not
+    // processed again.
     struct Duplicate
     {
         QString fileName;
@@ -61,8 +62,8 @@ public:
 
     // Runs one batch; true when every file gave a summary row. Each game's summary
     // file stays open for the run. Each file is processed once: a path that leads to a
-    // file already processed in the run (a link, or the file listed twice) is left out
-    // and counted among the duplicates.
+    // file with the same content as one already processed in the run (a copy, a link,
+    // or the file listed twice) is left out and counted among the duplicates.
     bool processFiles(const QStringList &files, const QString &outputDir);
     // The same, with files that were found but cannot be processed (their names are
     // not valid text): each is named in the outcome with its reason.
@@ -72,6 +73,13 @@ public:
     // its summary files, tables and reports never take their final names.
     void stop();
     bool stopped() const { return m_stopped; }
+
+    // The folder that the tables name each file's path from (the folder given to the
+    // command line); empty, the default, takes the deepest folder holding every file of
+    // the run.
+    void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
+    // The deepest folder that holds every one of the folders (absolute paths).
+    static QString commonFolder(const QStringList &folders);
 
     QString outputFolder() const { return m_outputFolder; }
     QDateTime processTime() const { return m_processTime; }
@@ -157,4 +165,5 @@ private:
     bool m_stopped = false;
     std::function<void(int)> m_betweenFiles;
     std::unique_ptr<QLockFile> m_folderLock;
+    QString m_sourceFolder;
 };

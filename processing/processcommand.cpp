@@ -211,6 +211,13 @@ int ProcessCommand::run(const QStringList &arguments)
     m_err.flush();
 
     ProcessBatch controller;
+    // The tables name each file from the folder given (from the deepest folder holding
+    // every PATH when several are given).
+    QStringList given;
+    for (const QString &path : paths)
+        given.append(QFileInfo(path).isDir() ? QDir(path).absolutePath()
+                                             : QFileInfo(path).absolutePath());
+    controller.setSourceFolder(ProcessBatch::commonFolder(given));
     controller.setWriteReports(parser.isSet(reports));
     controller.setWriteTrialTables(parser.isSet(trials));
     QObject context;
@@ -244,7 +251,7 @@ int ProcessCommand::run(const QStringList &arguments)
     for (const ProcessBatch::Duplicate &duplicate : controller.duplicates()) {
         m_err << printableName(duplicate.fileName) << ": "
               << QCoreApplication::translate("ProcessCommand",
-                                             "the same file as %1, processed once")
+                                             "a duplicate of %1 (the same content), processed once")
                      .arg(printableName(QDir::toNativeSeparators(duplicate.sameAs)))
               << '\n';
     }

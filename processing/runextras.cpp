@@ -36,6 +36,7 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
     ReportSection section;
     try {
         run = GameRun::read(path, gameId);
+        run.setSource(path, m_sourceFolder);
         if (m_options.reports)
             section = ReportModel::section(run);
     } catch (Errors::ErrorCode code) {

@@ -55,6 +55,9 @@ public:
     // The participant of a failed file, as addFailed finds it; false when unknown.
     static bool participantOf(const QString &path, const QString &fileName, int *userId);
 
+    // The folder that the tables name each file's path from.
+    void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
+
     // The reports finish() will write: one per participant added.
     int reportCount() const { return m_sections.size(); }
 
@@ -92,4 +95,5 @@ private:
     WriteFault *m_fault = nullptr;
     QHash<QString, SessionRecord> m_sessionRecords;
     QList<Failure> m_recordFailures;
+    QString m_sourceFolder;
 };

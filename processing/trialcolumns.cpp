@@ -100,6 +100,17 @@ QList<TrialColumn> sharedColumns()
                QStringLiteral("<game id> <date> <time> UID-<id>.csv"), false,
                QStringLiteral("The game data file the row comes from."),
                [](const TrialRow &row) { return printableName(row.run->fileName); }),
+        column(QStringLiteral("SessionFolder"), text, {},
+               QStringLiteral("yyyy-MM-dd hh-mm-ss UID-<id> for a session folder"), false,
+               QStringLiteral("The name of the folder that held the data file: its session "
+                              "folder, unless the file was copied elsewhere."),
+               [](const TrialRow &row) { return printableName(row.run->sessionFolder); }),
+        column(QStringLiteral("SourcePath"), text, {}, QStringLiteral("<folder>/.../<file>"), false,
+               QStringLiteral("The data file's path from the folder processed (the folder "
+                              "given to the command line, else the deepest folder holding "
+                              "every file of the run), folders separated by /. Files with the "
+                              "same content are processed once, so no row comes twice."),
+               [](const TrialRow &row) { return printableName(row.run->sourcePath); }),
         column(QStringLiteral("Participant"), integer, {}, {}, false,
                QStringLiteral("The participant's user ID."),
                [](const TrialRow &row) { return whole(row.run->header.user.userId); }),

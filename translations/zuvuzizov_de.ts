@@ -471,12 +471,12 @@
         <translation>Keine Auswertung für dieses Spiel gefunden</translation>
     </message>
     <message>
-        <source>the same file as %1, processed once</source>
-        <translation>dieselbe Datei wie %1, einmal ausgewertet</translation>
-    </message>
-    <message>
         <source>No summary file written.</source>
         <translation>Keine Übersichtsdatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>a duplicate of %1 (the same content), processed once</source>
+        <translation>ein Duplikat von %1 (gleicher Inhalt), einmal ausgewertet</translation>
     </message>
 </context>
 <context>

@@ -471,12 +471,12 @@
         <translation>No se encontró el procesador del juego</translation>
     </message>
     <message>
-        <source>the same file as %1, processed once</source>
-        <translation>el mismo archivo que %1, procesado una vez</translation>
-    </message>
-    <message>
         <source>No summary file written.</source>
         <translation>No se escribió ningún archivo de resumen.</translation>
+    </message>
+    <message>
+        <source>a duplicate of %1 (the same content), processed once</source>
+        <translation>un duplicado de %1 (el mismo contenido), procesado una vez</translation>
     </message>
 </context>
 <context>

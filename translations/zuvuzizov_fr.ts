@@ -471,12 +471,12 @@
         <translation>Aucun traitement trouvé pour ce jeu</translation>
     </message>
     <message>
-        <source>the same file as %1, processed once</source>
-        <translation>le même fichier que %1, traité une seule fois</translation>
-    </message>
-    <message>
         <source>No summary file written.</source>
         <translation>Aucun fichier de synthèse écrit.</translation>
+    </message>
+    <message>
+        <source>a duplicate of %1 (the same content), processed once</source>
+        <translation>un doublon de %1 (même contenu), traité une seule fois</translation>
     </message>
 </context>
 <context>

@@ -471,12 +471,12 @@
         <translation>Processador do jogo não encontrado</translation>
     </message>
     <message>
-        <source>the same file as %1, processed once</source>
-        <translation>o mesmo arquivo que %1, processado uma vez</translation>
-    </message>
-    <message>
         <source>No summary file written.</source>
         <translation>Nenhum arquivo de resumo gravado.</translation>
+    </message>
+    <message>
+        <source>a duplicate of %1 (the same content), processed once</source>
+        <translation>uma duplicata de %1 (o mesmo conteúdo), processada uma vez</translation>
     </message>
 </context>
 <context>

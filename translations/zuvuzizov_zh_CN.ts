@@ -469,12 +469,12 @@
         <translation>找不到该游戏的处理程序</translation>
     </message>
     <message>
-        <source>the same file as %1, processed once</source>
-        <translation>与 %1 是同一文件，只处理一次</translation>
-    </message>
-    <message>
         <source>No summary file written.</source>
         <translation>未写入汇总文件。</translation>
+    </message>
+    <message>
+        <source>a duplicate of %1 (the same content), processed once</source>
+        <translation>与 %1 内容相同的副本，只处理一次</translation>
     </message>
 </context>
 <context>

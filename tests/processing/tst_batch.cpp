@@ -36,10 +36,22 @@ const QString cptGood = QStringLiteral("cpt/hit-times-400-600.csv");
 const QString cptRow =
     QStringLiteral("17,none,2010-04-02,F,R,2014-03-07,4,2,0,0,500,100,6.18046,0,true");
 
-// Copies a processing fixture into `folder` under a data file name.
+// Copies a processing fixture into `folder` under a data file name. Each copy of a game
+// data file gets a header line of its own, which no summary reads: files of the same
+// content are processed once, and these stand for different runs.
 QString place(const QString &folder, const QString &name, const QString &fixtureName)
 {
-    return DataFile::placeFixture(folder, name, QStringLiteral("processing/") + fixtureName);
+    static int copies = 0;
+    QByteArray bytes =
+        DataFile::bytes(DataFile::fixture(QStringLiteral("processing/") + fixtureName));
+    const int firstLine = bytes.indexOf('\n');
+    if (bytes.startsWith("Game Name,") && firstLine > 0)
+        bytes.insert(firstLine + 1, "Copy," + QByteArray::number(++copies) + '\n');
+    const QString path = folder + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!DataFile::write(path, bytes))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 void touch(const QString &path)

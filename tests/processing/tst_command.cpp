@@ -285,7 +285,7 @@ private slots:
             place(data, QStringLiteral("x.csv\ncpt 2014-03-07 2-06-10-PM UID-17.csv"),
                   QStringLiteral("cpt/hit-times-400-600.csv")),
             place(data, QStringLiteral("stroop 2014-03-07 2-12-00-PM\t\x1b[2J UID-17.csv"),
-                  QStringLiteral("stroop/seven-fields.csv"))};
+                  QStringLiteral("stroop/bad-response-time.csv"))};
 
         const Run run = runTool(
             QStringList{QStringLiteral("-o"), m_dir->filePath(QStringLiteral("out"))} + files);
@@ -333,11 +333,64 @@ private slots:
         const QString summary = summaryOf(todaysFolder(out), QStringLiteral("cpt"));
         QCOMPARE(QString::fromUtf8(DataFile::bytes(summary)).count(QLatin1Char('\n')), 2);
         QCOMPARE(run.out, QDir::toNativeSeparators(summary) + '\n');
-        const QString note = QStringLiteral(": the same file as %1, processed once")
-                                 .arg(QDir::toNativeSeparators(file));
+        const QString note =
+            QStringLiteral(": a duplicate of %1 (the same content), processed once")
+                .arg(QDir::toNativeSeparators(file));
         QCOMPARE(run.err, QStringLiteral("cpt 2014-03-07 3-00-00-PM UID-17.csv") + note + '\n' +
                               QStringLiteral("cpt 2014-03-07 5-00-00-PM UID-17.csv") + note + '\n' +
                               QStringLiteral("cpt 2014-03-07 4-00-00-PM UID-17.csv") + note + '\n');
+    }
+
+    // One session folder copied twice (dup/a, dup/b): each run counts once, the copies
+    // are named on standard error beside the file they repeat, and every table row says
+    // where it came from, from the folder processed.
+    void copiedSessionFolder()
+    {
+        const QString dup = m_dir->filePath(QStringLiteral("dup"));
+        const QString session = QStringLiteral("2014-03-07 14-05-00 UID-17");
+        const QStringList names{QStringLiteral("boxes 2014-03-07 2-30-00-PM UID-17.csv"),
+                                QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv")};
+        const QStringList fixtures{QStringLiteral("boxes/complete.csv"),
+                                   QStringLiteral("cpt/hit-times-400-600.csv")};
+        for (const QString copy : {"a", "b"}) {
+            for (int i = 0; i < names.size(); ++i)
+                place(dup + '/' + copy + '/' + session, names.at(i), fixtures.at(i));
+        }
+
+        const QString out = m_dir->filePath(QStringLiteral("out"));
+        const Run run = runTool({QStringLiteral("--trials"), QStringLiteral("-o"), out, dup});
+        QCOMPARE(run.exitCode, 0);
+        const QString folder = todaysFolder(out);
+        QCOMPARE(QString::fromUtf8(DataFile::bytes(summaryOf(folder, QStringLiteral("cpt"))))
+                     .count(QLatin1Char('\n')),
+                 2);
+        QCOMPARE(QString::fromUtf8(DataFile::bytes(summaryOf(folder, QStringLiteral("boxes"))))
+                     .count(QLatin1Char('\n')),
+                 11);
+        QString expectedErr;
+        for (const QString &name : names)
+            expectedErr +=
+                name + QStringLiteral(": a duplicate of %1 (the same content), processed once\n")
+                           .arg(QDir::toNativeSeparators(dup + "/a/" + session + '/' + name));
+        QCOMPARE(run.err, expectedErr);
+
+        const QStringList trials =
+            QDir(folder).entryList({QStringLiteral("trials all *.csv")}, QDir::Files);
+        QCOMPARE(trials.size(), 1);
+        const QStringList lines = DataFile::lines(folder + '/' + trials.first());
+        const QStringList columns = lines.first().split(',');
+        const int sessionAt = columns.indexOf(QStringLiteral("SessionFolder"));
+        const int pathAt = columns.indexOf(QStringLiteral("SourcePath"));
+        QVERIFY(sessionAt > 0 && pathAt > 0);
+        QSet<QString> sources;
+        for (const QString &line : lines.mid(1)) {
+            const QStringList fields = line.split(',');
+            QCOMPARE(fields.value(sessionAt), session);
+            sources.insert(fields.value(pathAt));
+        }
+        QCOMPARE(lines.size(), 1 + 40 + 4);
+        QCOMPARE(sources, (QSet<QString>{"a/" + session + '/' + names.at(0),
+                                         "a/" + session + '/' + names.at(1)}));
     }
 
     // The disk fills up during the run (a file size limit stands in for it): a row

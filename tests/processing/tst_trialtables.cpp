@@ -160,7 +160,8 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("columns");
         const QString shared = QStringLiteral(
-            "File,Participant,Flags,Date of Birth,Gender,Handedness,Test Date,Test Time,"
+            "File,SessionFolder,SourcePath,Participant,Flags,Date of Birth,Gender,Handedness,"
+            "Test Date,Test Time,"
             "TestDateTime,FileVersion,ProcessingVersion,RunEnding,SettingsRecorded,"
             "SoftwareVersion,CompatibilityMode,PresentationTime,InterstimulusInterval,"
             "FullScreenGames,ScreenWidth,ScreenHeight,RefreshRate,TimingRecorded,TimedPictures,"
@@ -506,10 +507,12 @@ private slots:
         ProcessDataController controller;
         const QMap<QString, QString> tables = runDay(controller);
         const QStringList cptLines = DataFile::lines(tables.value(QStringLiteral("cpt")));
-        QCOMPARE(cptLines.filter(QStringLiteral("UID-23.csv,23,")).size(), 8);
+        QCOMPARE(cptLines.filter(QStringLiteral("UID-23.csv,23,")).size(),
+                 8); // SourcePath, Participant
         QVERIFY(cptLines.last().startsWith(
-            "cpt 2014-03-10 9-05-00-AM UID-23.csv,23,\"said \"\"no\"\" twice\",2009-11-20,M,L,"
-            "2014-03-10,9:05 AM,2014-03-10T09:05,2.0 b243,"));
+            "cpt 2014-03-10 9-05-00-AM UID-23.csv,2014-03-10 09-00-00 UID-23,2014-03-10 09-00-00 "
+            "UID-23/cpt 2014-03-10 9-05-00-AM UID-23.csv,23,\"said \"\"no\"\" twice\",2009-11-20,"
+            "M,L,2014-03-10,9:05 AM,2014-03-10T09:05,2.0 b243,"));
         const Table cpt = Table::read(tables.value(QStringLiteral("cpt")));
         const int last = cpt.rows.size() - 1;
         QCOMPARE(cpt.value(last, "Flags"), QStringLiteral("said \"no\" twice"));
