@@ -82,6 +82,34 @@ Value recordField(const QString &name)
     };
 }
 
+// The sections a game's summary counts; rows of any other section (a name the game never
+// writes) are left out of the tables, so that every row counts in the summary.
+QStringList countedSections(const QString &gameId)
+{
+    if (gameId == QLatin1String("stroop"))
+        return {QStringLiteral("baseline"), QStringLiteral("normal")};
+    return {QStringLiteral("baseline"), QStringLiteral("1"), QStringLiteral("2"),
+            QStringLiteral("3")};
+}
+
+// A value as one of `allowed` whatever its letter case; empty when it is none of them.
+QString oneOf(const QString &value, const QStringList &allowed)
+{
+    for (const QString &name : allowed) {
+        if (value.compare(name, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return QString();
+}
+
+// A boolean field as the summaries read it: only "true" is true.
+Value booleanField(const QString &name)
+{
+    return [name](const TrialRow &row) {
+        return boolToString(stringToBool(row.field(name)));
+    };
+}
+
 // Farm Animals and Go or No Go mark a response with "true"; Boys and Girls write the
 // word of the key.
 bool responded(const TrialRow &row)
@@ -257,18 +285,22 @@ QList<TrialColumn> contextColumns(const QString &gameId, const QStringList &reco
     QList<TrialColumn> columns;
     const GameDescriptor *game = GameRegistry::find(gameId);
     if (game && game->context == GameDescriptor::Context::Condition)
-        columns.append(column(QStringLiteral("Condition"), text, {},
-                              QStringLiteral("AudioVisual; Visual; Auditory"), true,
-                              QStringLiteral("The stimulus condition of the run; NA when the "
-                                             "file names none."),
-                              [](const TrialRow &row) { return row.run->condition; }));
+        columns.append(column(
+            QStringLiteral("Condition"), text, {}, QStringLiteral("AudioVisual; Visual; Auditory"),
+            true,
+            QStringLiteral("The stimulus condition of the run, in any letter case in the file; "
+                           "NA when the file names none or a condition the game does not have."),
+            [](const TrialRow &row) {
+                return oneOf(row.run->condition,
+                             {QStringLiteral("AudioVisual"), QStringLiteral("Visual"),
+                              QStringLiteral("Auditory")});
+            }));
     if (game && game->hasSections()) {
-        const QString sections = gameId == QLatin1String("stroop")
-                                     ? QStringLiteral("baseline; normal")
-                                     : QStringLiteral("baseline; 1; 2; 3");
-        columns.append(column(QStringLiteral("Section"), text, {}, sections, true,
+        const QString sections = countedSections(gameId).join(QStringLiteral("; "));
+        columns.append(column(QStringLiteral("Section"), text, {}, sections, false,
                               QStringLiteral("The section (block) of the run the trial belongs "
-                                             "to; NA for a trial before the first section."),
+                                             "to. Trials of a section the summary does not count "
+                                             "(a name the game never writes) have no row."),
                               [](const TrialRow &row) { return row.record->section; }));
         columns.append(column(QStringLiteral("SectionIndex"), integer, {},
                               QStringLiteral("1 and up"), true,
@@ -328,7 +360,7 @@ QList<TrialColumn> recordColumn(const QString &gameId, const QString &name)
                        gameId == QLatin1String("cpt")
                            ? QStringLiteral("true for a sheep, the target.")
                            : QStringLiteral("true when the picture was the section's target."),
-                       recordField(name))};
+                       booleanField(name))};
     if (name == QLatin1String("Response")) {
         if (!stroop)
             return {column(name, boolean, {}, trueFalse, false,
@@ -337,7 +369,10 @@ QList<TrialColumn> recordColumn(const QString &gameId, const QString &name)
         return {column(name, boolean, {}, trueFalse, false,
                        QStringLiteral("true when a key (B or G) was recorded for the picture."),
                        [](const TrialRow &row) { return boolToString(responded(row)); }),
-                column(QStringLiteral("ResponseWord"), text, {}, QStringLiteral("boy; girl"), true,
+                column(QStringLiteral("ResponseWord"), text, {},
+                       QStringLiteral("boy or girl as the game writes them, any other word as "
+                                      "the file has it"),
+                       true,
                        QStringLiteral("The answer of the key recorded (the data file's Response "
                                       "column); NA when no key was recorded."),
                        recordField(name))};
@@ -345,14 +380,26 @@ QList<TrialColumn> recordColumn(const QString &gameId, const QString &name)
     if (name == QLatin1String("ResponseType")) {
         const QString types = stroop ? QStringLiteral("correct; incorrect; none")
                                      : QStringLiteral("hit; commission; omission; none");
+        // As the summaries count them: Boys and Girls by the word "correct" in any letter
+        // case, the others by IsTarget and Response whatever the file's own word.
         const QString meaning =
-            stroop ? QStringLiteral("Whether the answer recorded was right; none when no key "
-                                    "was recorded.")
-                   : QStringLiteral("hit: target touched; commission: non-target touched; "
+            stroop ? QStringLiteral("Whether the answer recorded was right, as the summary "
+                                    "counts it: correct when the file says correct in any letter "
+                                    "case; none when no key was recorded; incorrect otherwise.")
+                   : QStringLiteral("From IsTarget and Response, as the summary counts them: "
+                                    "hit: target touched; commission: non-target touched; "
                                     "omission: target not touched; none: non-target not touched.");
-        return {column(name, text, {}, types, false, meaning, [name](const TrialRow &row) {
-            const QString type = row.field(name);
-            return type.isEmpty() ? QStringLiteral("none") : type;
+        if (stroop)
+            return {column(name, text, {}, types, false, meaning, [name](const TrialRow &row) {
+                if (row.field(name).compare(QLatin1String("correct"), Qt::CaseInsensitive) == 0)
+                    return QStringLiteral("correct");
+                return responded(row) ? QStringLiteral("incorrect") : QStringLiteral("none");
+            })};
+        return {column(name, text, {}, types, false, meaning, [](const TrialRow &row) {
+            const bool target = stringToBool(row.field(QStringLiteral("IsTarget")));
+            if (responded(row))
+                return target ? QStringLiteral("hit") : QStringLiteral("commission");
+            return target ? QStringLiteral("omission") : QStringLiteral("none");
         })};
     }
     if (name == QLatin1String("ResponseTime"))
@@ -417,7 +464,7 @@ QList<TrialColumn> recordColumn(const QString &gameId, const QString &name)
                        measuredTime(name))};
     if (name == QLatin1String("Solved"))
         return {column(name, boolean, {}, trueFalse, false,
-                       QStringLiteral("true when the goal was reached."), recordField(name))};
+                       QStringLiteral("true when the goal was reached."), booleanField(name))};
     // A column without a description of its own is passed on as the game writes it.
     return {column(name, text, {}, {}, true, QStringLiteral("As the game data file writes it."),
                    recordField(name))};
@@ -459,6 +506,8 @@ TrialRun::TrialRun(const GameRun &gameRun, const std::optional<SessionSettings> 
         fieldIndex.insert(columns.at(i), i);
     const bool tasks = columns.contains(QLatin1String("NumBoxes"));
     const bool puzzles = columns.contains(QLatin1String("TrialNumber"));
+    const QStringList sections =
+        game && game->hasSections() ? countedSections(run.gameId) : QStringList();
 
     int position = 0;
     // Tasks as the summary groups them; a file the summary refused has no task places.
@@ -475,6 +524,8 @@ TrialRun::TrialRun(const GameRun &gameRun, const std::optional<SessionSettings> 
     }
     int span = 0;
     for (const GameRunRecord &record : run.records) {
+        if (!sections.isEmpty() && !sections.contains(record.section))
+            continue;
         TrialRow row;
         row.run = &run;
         row.record = &record;

@@ -95,10 +95,10 @@ struct Table
 const QStringList sessionFolders{QStringLiteral("2013-11-02 10-00-00 UID-17"),
                                  QStringLiteral("2014-03-07 14-05-00 UID-17")};
 
-QStringList placeSessions(const QString &folder)
+QStringList placeSessions(const QString &folder, const QStringList &sessions = sessionFolders)
 {
     QStringList files;
-    for (const QString &session : sessionFolders) {
+    for (const QString &session : sessions) {
         const QDir source(DataFile::fixture(QStringLiteral("trialtables/") + session));
         for (const QString &name : source.entryList(QDir::Files, QDir::Name)) {
             const QString path =
@@ -322,18 +322,34 @@ private slots:
         QVERIFY(hitSum / hits > 300);
     }
 
+    void codebookDescribesEveryColumn_data()
+    {
+        QTest::addColumn<QStringList>("sessions");
+        QTest::addColumn<int>("tableCount");
+        QTest::newRow("the table fixtures' sessions") << sessionFolders << 7;
+        // Words in another letter case, sections the summaries do not count, a condition
+        // in lower case: written as the summaries read them.
+        QTest::newRow("values the summaries normalise")
+            << QStringList{QStringLiteral("normalised/2014-03-08 09-00-00 UID-18")} << 4;
+    }
+
     // Every column of every table written has one line in the codebook, in the table's
     // order, and nothing else is there; what the codebook says of a column holds in the
-    // table: booleans are true or false, integers and dates read, and a column with an
-    // empty field is one the codebook says may be missing.
+    // table: booleans are true or false, integers and dates read, a value of a column
+    // with a list of allowed values is one of them, and a column with an empty field is
+    // one the codebook says may be missing.
     void codebookDescribesEveryColumn()
     {
+        QFETCH(QStringList, sessions);
+        QFETCH(int, tableCount);
         ProcessDataController controller;
-        QMap<QString, QString> tables = runSessions(controller);
+        QMap<QString, QString> tables = process(
+            controller, placeSessions(m_dir->filePath(QStringLiteral("sessions")), sessions));
+        QCOMPARE(controller.processLog(), QString());
         QVERIFY(tables.contains("codebook"));
         const QString codebookPath = tables.take("codebook");
         QCOMPARE(QFileInfo(codebookPath).absolutePath(), QFileInfo(tables.first()).absolutePath());
-        QCOMPARE(tables.size(), 7);
+        QCOMPARE(tables.size(), tableCount);
         const Table codebook = Table::read(codebookPath);
         QCOMPARE(codebook.columns, (QStringList{"Table", "Column", "Type", "Unit", "Allowed values",
                                                 "Missing value", "Meaning"}));
@@ -352,6 +368,11 @@ private slots:
                 const int line = described.indexOf(it.key() + '/' + column);
                 QVERIFY2(line >= 0, qPrintable(it.key() + '/' + column));
                 const QString type = codebook.value(line, "Type");
+                // "a; b; c" lists every value the column takes.
+                const QString allowed = codebook.value(line, "Allowed values");
+                const QStringList listed = allowed.contains("; ") && !allowed.contains(" and ")
+                                               ? allowed.split("; ")
+                                               : QStringList();
                 const bool mayBeMissing =
                     codebook.value(line, "Missing value") == "NA (empty field)";
                 QVERIFY(mayBeMissing || codebook.value(line, "Missing value") == "none");
@@ -375,6 +396,8 @@ private slots:
                     else
                         ok = type == "text";
                     QVERIFY2(ok, qPrintable(where + " is not " + type));
+                    QVERIFY2(listed.isEmpty() || listed.contains(value),
+                             qPrintable(where + " is not one of " + allowed));
                 }
             }
         }
