@@ -403,8 +403,10 @@ void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection
             continue;
         }
         row += QStringList{whole(record.moves), whole(record.errors)};
+        // Written as 0 when not measured (drag-and-drop play): not an instant first move.
         if (firstMove)
-            row.append(fixed(record.firstMoveTime / 1000.0, 1));
+            row.append(record.firstMoveTime == 0 ? tr("not measured")
+                                                 : fixed(record.firstMoveTime / 1000.0, 1));
         row += QStringList{fixed(record.time / 1000.0, 1), record.solved ? tr("yes") : tr("no")};
         table.rows.append(row);
         moves.categories.append(puzzle);

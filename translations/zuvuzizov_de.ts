@@ -1096,6 +1096,10 @@
             <numerusform>%n Monate</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

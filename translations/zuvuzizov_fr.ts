@@ -1096,6 +1096,10 @@
             <numerusform>%n mois</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

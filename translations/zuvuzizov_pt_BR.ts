@@ -1096,6 +1096,10 @@
             <numerusform>%n meses</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not measured</source>
+        <translation>não medido</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

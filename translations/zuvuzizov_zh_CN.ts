@@ -1082,6 +1082,10 @@
             <numerusform>%n 个月</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not measured</source>
+        <translation>未测量</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

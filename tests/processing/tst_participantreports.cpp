@@ -357,6 +357,20 @@ private slots:
         QVERIFY(!plot->emptyText.isEmpty());
     }
 
+    // A first move the game did not measure (drag-and-drop play writes 0) reads "not
+    // measured", never "0.0" seconds; a measured one shows its seconds.
+    void firstMoveNotMeasured()
+    {
+        const ReportSection section = ReportModel::section(
+            runOf(QStringLiteral("reports/londontowers-drag-and-drop.csv"), "londontowers"));
+        const int column = section.measures.columns.indexOf(QStringLiteral("First move (s)"));
+        QVERIFY(column > 0);
+        QStringList shown;
+        for (const QStringList &row : section.measures.rows)
+            shown.append(row.value(column));
+        QCOMPARE(shown, (QStringList{"not measured", "not measured", "2.3", QString()}));
+    }
+
     void towerPuzzles_data()
     {
         QTest::addColumn<QString>("relative");
