@@ -608,17 +608,48 @@ ParticipantReport participantReport(QList<GameRun> runs)
     return participantReport(sections);
 }
 
+namespace {
+
+QList<FailedFile> withReasons(QList<FailedFile> failed)
+{
+    for (FailedFile &file : failed) {
+        if (file.reason.isEmpty())
+            file.reason = tr("no summary row; processing gave no reason");
+    }
+    return failed;
+}
+
+ReportLines reportOrigin(const QDateTime &created)
+{
+    const QDateTime made = created.isValid() ? created : QDateTime::currentDateTime();
+    return {{tr("Report created"), QLocale::c().toString(made, QStringLiteral("yyyy-MM-dd HH:mm"))},
+            {tr("Software"), tr("Zuvuzizov %1").arg(QStringLiteral(ZUVUZIZOV_VERSION))}};
+}
+
+} // namespace
+
+ParticipantReport failuresReport(int userId, const QList<FailedFile> &failed,
+                                 const QDateTime &created)
+{
+    ParticipantReport report;
+    report.userId = userId;
+    report.failedFiles = withReasons(failed);
+    // Nothing of the record is known but the id: the headers are in files that failed.
+    report.details = {{tr("Participant"), QString::number(userId)},
+                      {tr("Game runs"), QStringLiteral("0")},
+                      {tr("Files that failed processing"), QString::number(failed.size())}};
+    report.origin = reportOrigin(created);
+    report.settings = {{tr("Session settings"), notRecorded()}};
+    return report;
+}
+
 ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> sections,
                                     const QList<FailedFile> &failed, const QDateTime &created)
 {
     ParticipantReport report;
     if (sections.isEmpty())
         return report;
-    report.failedFiles = failed;
-    for (FailedFile &file : report.failedFiles) {
-        if (file.reason.isEmpty())
-            file.reason = tr("no summary row; processing gave no reason");
-    }
+    report.failedFiles = withReasons(failed);
     std::stable_sort(sections.begin(), sections.end(), [](const auto &a, const auto &b) {
         return sortKey(a.first) < sortKey(b.first);
     });
@@ -648,9 +679,7 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
         {tr("Game runs"), QString::number(sections.size())},
         {tr("Files that failed processing"), QString::number(failed.size())}};
 
-    const QDateTime made = created.isValid() ? created : QDateTime::currentDateTime();
-    report.origin = {{tr("Report created"), c.toString(made, QStringLiteral("yyyy-MM-dd HH:mm"))},
-                     {tr("Software"), tr("Zuvuzizov %1").arg(QStringLiteral(ZUVUZIZOV_VERSION))}};
+    report.origin = reportOrigin(created);
 
     // One list when every file shares its session's settings; otherwise each
     // session's lines, named by the first file of the session.

@@ -129,6 +129,10 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
                                     const QList<FailedFile> &failed = {},
                                     const QDateTime &created = {});
 
+// The report of a participant none of whose files gave summary rows: the failures only.
+ParticipantReport failuresReport(int userId, const QList<FailedFile> &failed,
+                                 const QDateTime &created = {});
+
 // The settings a run was played with, as label and value lines; empty when its session
 // folder has none recorded.
 ReportLines sessionSettings(const std::optional<SessionSettings> &settings);

@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 RunExtras::RunExtras(const Options &options, const QString &outputFolder,
                      const QDateTime &processTime, WriteFault *fault)
     : m_options(options), m_outputFolder(outputFolder), m_processTime(processTime), m_fault(fault)
@@ -122,17 +124,33 @@ const SessionRecord &RunExtras::sessionRecord(const QString &path)
     return it.value();
 }
 
+QList<int> RunExtras::participants() const
+{
+    // A participant whose every file failed still has a report: the list of failures.
+    QList<int> ids = m_sections.keys();
+    for (auto it = m_failed.cbegin(); it != m_failed.cend(); ++it) {
+        if (!m_sections.contains(it.key()))
+            ids.append(it.key());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &between)
 {
     QList<Failure> failures;
     QStringList reports;
     int written = 0;
-    for (auto it = m_sections.cbegin(); it != m_sections.cend(); ++it) {
-        const QString name = reportFileName(it.key(), m_processTime);
+    for (const int userId : participants()) {
+        const QString name = reportFileName(userId, m_processTime);
         const QString path = m_outputFolder + QLatin1Char('/') + name;
         QString error;
+        const QList<FailedFile> failed = m_failed.value(userId);
+        const auto sections = m_sections.constFind(userId);
         const ParticipantReport report =
-            ReportModel::participantReport(it.value(), m_failed.value(it.key()), m_processTime);
+            sections != m_sections.cend()
+                ? ReportModel::participantReport(sections.value(), failed, m_processTime)
+                : ReportModel::failuresReport(userId, failed, m_processTime);
         if (ReportWriter::write(report, path, &error, m_fault))
             reports.append(path);
         else

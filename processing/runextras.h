@@ -58,8 +58,8 @@ public:
     // The folder that the tables name each file's path from.
     void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
 
-    // The reports finish() will write: one per participant added.
-    int reportCount() const { return m_sections.size(); }
+    // The reports finish() will write: one per participant added or with a failed file.
+    int reportCount() const { return participants().size(); }
 
     // Writes the participant reports, one after another, and gives the tables their
     // final names. `between` runs after each report with the number written so far;
@@ -83,6 +83,9 @@ public:
     QList<Failure> takeRecordFailures() { return std::exchange(m_recordFailures, {}); }
 
 private:
+    // The participants with a report, in id order.
+    QList<int> participants() const;
+
     Options m_options;
     QString m_outputFolder;
     QDateTime m_processTime;

@@ -888,7 +888,8 @@ private slots:
         QTest::newRow("summary row")
             << 2 << QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv")
             << QStringLiteral("Error opening output file.  Is the folder writeable? %1: ") + reason
-            << QStringList();
+            // The participant's report lists the file that failed.
+            << QStringList{QStringLiteral("report UID-17 *.pdf")};
     }
 
     void failedOutputWrite()

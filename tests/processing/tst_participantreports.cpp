@@ -104,9 +104,9 @@ private slots:
         QVERIFY(m_dir->isValid());
     }
 
-    // One run over the day: one PDF per child, none for the child whose only file
-    // failed, which the log names. Each PDF holds its child's record, the games in the
-    // order played with their measures, and a warning for each run that did not end
+    // One run over the day: one PDF per child; the child whose only file failed gets one
+    // that lists the failure, which the log names too. Each PDF holds its child's record, the games
+    // in the order played with their measures, and a warning for each run that did not end
     // normally.
     void onePdfPerParticipant()
     {
@@ -121,12 +121,20 @@ private slots:
         const QDateTime stamp = controller.processTime();
         const QString report17 = folder + QLatin1Char('/') + RunExtras::reportFileName(17, stamp);
         const QString report23 = folder + QLatin1Char('/') + RunExtras::reportFileName(23, stamp);
-        QCOMPARE(controller.extraFiles(), (QStringList{report17, report23}));
+        const QString report31 = folder + QLatin1Char('/') + RunExtras::reportFileName(31, stamp);
+        QCOMPARE(controller.extraFiles(), (QStringList{report17, report23, report31}));
         QVERIFY(QFileInfo(report17).fileName().startsWith(QLatin1String("report UID-17 ")));
         const QStringList pdfs =
             QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-        QCOMPARE(pdfs,
-                 (QStringList{QFileInfo(report17).fileName(), QFileInfo(report23).fileName()}));
+        QCOMPARE(pdfs, (QStringList{QFileInfo(report17).fileName(), QFileInfo(report23).fileName(),
+                                    QFileInfo(report31).fileName()}));
+        const QString text31 = pdfText(report31);
+        for (const QString &expected :
+             {QStringLiteral("Participant 31"), QStringLiteral("Game runs: 0"),
+              QStringLiteral("Files that failed processing: 1"),
+              ReportFixtures::failingName() + QStringLiteral(" Error reading file data."),
+              QStringLiteral("Participant 31 - page 1 of 1")})
+            QVERIFY2(text31.contains(expected), qPrintable(expected));
 
         const QString text17 = pdfText(report17);
         for (const char *expected :
@@ -720,7 +728,8 @@ private slots:
         const QDateTime stamp = controller.processTime();
         QCOMPARE(controller.extraFiles(),
                  (QStringList{folder + RunExtras::reportFileName(17, stamp),
-                              folder + RunExtras::reportFileName(23, stamp)}));
+                              folder + RunExtras::reportFileName(23, stamp),
+                              folder + RunExtras::reportFileName(31, stamp)}));
         const QString text17 = pdfText(folder + RunExtras::reportFileName(17, stamp));
         for (const QString &expected :
              {QStringLiteral("Game runs: 6"), QStringLiteral("Files that failed processing: 3"),
@@ -1080,7 +1089,7 @@ private slots:
                 withReports.remove(name);
             }
         }
-        QCOMPARE(pdfs, 2);
+        QCOMPARE(pdfs, 3); // 17, 23, and 31 whose one file failed
         QCOMPARE(withReports, plain);
     }
 };

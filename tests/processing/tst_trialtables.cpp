@@ -646,12 +646,12 @@ private slots:
         run({QStringLiteral("--reports"), QStringLiteral("--trials")}, QStringLiteral("both"),
             &both);
         QCOMPARE(both.mid(0, 6), plain);
-        QCOMPARE(both.mid(6, 2), (QStringList{"report UID-17", "report UID-23"}));
-        QCOMPARE(both.mid(8, 7).filter(QRegularExpression(QStringLiteral("^trials "))).size(), 7);
-        QCOMPARE(both.mid(8, 7).filter(QRegularExpression(QStringLiteral("^trials all$"))).size(),
+        QCOMPARE(both.mid(6, 3), (QStringList{"report UID-17", "report UID-23", "report UID-31"}));
+        QCOMPARE(both.mid(9, 7).filter(QRegularExpression(QStringLiteral("^trials "))).size(), 7);
+        QCOMPARE(both.mid(9, 7).filter(QRegularExpression(QStringLiteral("^trials all$"))).size(),
                  1);
         QVERIFY2(both.last().startsWith(QStringLiteral("codebook ")), qPrintable(both.last()));
-        QCOMPARE(both.size(), 16);
+        QCOMPARE(both.size(), 17);
     }
 };
 
