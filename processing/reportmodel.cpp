@@ -342,13 +342,14 @@ void boxesSection(const GameRun &run, ReportSection *section)
                              "same trial; a between-trial error is opening a box in which Jack was "
                              "found in an earlier trial of the task."));
     if (std::isnan(limit)) {
-        section->notes.append(tr("Outliers are not looked for: the run has fewer than 4 found "
-                                 "times."));
+        section->notes.append(tr("Outliers are not looked for: the run's completed tasks have "
+                                 "fewer than 4 found times."));
     } else {
         section->notes.append(
-            tr("Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run "
-               "(Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an "
-               "outlier, marked * beside its task's mean. The means and SDs include it.")
+            tr("Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run's "
+               "completed tasks (Q3 the upper quartile, IQR the interquartile range; here above "
+               "%1 ms) is an outlier, marked * beside its task's mean. The means and SDs "
+               "include it.")
                 .arg(fixed(limit, 0)));
         section->notes += outlierNotes;
     }

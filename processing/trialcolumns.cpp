@@ -6,8 +6,13 @@
 #include "processing/gameregistry.h"
 #include "processing/gamerun.h"
 #include "processing/printablename.h"
+#include "processing/reportmodel.h"
 
 #include <QLocale>
+#include <QVector>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -462,6 +467,17 @@ QList<TrialColumn> recordColumn(const QString &gameId, const QString &name)
         return {column(name, integer, ms, {}, true,
                        QStringLiteral("From the puzzle's start to its end; NA when not measured."),
                        measuredTime(name))};
+    if (name == QLatin1String("Outlier"))
+        return {column(name, boolean, {}, trueFalse, true,
+                       QStringLiteral("true when FoundTime is above Q3 + 3 x IQR of the found "
+                                      "times of the run's completed tasks (Q3 the upper "
+                                      "quartile, IQR the interquartile range, quartiles by "
+                                      "linear interpolation), as the report marks it; NA for a "
+                                      "trial of an unfinished task and for a run with fewer "
+                                      "than 4 such times."),
+                       [](const TrialRow &row) {
+                           return row.outlier ? boolToString(*row.outlier) : QString();
+                       })};
     if (name == QLatin1String("Solved"))
         return {column(name, boolean, {}, trueFalse, false,
                        QStringLiteral("true when the goal was reached."), booleanField(name))};
@@ -523,6 +539,18 @@ TrialRun::TrialRun(const GameRun &gameRun, const std::optional<SessionSettings> 
         }
     }
     int span = 0;
+    // The outlier limit of the report: from the found times of the completed tasks.
+    double limit = std::numeric_limits<double>::quiet_NaN();
+    if (tasks) {
+        const int foundAt = fieldIndex.value(QStringLiteral("FoundTime"));
+        QVector<double> times;
+        for (const BoxesTaskSpan &task : qAsConst(taskSpans)) {
+            for (int i = task.firstRecord; task.complete() && i < task.firstRecord + task.size; ++i)
+                times.append(
+                    run.records.at(i).line.section(QLatin1Char(','), foundAt, foundAt).toDouble());
+        }
+        limit = ReportModel::outlierLimit(times);
+    }
     for (const GameRunRecord &record : run.records) {
         if (!sections.isEmpty() && !sections.contains(record.section))
             continue;
@@ -540,6 +568,8 @@ TrialRun::TrialRun(const GameRun &gameRun, const std::optional<SessionSettings> 
             const BoxesTaskSpan &task = taskSpans.at(span);
             row.taskIndex = span + 1;
             row.trialInTask = position - task.firstRecord;
+            if (task.complete() && !std::isnan(limit))
+                row.outlier = row.field(QStringLiteral("FoundTime")).toDouble() > limit;
             if (row.trialInTask == task.size)
                 ++span;
         }
@@ -578,5 +608,8 @@ QList<TrialColumn> TrialColumns::forTable(const QString &table)
     QList<TrialColumn> columns = sharedColumns() + contextColumns(table, record);
     for (const QString &name : record)
         columns += recordColumn(table, name);
+    // What the reports judge of a trial, beside the record.
+    if (record.contains(QLatin1String("FoundTime")))
+        columns += recordColumn(table, QStringLiteral("Outlier"));
     return columns;
 }

@@ -29,6 +29,9 @@ struct TrialRow
     int taskIndex = 0;   // Jack in the Box: from 1
     int trialInTask = 0; // Jack in the Box: from 1
     int puzzle = 0;      // tower games: the record's place in the puzzle list, from 1
+    // Jack in the Box: whether the found time is above the run's outlier limit; empty
+    // when not judged (a trial of an unfinished task, or too few found times).
+    std::optional<bool> outlier;
 
     // The record's field under the data file's column `column`; empty when it has none.
     QString field(const QString &column) const;

@@ -889,14 +889,6 @@
         <translation>Ein Fehler innerhalb des Durchgangs ist das erneute Öffnen einer im selben Durchgang schon geöffneten Schachtel; ein Fehler zwischen Durchgängen ist das Öffnen einer Schachtel, in der Jack in einem früheren Durchgang der Aufgabe gefunden wurde.</translation>
     </message>
     <message>
-        <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>Nach Ausreißern wird nicht gesucht: Der Durchlauf hat weniger als 4 Findezeiten.</translation>
-    </message>
-    <message>
-        <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Ausreißerregel: Eine Findezeit über Q3 + 3 x IQR aller Findezeiten dieses Durchlaufs (Q3 das obere Quartil, IQR der Interquartilsabstand; hier über %1 ms) ist ein Ausreißer und wird mit * neben dem Mittelwert ihrer Aufgabe markiert. Mittelwerte und SD schließen sie ein.</translation>
-    </message>
-    <message>
         <source>Level</source>
         <translation>Stufe</translation>
     </message>
@@ -1099,6 +1091,14 @@
     <message>
         <source>not measured</source>
         <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
+        <translation>Nach Ausreißern wird nicht gesucht: Die abgeschlossenen Aufgaben des Durchlaufs haben weniger als 4 Findezeiten.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Ausreißerregel: Eine Findezeit über Q3 + 3 x IQR der Findezeiten der abgeschlossenen Aufgaben dieses Durchlaufs (Q3 das obere Quartil, IQR der Interquartilsabstand; hier über %1 ms) ist ein Ausreißer und wird mit * neben dem Mittelwert ihrer Aufgabe markiert. Mittelwerte und SD schließen sie ein.</translation>
     </message>
 </context>
 <context>

@@ -889,14 +889,6 @@
         <translation>Un error dentro del ensayo es abrir de nuevo una caja ya abierta en el mismo ensayo; un error entre ensayos es abrir una caja en la que Jack se encontró en un ensayo anterior de la tarea.</translation>
     </message>
     <message>
-        <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>No se buscan valores atípicos: la sesión tiene menos de 4 tiempos de hallazgo.</translation>
-    </message>
-    <message>
-        <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Regla de valores atípicos: un tiempo de hallazgo superior a Q3 + 3 x IQR de todos los tiempos de hallazgo de esta sesión (Q3 el cuartil superior, IQR el rango intercuartílico; aquí por encima de %1 ms) es un valor atípico, marcado con * junto a la media de su tarea. Las medias y DE lo incluyen.</translation>
-    </message>
-    <message>
         <source>Level</source>
         <translation>Nivel</translation>
     </message>
@@ -1099,6 +1091,14 @@
     <message>
         <source>not measured</source>
         <translation>no medido</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
+        <translation>No se buscan valores atípicos: las tareas completadas de la sesión tienen menos de 4 tiempos de hallazgo.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Regla de valores atípicos: un tiempo de hallazgo superior a Q3 + 3 x IQR de los tiempos de hallazgo de las tareas completadas de esta sesión (Q3 el cuartil superior, IQR el rango intercuartílico; aquí por encima de %1 ms) es un valor atípico, marcado con * junto a la media de su tarea. Las medias y DE lo incluyen.</translation>
     </message>
 </context>
 <context>

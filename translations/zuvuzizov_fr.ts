@@ -889,14 +889,6 @@
         <translation>Une erreur dans l&apos;essai consiste à rouvrir une boîte déjà ouverte dans le même essai ; une erreur entre essais consiste à ouvrir une boîte où Jack a été trouvé lors d&apos;un essai précédent de la tâche.</translation>
     </message>
     <message>
-        <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>Les valeurs aberrantes ne sont pas recherchées : la passation compte moins de 4 temps de découverte.</translation>
-    </message>
-    <message>
-        <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR de tous les temps de découverte de cette passation (Q3 le quartile supérieur, IQR l&apos;écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l&apos;incluent.</translation>
-    </message>
-    <message>
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
@@ -1099,6 +1091,14 @@
     <message>
         <source>not measured</source>
         <translation>non mesuré</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
+        <translation>Les valeurs aberrantes ne sont pas recherchées : les tâches terminées de la passation comptent moins de 4 temps de découverte.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR des temps de découverte des tâches terminées de cette passation (Q3 le quartile supérieur, IQR l&apos;écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l&apos;incluent.</translation>
     </message>
 </context>
 <context>

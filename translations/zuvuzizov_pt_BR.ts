@@ -889,14 +889,6 @@
         <translation>Um erro dentro da tentativa é abrir de novo uma caixa já aberta na mesma tentativa; um erro entre tentativas é abrir uma caixa em que Jack foi encontrado em uma tentativa anterior da tarefa.</translation>
     </message>
     <message>
-        <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>Valores atípicos não são procurados: a sessão tem menos de 4 tempos de descoberta.</translation>
-    </message>
-    <message>
-        <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Regra de valores atípicos: um tempo de descoberta acima de Q3 + 3 x IQR de todos os tempos de descoberta desta sessão (Q3 o quartil superior, IQR o intervalo interquartil; aqui acima de %1 ms) é um valor atípico, marcado com * ao lado da média da sua tarefa. As médias e DPs o incluem.</translation>
-    </message>
-    <message>
         <source>Level</source>
         <translation>Nível</translation>
     </message>
@@ -1099,6 +1091,14 @@
     <message>
         <source>not measured</source>
         <translation>não medido</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
+        <translation>Valores atípicos não são procurados: as tarefas concluídas da sessão têm menos de 4 tempos de descoberta.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Regra de valores atípicos: um tempo de descoberta acima de Q3 + 3 x IQR dos tempos de descoberta das tarefas concluídas desta sessão (Q3 o quartil superior, IQR o intervalo interquartil; aqui acima de %1 ms) é um valor atípico, marcado com * ao lado da média da sua tarefa. As médias e DPs o incluem.</translation>
     </message>
 </context>
 <context>

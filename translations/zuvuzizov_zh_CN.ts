@@ -887,14 +887,6 @@
         <translation>试次内错误是在同一试次中再次打开已打开过的盒子；试次间错误是打开在本任务较早试次中已找到杰克的盒子。</translation>
     </message>
     <message>
-        <source>Outliers are not looked for: the run has fewer than 4 found times.</source>
-        <translation>不检查离群值：本次运行的找到时间少于 4 个。</translation>
-    </message>
-    <message>
-        <source>Outlier rule: a found time above Q3 + 3 x IQR of all found times of this run (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>离群值规则：找到时间高于本次运行全部找到时间的 Q3 + 3 x IQR（Q3 为上四分位数，IQR 为四分位距；此处为高于 %1 毫秒）即为离群值，在其任务平均值旁以 * 标记。平均值和标准差包含该值。</translation>
-    </message>
-    <message>
         <source>Level</source>
         <translation>级别</translation>
     </message>
@@ -1085,6 +1077,14 @@
     <message>
         <source>not measured</source>
         <translation>未测量</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
+        <translation>不检查离群值：本次运行已完成任务的找到时间少于 4 个。</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>离群值规则：找到时间高于本次运行已完成任务的找到时间的 Q3 + 3 x IQR（Q3 为上四分位数，IQR 为四分位距；此处为高于 %1 毫秒）即为离群值，在其任务平均值旁以 * 标记。平均值和标准差包含该值。</translation>
     </message>
 </context>
 <context>

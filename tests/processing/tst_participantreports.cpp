@@ -521,8 +521,8 @@ private slots:
         QTest::newRow("one trial of 40 minutes")
             << QStringLiteral("reports/boxes-long-trial.csv")
             << QStringList{"1202352 *", "2000", "1200", "1100", "2000", "3000"}
-            << QStringList{"Outlier rule: a found time above Q3 + 3 x IQR of all found times of "
-                           "this run",
+            << QStringList{"Outlier rule: a found time above Q3 + 3 x IQR of the found times of "
+                           "this run's completed tasks",
                            "here above 14000 ms",
                            "Task 1: outlier trial 2, 2402144 ms. The mean of its other trials "
                            "is 2560 ms."}
@@ -532,7 +532,8 @@ private slots:
                                     << QStringList{"Outlier rule:", "here above 14000 ms"} << false;
         QTest::newRow("too few times")
             << QStringLiteral("processing/boxes/interrupted-first-task.csv") << QStringList()
-            << QStringList{"Outliers are not looked for: the run has fewer than 4 found times."}
+            << QStringList{"Outliers are not looked for: the run's completed tasks have fewer "
+                           "than 4 found times."}
             << false;
     }
 

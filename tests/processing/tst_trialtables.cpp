@@ -177,7 +177,7 @@ private slots:
                                             "Response,ResponseWord,ResponseType,ResponseTime";
         QTest::newRow("boxes") << "boxes"
                                << shared + ",TaskIndex,TrialInTask,NumBoxes,Sequence,FoundTime,"
-                                           "WithinConditionErrors,BetweenConditionErrors";
+                                           "WithinConditionErrors,BetweenConditionErrors,Outlier";
         QTest::newRow("londontowers")
             << "londontowers"
             << shared + ",Puzzle,TrialNumber,TargetMoves,MaxMoves,Moves,Errors,FirstMoveTime,"
@@ -551,6 +551,45 @@ private slots:
                  (QStringList{"3", "3", "3", "9", "5", "2", "12000", "false"}));
         QCOMPARE(towers.value(lastTower, "RunEnding"), QStringLiteral("cut off"));
         QCOMPARE(towers.value(0, "RunEnding"), QStringLiteral("completed"));
+    }
+
+    void judgedTrials_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("gameId");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QStringList>("values");
+        // The report marks trial 2 of task 1 (2,402,144 ms); the limit comes from the
+        // found times of the completed tasks, as the report computes it.
+        QStringList outliers{"false", "true"};
+        for (int i = 2; i < 40; ++i)
+            outliers.append(QStringLiteral("false"));
+        QTest::newRow("Jack in the Box outlier") << "reports/boxes-long-trial.csv"
+                                                 << "boxes"
+                                                 << "Outlier" << outliers;
+        // An unfinished task is not judged, nor a run with fewer than 4 completed times.
+        QTest::newRow("Jack in the Box too few times")
+            << "processing/boxes/interrupted-first-task.csv"
+            << "boxes"
+            << "Outlier" << QStringList{QString()};
+    }
+
+    // What the reports judge of each trial is in the table, by the same rule.
+    void judgedTrials()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, gameId);
+        QFETCH(QString, column);
+        QFETCH(QStringList, values);
+        const GameRun run = GameRun::read(DataFile::fixture(fixture), gameId);
+        const QList<QStringList> rows =
+            parseCsv(TrialTables::columnLine(gameId) + '\n' + TrialTables::rows(run));
+        const int at = rows.first().indexOf(column);
+        QVERIFY(at > 0);
+        QStringList got;
+        for (const QStringList &row : rows.mid(1))
+            got.append(row.value(at));
+        QCOMPARE(got, values);
     }
 
     void csvField_data()
