@@ -79,6 +79,24 @@ QStringList linesOf(const GameRun &run)
     return lines;
 }
 
+// The responses of the records that came too soon to answer their picture.
+int anticipatory(const QList<DataRecord> &records)
+{
+    int count = 0;
+    for (const DataRecord &record : records)
+        count += record.responded && isAnticipatory(record.responseTime) ? 1 : 0;
+    return count;
+}
+
+QString anticipatoryNote(int early, int responses)
+{
+    return tr("Anticipatory responses (less than %1 ms after the picture's onset): %2 of %3 "
+              "responses. The measures above count them as any other response.")
+        .arg(AnticipatoryLimit)
+        .arg(early)
+        .arg(responses);
+}
+
 template<typename Record, typename Parse>
 QList<Record> parseAll(const QStringList &lines, Parse parse)
 {
@@ -110,6 +128,7 @@ void cptSection(const GameRun &run, ReportSection *section)
                        m.hits > 0 ? fixed(m.meanHitRT, 0) + tr(" ms") : noHits});
     table.rows.append({tr("Spread of hit response times (SD)"),
                        m.hits > 0 ? fixed(m.rtSD, 0) + tr(" ms") : noHits});
+    section->notes.append(anticipatoryNote(anticipatory(records), m.hits + m.commissions));
     if (m.targets > 0) {
         // With no touch at all, d' and beta come out of the rate clamping alone.
         const bool touched = m.hits + m.commissions > 0;
@@ -213,9 +232,13 @@ void gonogoSection(const GameRun &run, ReportSection *section)
     ChartSeries go{tr("Targets touched"), {}, {}};
     ChartSeries noGo{tr("Non-targets left alone"), {}, {}};
 
+    int early = 0;
+    int responses = 0;
     for (const auto &entry : bySection(run)) {
         const QList<DataRecord> records = parseAll<DataRecord>(entry.second, &parseDataRecord);
         const SectionStats stats = GoNoGoDataProcessor::computeSectionStats(records);
+        early += anticipatory(records);
+        responses += stats.hits + stats.commissions;
         const QString label = sectionLabel(entry.first);
         const int nonTargets = records.size() - stats.numTargets;
         const bool hit = stats.hits > 0;
@@ -229,6 +252,7 @@ void gonogoSection(const GameRun &run, ReportSection *section)
         go.values.append(percent(stats.hits, stats.numTargets));
         noGo.values.append(percent(nonTargets - stats.commissions, nonTargets));
     }
+    section->notes.append(anticipatoryNote(early, responses));
     times.series = {meanTimes};
     times.emptyText = tr("No hits in any block: there is no response time to plot.");
     accuracy.series = {go, noGo};
@@ -253,9 +277,18 @@ void stroopSection(const GameRun &run, ReportSection *section)
     times.yTitle = tr("Mean response time of correct answers (ms)");
     ChartSeries meanTimes{tr("Mean response time"), {}, {}};
 
+    int early = 0;
+    int responses = 0;
     for (const auto &entry : bySection(run)) {
         const QList<StroopRecord> records =
             parseAll<StroopRecord>(entry.second, &StroopDataProcessor::parseStroopRecord);
+        // The record keeps a time for correct answers only; the line has it for every key.
+        for (const QString &line : entry.second) {
+            if (line.section(QLatin1Char(','), 3, 3).isEmpty())
+                continue;
+            ++responses;
+            early += isAnticipatory(line.section(QLatin1Char(','), 5, 5).toLongLong()) ? 1 : 0;
+        }
         const StroopSectionStats stats = StroopDataProcessor::computeStroopStats(records);
         const QString label = sectionLabel(entry.first);
         const bool anyCorrect = stats.numCorrect > 0;
@@ -271,6 +304,7 @@ void stroopSection(const GameRun &run, ReportSection *section)
     accuracy.series = {correct};
     times.series = {meanTimes};
     times.emptyText = tr("No correct answer in any section: there is no response time to plot.");
+    section->notes.append(anticipatoryNote(early, responses));
     section->charts = {accuracy, times};
 }
 

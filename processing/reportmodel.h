@@ -151,6 +151,14 @@ QString pageFooter(const ParticipantReport &report, int page, int pageCount);
 // The word for a value the files do not hold.
 QString notRecorded();
 
+// A response faster than this after its picture's onset cannot have answered the
+// picture: it is flagged as anticipatory, in the per-trial tables and the reports.
+constexpr qint64 AnticipatoryLimit = 100; // milliseconds
+inline bool isAnticipatory(qint64 responseTime)
+{
+    return responseTime < AnticipatoryLimit;
+}
+
 // Jack in the Box: a found time above this is marked as an outlier: Q3 + 3 × IQR of
 // the times given (quartiles by linear interpolation); NaN for fewer than 4 times.
 double outlierLimit(QVector<double> times);

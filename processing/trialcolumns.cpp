@@ -467,6 +467,19 @@ QList<TrialColumn> recordColumn(const QString &gameId, const QString &name)
         return {column(name, integer, ms, {}, true,
                        QStringLiteral("From the puzzle's start to its end; NA when not measured."),
                        measuredTime(name))};
+    if (name == QLatin1String("Anticipatory"))
+        return {column(name, boolean, {}, trueFalse, true,
+                       QStringLiteral("true when the response came less than %1 ms after the "
+                                      "picture's onset (ResponseTime below %1), too soon to answer "
+                                      "the picture; NA when there was no response. The summaries "
+                                      "count these responses as any other.")
+                           .arg(ReportModel::AnticipatoryLimit),
+                       [](const TrialRow &row) {
+                           if (!responded(row))
+                               return QString();
+                           return boolToString(ReportModel::isAnticipatory(
+                               row.field(QStringLiteral("ResponseTime")).toLongLong()));
+                       })};
     if (name == QLatin1String("Outlier"))
         return {column(name, boolean, {}, trueFalse, true,
                        QStringLiteral("true when FoundTime is above Q3 + 3 x IQR of the found "
@@ -609,6 +622,8 @@ QList<TrialColumn> TrialColumns::forTable(const QString &table)
     for (const QString &name : record)
         columns += recordColumn(table, name);
     // What the reports judge of a trial, beside the record.
+    if (record.contains(QLatin1String("ResponseTime")))
+        columns += recordColumn(table, QStringLiteral("Anticipatory"));
     if (record.contains(QLatin1String("FoundTime")))
         columns += recordColumn(table, QStringLiteral("Outlier"));
     return columns;

@@ -1100,6 +1100,10 @@
         <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
         <translation>Ausreißerregel: Eine Findezeit über Q3 + 3 x IQR der Findezeiten der abgeschlossenen Aufgaben dieses Durchlaufs (Q3 das obere Quartil, IQR der Interquartilsabstand; hier über %1 ms) ist ein Ausreißer und wird mit * neben dem Mittelwert ihrer Aufgabe markiert. Mittelwerte und SD schließen sie ein.</translation>
     </message>
+    <message>
+        <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
+        <translation>Antizipatorische Reaktionen (weniger als %1 ms nach dem Erscheinen des Bildes): %2 von %3 Reaktionen. Die Maße oben zählen sie wie jede andere Reaktion.</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

@@ -1100,6 +1100,10 @@
         <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
         <translation>Regla de valores atípicos: un tiempo de hallazgo superior a Q3 + 3 x IQR de los tiempos de hallazgo de las tareas completadas de esta sesión (Q3 el cuartil superior, IQR el rango intercuartílico; aquí por encima de %1 ms) es un valor atípico, marcado con * junto a la media de su tarea. Las medias y DE lo incluyen.</translation>
     </message>
+    <message>
+        <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
+        <translation>Respuestas anticipatorias (menos de %1 ms tras la aparición de la imagen): %2 de %3 respuestas. Las medidas de arriba las cuentan como cualquier otra respuesta.</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

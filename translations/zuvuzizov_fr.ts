@@ -1100,6 +1100,10 @@
         <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
         <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR des temps de découverte des tâches terminées de cette passation (Q3 le quartile supérieur, IQR l&apos;écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l&apos;incluent.</translation>
     </message>
+    <message>
+        <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
+        <translation>Réponses anticipées (moins de %1 ms après l&apos;apparition de l&apos;image) : %2 sur %3 réponses. Les mesures ci-dessus les comptent comme toute autre réponse.</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

@@ -1100,6 +1100,10 @@
         <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
         <translation>Regra de valores atípicos: um tempo de descoberta acima de Q3 + 3 x IQR dos tempos de descoberta das tarefas concluídas desta sessão (Q3 o quartil superior, IQR o intervalo interquartil; aqui acima de %1 ms) é um valor atípico, marcado com * ao lado da média da sua tarefa. As médias e DPs o incluem.</translation>
     </message>
+    <message>
+        <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
+        <translation>Respostas antecipatórias (menos de %1 ms após o surgimento da imagem): %2 de %3 respostas. As medidas acima as contam como qualquer outra resposta.</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

@@ -1086,6 +1086,10 @@
         <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
         <translation>离群值规则：找到时间高于本次运行已完成任务的找到时间的 Q3 + 3 x IQR（Q3 为上四分位数，IQR 为四分位距；此处为高于 %1 毫秒）即为离群值，在其任务平均值旁以 * 标记。平均值和标准差包含该值。</translation>
     </message>
+    <message>
+        <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
+        <translation>预期性反应（图片出现后不到 %1 毫秒）：%3 次反应中有 %2 次。上方各项指标将其与其他反应同样计入。</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>

@@ -379,6 +379,36 @@ private slots:
         QCOMPARE(shown, (QStringList{"not measured", "not measured", "2.3", QString()}));
     }
 
+    // Each stimulus game's section counts the responses under 100 ms after the onset.
+    void anticipatoryCounted_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("gameId");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("Farm Animals: 80 and 99 ms of 3")
+            << "reports/cpt-anticipatory.csv"
+            << "cpt"
+            << "Anticipatory responses (less than 100 ms after the picture's onset): 2 of 3 "
+               "responses.";
+        QTest::newRow("Go or No Go: none")
+            << "processing/gonogo/complete.csv"
+            << "gonogo"
+            << "Anticipatory responses (less than 100 ms after the picture's onset): 0 of";
+        QTest::newRow("Boys and Girls: none")
+            << "processing/stroop/baseline-and-normal.csv"
+            << "stroop"
+            << "Anticipatory responses (less than 100 ms after the picture's onset): 0 of";
+    }
+
+    void anticipatoryCounted()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, gameId);
+        QFETCH(QString, note);
+        const ReportSection section = ReportModel::section(runOf(fixture, gameId));
+        QVERIFY2(section.notes.join('\n').contains(note), qPrintable(section.notes.join('\n')));
+    }
+
     void towerPuzzles_data()
     {
         QTest::addColumn<QString>("relative");

@@ -168,13 +168,15 @@ private slots:
             "RefreshInterval,Vsync,LateFrames,LargestOnsetDelay,InputsBeforePicture,TrialIndex");
         QTest::newRow("cpt") << "cpt"
                              << shared + ",Condition,GameTime,Item,Stimulus,IsTarget,Response,"
-                                         "ResponseType,ResponseTime";
+                                         "ResponseType,ResponseTime,Anticipatory";
         QTest::newRow("gonogo") << "gonogo"
-                                << shared + ",Section,SectionIndex,GameTime,Item,Stimulus,"
-                                            "IsTarget,Response,ResponseType,ResponseTime";
-        QTest::newRow("stroop") << "stroop"
-                                << shared + ",Section,SectionIndex,GameTime,Item,Stimulus,"
-                                            "Response,ResponseWord,ResponseType,ResponseTime";
+                                << shared +
+                                       ",Section,SectionIndex,GameTime,Item,Stimulus,"
+                                       "IsTarget,Response,ResponseType,ResponseTime,Anticipatory";
+        QTest::newRow("stroop")
+            << "stroop"
+            << shared + ",Section,SectionIndex,GameTime,Item,Stimulus,"
+                        "Response,ResponseWord,ResponseType,ResponseTime,Anticipatory";
         QTest::newRow("boxes") << "boxes"
                                << shared + ",TaskIndex,TrialInTask,NumBoxes,Sequence,FoundTime,"
                                            "WithinConditionErrors,BetweenConditionErrors,Outlier";
@@ -564,6 +566,11 @@ private slots:
         QStringList outliers{"false", "true"};
         for (int i = 2; i < 40; ++i)
             outliers.append(QStringLiteral("false"));
+        // Under 100 ms after the onset, of a sheep or another animal; no response: NA.
+        QTest::newRow("Farm Animals anticipatory")
+            << "reports/cpt-anticipatory.csv"
+            << "cpt"
+            << "Anticipatory" << QStringList{"true", "true", "false", QString(), QString()};
         QTest::newRow("Jack in the Box outlier") << "reports/boxes-long-trial.csv"
                                                  << "boxes"
                                                  << "Outlier" << outliers;
