@@ -25,6 +25,8 @@ namespace ReportModel {
 namespace {
 
 const double noValue = std::numeric_limits<double>::quiet_NaN();
+// Fewer sheep, or fewer other animals, than this make d' and beta unstable.
+constexpr int FewAnimals = 10;
 
 QString tr(const char *text)
 {
@@ -129,13 +131,37 @@ void cptSection(const GameRun &run, ReportSection *section)
     table.rows.append({tr("Spread of hit response times (SD)"),
                        m.hits > 0 ? fixed(m.rtSD, 0) + tr(" ms") : noHits});
     section->notes.append(anticipatoryNote(anticipatory(records), m.hits + m.commissions));
-    if (m.targets > 0) {
-        // With no touch at all, d' and beta come out of the rate clamping alone.
-        const bool touched = m.hits + m.commissions > 0;
-        const QString noTouch = tr("no animal touched");
-        table.rows.append({tr("Sensitivity (d')"), touched ? fixed(m.dPrime, 2) : noTouch});
-        table.rows.append({tr("Response bias (ln beta)"), touched ? fixed(m.beta, 2) : noTouch});
-    }
+    // d' and beta need both kinds of animal; a rate of 0 or 1 is clamped to 0.001 or
+    // 0.999 and a handful of animals gives a number that means little: the report says
+    // so beside the number (the summary keeps its fixed format).
+    const int others = m.numStimuli - m.targets;
+    QString notComputable;
+    if (m.targets == 0)
+        notComputable = tr("not computable: no sheep shown");
+    else if (others == 0)
+        notComputable = tr("not computable: no other animals shown");
+    else if (m.hits + m.commissions == 0)
+        notComputable = tr("not computable: no animal touched");
+    QStringList caveats;
+    const auto atBound = [](int count, int of) {
+        return count == 0 || count == of;
+    };
+    if (notComputable.isEmpty() && (atBound(m.hits, m.targets) || atBound(m.commissions, others)))
+        caveats.append(tr("a rate of 0 or 1 clamped to 0.001 or 0.999"));
+    if (notComputable.isEmpty() && (m.targets < FewAnimals || others < FewAnimals))
+        caveats.append(tr("only %1 sheep and %2 other animals: too few for a stable value")
+                           .arg(m.targets)
+                           .arg(others));
+    const auto withCaveats = [&](double value) {
+        if (!notComputable.isEmpty())
+            return notComputable;
+        QString text = fixed(value, 2);
+        if (!caveats.isEmpty())
+            text += QStringLiteral(" (") + caveats.join(QStringLiteral("; ")) + QLatin1Char(')');
+        return text;
+    };
+    table.rows.append({tr("Sensitivity (d')"), withCaveats(m.dPrime)});
+    table.rows.append({tr("Response bias (ln beta)"), withCaveats(m.beta)});
 
     // Four quarters of equal numbers of stimuli, in the order shown. Each quarter shows
     // a different number of sheep, so counts would not compare: the plot gives rates,

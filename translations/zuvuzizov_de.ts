@@ -825,10 +825,6 @@
         <translation>keine Treffer</translation>
     </message>
     <message>
-        <source>no animal touched</source>
-        <translation>kein Tier berührt</translation>
-    </message>
-    <message>
         <source>Rate (%)</source>
         <translation>Rate (%)</translation>
     </message>
@@ -1103,6 +1099,26 @@
     <message>
         <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
         <translation>Antizipatorische Reaktionen (weniger als %1 ms nach dem Erscheinen des Bildes): %2 von %3 Reaktionen. Die Maße oben zählen sie wie jede andere Reaktion.</translation>
+    </message>
+    <message>
+        <source>not computable: no sheep shown</source>
+        <translation>nicht berechenbar: keine Schafe gezeigt</translation>
+    </message>
+    <message>
+        <source>not computable: no other animals shown</source>
+        <translation>nicht berechenbar: keine anderen Tiere gezeigt</translation>
+    </message>
+    <message>
+        <source>not computable: no animal touched</source>
+        <translation>nicht berechenbar: kein Tier berührt</translation>
+    </message>
+    <message>
+        <source>a rate of 0 or 1 clamped to 0.001 or 0.999</source>
+        <translation>eine Rate von 0 oder 1 auf 0,001 oder 0,999 begrenzt</translation>
+    </message>
+    <message>
+        <source>only %1 sheep and %2 other animals: too few for a stable value</source>
+        <translation>nur %1 Schafe und %2 andere Tiere: zu wenige für einen stabilen Wert</translation>
     </message>
 </context>
 <context>

@@ -825,10 +825,6 @@
         <translation>sin aciertos</translation>
     </message>
     <message>
-        <source>no animal touched</source>
-        <translation>ningún animal tocado</translation>
-    </message>
-    <message>
         <source>Rate (%)</source>
         <translation>Tasa (%)</translation>
     </message>
@@ -1103,6 +1099,26 @@
     <message>
         <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
         <translation>Respuestas anticipatorias (menos de %1 ms tras la aparición de la imagen): %2 de %3 respuestas. Las medidas de arriba las cuentan como cualquier otra respuesta.</translation>
+    </message>
+    <message>
+        <source>not computable: no sheep shown</source>
+        <translation>no calculable: no se mostraron ovejas</translation>
+    </message>
+    <message>
+        <source>not computable: no other animals shown</source>
+        <translation>no calculable: no se mostraron otros animales</translation>
+    </message>
+    <message>
+        <source>not computable: no animal touched</source>
+        <translation>no calculable: ningún animal tocado</translation>
+    </message>
+    <message>
+        <source>a rate of 0 or 1 clamped to 0.001 or 0.999</source>
+        <translation>una tasa de 0 o 1 limitada a 0,001 o 0,999</translation>
+    </message>
+    <message>
+        <source>only %1 sheep and %2 other animals: too few for a stable value</source>
+        <translation>solo %1 ovejas y %2 otros animales: demasiado pocos para un valor estable</translation>
     </message>
 </context>
 <context>

@@ -825,10 +825,6 @@
         <translation>aucune réussite</translation>
     </message>
     <message>
-        <source>no animal touched</source>
-        <translation>aucun animal touché</translation>
-    </message>
-    <message>
         <source>Rate (%)</source>
         <translation>Taux (%)</translation>
     </message>
@@ -1103,6 +1099,26 @@
     <message>
         <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
         <translation>Réponses anticipées (moins de %1 ms après l&apos;apparition de l&apos;image) : %2 sur %3 réponses. Les mesures ci-dessus les comptent comme toute autre réponse.</translation>
+    </message>
+    <message>
+        <source>not computable: no sheep shown</source>
+        <translation>non calculable : aucun mouton montré</translation>
+    </message>
+    <message>
+        <source>not computable: no other animals shown</source>
+        <translation>non calculable : aucun autre animal montré</translation>
+    </message>
+    <message>
+        <source>not computable: no animal touched</source>
+        <translation>non calculable : aucun animal touché</translation>
+    </message>
+    <message>
+        <source>a rate of 0 or 1 clamped to 0.001 or 0.999</source>
+        <translation>un taux de 0 ou 1 borné à 0,001 ou 0,999</translation>
+    </message>
+    <message>
+        <source>only %1 sheep and %2 other animals: too few for a stable value</source>
+        <translation>seulement %1 moutons et %2 autres animaux : trop peu pour une valeur stable</translation>
     </message>
 </context>
 <context>

@@ -825,10 +825,6 @@
         <translation>sem acertos</translation>
     </message>
     <message>
-        <source>no animal touched</source>
-        <translation>nenhum animal tocado</translation>
-    </message>
-    <message>
         <source>Rate (%)</source>
         <translation>Taxa (%)</translation>
     </message>
@@ -1103,6 +1099,26 @@
     <message>
         <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
         <translation>Respostas antecipatórias (menos de %1 ms após o surgimento da imagem): %2 de %3 respostas. As medidas acima as contam como qualquer outra resposta.</translation>
+    </message>
+    <message>
+        <source>not computable: no sheep shown</source>
+        <translation>não calculável: nenhuma ovelha mostrada</translation>
+    </message>
+    <message>
+        <source>not computable: no other animals shown</source>
+        <translation>não calculável: nenhum outro animal mostrado</translation>
+    </message>
+    <message>
+        <source>not computable: no animal touched</source>
+        <translation>não calculável: nenhum animal tocado</translation>
+    </message>
+    <message>
+        <source>a rate of 0 or 1 clamped to 0.001 or 0.999</source>
+        <translation>uma taxa de 0 ou 1 limitada a 0,001 ou 0,999</translation>
+    </message>
+    <message>
+        <source>only %1 sheep and %2 other animals: too few for a stable value</source>
+        <translation>apenas %1 ovelhas e %2 outros animais: poucos demais para um valor estável</translation>
     </message>
 </context>
 <context>

@@ -823,10 +823,6 @@
         <translation>无命中</translation>
     </message>
     <message>
-        <source>no animal touched</source>
-        <translation>未触碰任何动物</translation>
-    </message>
-    <message>
         <source>Rate (%)</source>
         <translation>比率 (%)</translation>
     </message>
@@ -1089,6 +1085,26 @@
     <message>
         <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
         <translation>预期性反应（图片出现后不到 %1 毫秒）：%3 次反应中有 %2 次。上方各项指标将其与其他反应同样计入。</translation>
+    </message>
+    <message>
+        <source>not computable: no sheep shown</source>
+        <translation>无法计算：未显示绵羊</translation>
+    </message>
+    <message>
+        <source>not computable: no other animals shown</source>
+        <translation>无法计算：未显示其他动物</translation>
+    </message>
+    <message>
+        <source>not computable: no animal touched</source>
+        <translation>无法计算：未触碰任何动物</translation>
+    </message>
+    <message>
+        <source>a rate of 0 or 1 clamped to 0.001 or 0.999</source>
+        <translation>0 或 1 的比率被限定为 0.001 或 0.999</translation>
+    </message>
+    <message>
+        <source>only %1 sheep and %2 other animals: too few for a stable value</source>
+        <translation>仅有 %1 只绵羊和 %2 只其他动物：数量太少，数值不稳定</translation>
     </message>
 </context>
 <context>

@@ -291,9 +291,11 @@ private slots:
         QTest::newRow("spread") << cpt << "cpt"
                                 << "Spread of hit response times (SD)" << 1 << "no hits" << rtPlot;
         QTest::newRow("d'") << cpt << "cpt"
-                            << "Sensitivity (d')" << 1 << "no animal touched" << rtPlot;
+                            << "Sensitivity (d')" << 1 << "not computable: no animal touched"
+                            << rtPlot;
         QTest::newRow("beta") << cpt << "cpt"
-                              << "Response bias (ln beta)" << 1 << "no animal touched" << rtPlot;
+                              << "Response bias (ln beta)" << 1
+                              << "not computable: no animal touched" << rtPlot;
         const QString gonogo = QStringLiteral("gonogo-no-touch.csv");
         const QString blockPlot = QStringLiteral("Response time per block");
         QTest::newRow("Go or No Go mean") << gonogo << "gonogo"
@@ -407,6 +409,47 @@ private slots:
         QFETCH(QString, note);
         const ReportSection section = ReportModel::section(runOf(fixture, gameId));
         QVERIFY2(section.notes.join('\n').contains(note), qPrintable(section.notes.join('\n')));
+    }
+
+    // d' and beta say when they cannot be computed, and what to know beside a number
+    // that means little; the summary's columns stay as they are.
+    void dPrimeCaveats_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("enough of both, no rate at 0 or 1") << "processing/cpt/complete-mixed.csv"
+                                                           << "2.12";
+        QTest::newRow("no other animals: the false-alarm rate is 0 / 0")
+            << "processing/cpt/only-targets.csv"
+            << "not computable: no other animals shown";
+        QTest::newRow("every sheep touched") << "processing/cpt/complete-all-hits.csv"
+                                             << "(a rate of 0 or 1 clamped to 0.001 or 0.999)";
+        QTest::newRow("five animals")
+            << "reports/cpt-anticipatory.csv"
+            << "(only 3 sheep and 2 other animals: too few for a stable value)";
+    }
+
+    void dPrimeCaveats()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, shown);
+        const ReportSection section = ReportModel::section(runOf(fixture, "cpt"));
+        QStringList values;
+        for (const QStringList &row : section.measures.rows) {
+            if (row.value(0) == QLatin1String("Sensitivity (d')") ||
+                row.value(0) == QLatin1String("Response bias (ln beta)"))
+                values.append(row.value(1));
+        }
+        QCOMPARE(values.size(), 2);
+        for (const QString &value : values) {
+            if (shown.startsWith('('))
+                QVERIFY2(value.endsWith(shown) && (value.at(0).isDigit() || value.startsWith('-')),
+                         qPrintable(value));
+            else if (!shown.at(0).isDigit())
+                QCOMPARE(value, shown);
+        }
+        if (shown.at(0).isDigit())
+            QCOMPARE(values.first(), shown);
     }
 
     void towerPuzzles_data()
