@@ -11,9 +11,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QRunnable>
+#include <QThread>
+#include <QThreadPool>
+#include <QVector>
+#include <QWaitCondition>
 
 #include <algorithm>
+#include <atomic>
 
 RunExtras::RunExtras(const Options &options, const QString &outputFolder,
                      const QDateTime &processTime, WriteFault *fault)
@@ -140,28 +147,74 @@ QList<RunExtras::Failure> RunExtras::finish(const std::function<bool(int)> &betw
 {
     QList<Failure> failures;
     QStringList reports;
-    int written = 0;
-    for (const int userId : participants()) {
-        const QString name = reportFileName(userId, m_processTime);
-        const QString path = m_outputFolder + QLatin1Char('/') + name;
+    const QList<int> ids = participants();
+    struct Drawn
+    {
+        bool done = false;
+        bool written = false;
         QString error;
-        const QList<FailedFile> failed = m_failed.value(userId);
-        const auto sections = m_sections.constFind(userId);
-        const ParticipantReport report =
-            sections != m_sections.cend()
-                ? ReportModel::participantReport(sections.value(), failed, m_processTime)
-                : ReportModel::failuresReport(userId, failed, m_processTime);
-        if (ReportWriter::write(report, path, &error, m_fault))
-            reports.append(path);
+    };
+    QVector<Drawn> drawn(ids.size());
+    QMutex mutex;
+    QWaitCondition oneDone;
+    std::atomic<bool> cancelled{false};
+    const auto pathOf = [&](int userId) {
+        return m_outputFolder + QLatin1Char('/') + reportFileName(userId, m_processTime);
+    };
+    // Each task reads only what no task changes until all are done.
+    const auto draw = [&](int i) {
+        Drawn result;
+        if (!cancelled) {
+            const int userId = ids.at(i);
+            const QList<FailedFile> failed = m_failed.value(userId);
+            const auto sections = m_sections.constFind(userId);
+            const ParticipantReport report =
+                sections != m_sections.cend()
+                    ? ReportModel::participantReport(sections.value(), failed, m_processTime)
+                    : ReportModel::failuresReport(userId, failed, m_processTime);
+            result.written = ReportWriter::write(report, pathOf(userId), &result.error, m_fault);
+        }
+        QMutexLocker lock(&mutex);
+        drawn[i] = result;
+        drawn[i].done = true;
+        oneDone.wakeAll();
+    };
+    const bool inOrder = m_fault && m_fault->writesUntilFailure > 0;
+    QThreadPool pool;
+    pool.setMaxThreadCount(inOrder               ? 1
+                           : m_reportThreads > 0 ? m_reportThreads
+                                                 : QThread::idealThreadCount());
+    for (int i = 0; i < ids.size(); ++i)
+        pool.start(QRunnable::create([&draw, i] { draw(i); }));
+
+    for (int i = 0; i < ids.size(); ++i) {
+        Drawn result;
+        {
+            QMutexLocker lock(&mutex);
+            while (!drawn.at(i).done)
+                oneDone.wait(&mutex);
+            result = drawn.at(i);
+        }
+        if (result.written)
+            reports.append(pathOf(ids.at(i)));
         else
-            failures.append({name, QCoreApplication::translate(
-                                       "RunExtras", "Error writing participant report: %1")
-                                       .arg(error)});
-        if (between && !between(++written)) {
+            failures.append(
+                {reportFileName(ids.at(i), m_processTime),
+                 QCoreApplication::translate("RunExtras", "Error writing participant report: %1")
+                     .arg(result.error)});
+        if (between && !between(i + 1)) {
+            // Reports already under way finish; they count among the files written.
+            cancelled = true;
+            pool.waitForDone();
+            for (int later = i + 1; later < ids.size(); ++later) {
+                if (drawn.at(later).written)
+                    reports.append(pathOf(ids.at(later)));
+            }
             m_files = reports;
             return failures;
         }
     }
+    pool.waitForDone();
     m_sections.clear();
     m_failed.clear();
     m_files = reports;

@@ -55,15 +55,22 @@ public:
     // The participant of a failed file, as addFailed finds it; false when unknown.
     static bool participantOf(const QString &path, const QString &fileName, int *userId);
 
+    // The threads that draw the reports; 0, the default, one per core.
+    void setReportThreads(int threads) { m_reportThreads = threads; }
+
     // The folder that the tables name each file's path from.
     void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
 
     // The reports finish() will write: one per participant added or with a failed file.
     int reportCount() const { return participants().size(); }
 
-    // Writes the participant reports, one after another, and gives the tables their
-    // final names. `between` runs after each report with the number written so far;
-    // when it returns false the rest is left unwritten and nothing more is touched.
+    // Writes the participant reports, drawn side by side on the threads given (each
+    // report is independent; the files and their bytes are those of one thread), and
+    // gives the tables their final names. `between` runs on the calling thread after
+    // each report, in report order, with the number written so far; when it returns
+    // false the reports not yet begun are left unwritten and nothing more is touched.
+    // A write fault injected for a test counts writes in order: the reports are then
+    // drawn one at a time.
     QList<Failure> finish(const std::function<bool(int)> &between = {});
     // Removes the tables of a run that is stopped: none takes its final name.
     void discard();
@@ -99,4 +106,5 @@ private:
     QHash<QString, SessionRecord> m_sessionRecords;
     QList<Failure> m_recordFailures;
     QString m_sourceFolder;
+    int m_reportThreads = 0;
 };

@@ -848,7 +848,8 @@ private slots:
             controller.stop();
         });
         QVERIFY(!controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
-        QCOMPARE(reportsSeen, 1);
+        // Drawn side by side, a later report may be written already; it goes too.
+        QVERIFY(reportsSeen >= 1);
         QVERIFY(controller.stopped());
         QCOMPARE(QDir(todaysFolder()).entryList(QDir::Files), QStringList());
         QVERIFY(controller.extraFiles().isEmpty());
@@ -961,7 +962,11 @@ private slots:
         });
         QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
         QCOMPARE(percents, (QList<int>{25, 50, 75, 100}));
-        QCOMPARE(reportsOnDisk, (QList<int>{0, 0, 1, 2}));
+        // The reports are drawn side by side: when the first is counted the second may be
+        // written already, never before the files are done.
+        QCOMPARE(reportsOnDisk.mid(0, 2), (QList<int>{0, 0}));
+        QVERIFY(reportsOnDisk.at(2) >= 1);
+        QCOMPARE(reportsOnDisk.at(3), 2);
     }
 
     // Names that are not valid UTF-8 (made with raw bytes): a folder of them and a file

@@ -5,6 +5,7 @@
 
 #include "processing/datarecord.h"
 #include "processing/errors.h"
+#include "processing/gameregistry.h"
 #include "processing/gamerun.h"
 #include "processing/reportmodel.h"
 #include "processing/runextras.h"
@@ -450,6 +451,35 @@ private slots:
         }
         if (shown.at(0).isDigit())
             QCOMPARE(values.first(), shown);
+    }
+
+    // Reports drawn side by side are the reports drawn one after another: the same
+    // files in the same order, byte for byte but for the moment each PDF was made.
+    void reportsDrawnSideBySide()
+    {
+        const QStringList files = ReportFixtures::place(m_dir->filePath(QStringLiteral("in")));
+        const auto draw = [&](int threads) {
+            const QString out = m_dir->filePath(QStringLiteral("out-%1").arg(threads));
+            QDir().mkpath(out);
+            RunExtras extras(RunExtras::Options{true, false}, out,
+                             QDateTime(QDate(2024, 5, 6), QTime(10, 30)));
+            extras.setReportThreads(threads);
+            for (const QString &file : files) {
+                RunExtras::Failure failure;
+                extras.add(file, GameRegistry::forFile(file)->id, &failure);
+            }
+            extras.finish();
+            QStringList drawn;
+            for (const QString &path : extras.files()) {
+                QString text = QString::fromLatin1(DataFile::bytes(path));
+                text.remove(QRegularExpression(QStringLiteral("/CreationDate \\([^)]*\\)")));
+                drawn.append(QFileInfo(path).fileName() + ' ' + QString::number(qHash(text)));
+            }
+            return drawn;
+        };
+        const QStringList one = draw(1);
+        QCOMPARE(one.size(), 3);
+        QCOMPARE(draw(3), one);
     }
 
     void towerPuzzles_data()

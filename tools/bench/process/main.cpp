@@ -9,12 +9,16 @@
 // processor. Then it times "add all" of the Process Data screen on 10,000 listed files: the C++
 // list of chosen files alone, and with a list view of DataFileDelegate rows on it. Last, the
 // longest wait between event-loop turns while the screen's folder list fills on 10,000 files
-// and while they are processed.
+// and while they are processed. For each N it also times the reports phase alone (the PDFs
+// of every participant, drawn after the files are read) on one thread and on every core,
+// with the speed-up, the peak memory of each and whether both wrote the same bytes.
 #include "datagenerator.h"
 
 #include "processing/chosenfiles.h"
 #include "processing/foldermodel.h"
+#include "processing/gameregistry.h"
 #include "processing/processcommand.h"
+#include "processing/runextras.h"
 #include "processing/screen/processdatacontroller.h"
 
 #include <QCoreApplication>
@@ -27,6 +31,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -162,6 +167,91 @@ int controllerRun(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     ProcessDataController controller;
     return controller.processFiles(dataFiles(arguments.at(3)), arguments.at(2)) ? 0 : 1;
+}
+
+// The reports phase alone, in a process of its own: reads every file into the reports,
+// then draws them on `threads` threads (0: one per core); writes the seconds the drawing
+// took beside the reports.
+int reportsPhaseRun(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ProcessCommand::silenceDebugOutput();
+    const QStringList arguments = QCoreApplication::arguments();
+    const int threads = arguments.at(2).toInt();
+    const QString out = arguments.at(3);
+    QDir().mkpath(out);
+    RunExtras extras(RunExtras::Options{true, false}, out,
+                     QDateTime(QDate(2024, 1, 1), QTime(12, 0)));
+    extras.setReportThreads(threads);
+    for (const QString &file : dataFiles(arguments.at(4))) {
+        RunExtras::Failure failure;
+        extras.add(file, GameRegistry::forFile(file)->id, &failure);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const bool written = extras.finish().isEmpty();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    QFile result(out + QStringLiteral("/seconds.txt"));
+    if (!written || !result.open(QIODevice::WriteOnly) ||
+        result.write(QByteArray::number(seconds, 'f', 6)) < 0 || !result.flush())
+        return 1;
+    return 0;
+}
+
+void benchReportsPhase(int count)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data"));
+    generateDataFiles(data, count);
+    const QString self = QCoreApplication::applicationFilePath();
+    struct Phase
+    {
+        double seconds = 0;
+        long peakKiB = 0;
+        QByteArray bytes;
+    };
+    // The better of two runs.
+    const auto run = [&](int threads) {
+        Phase best;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QString out =
+                dir.filePath(QStringLiteral("reports-%1-%2").arg(threads).arg(attempt));
+            const Measure measure = runChild(
+                {self, QStringLiteral("--reports-phase"), QString::number(threads), out, data});
+            QFile seconds(out + QStringLiteral("/seconds.txt"));
+            if (measure.exitCode != 0 || !seconds.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "the reports phase on %d threads failed\n", threads);
+                std::exit(1);
+            }
+            const double taken = seconds.readAll().toDouble();
+            if (attempt == 0 || taken < best.seconds)
+                best.seconds = taken;
+            best.peakKiB = qMax(best.peakKiB, measure.peakKiB);
+            if (attempt == 0) {
+                for (const QString &name :
+                     QDir(out).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) {
+                    QFile pdf(out + QLatin1Char('/') + name);
+                    pdf.open(QIODevice::ReadOnly);
+                    // The moment each PDF was made is in it; nothing else may differ.
+                    QString text = QString::fromLatin1(pdf.readAll());
+                    text.remove(QRegularExpression(QStringLiteral("/CreationDate \\([^)]*\\)")));
+                    best.bytes += name.toUtf8() + '\n' + text.toLatin1();
+                }
+            }
+        }
+        return best;
+    };
+    const Phase one = run(1);
+    const Phase all = run(0);
+    std::printf("%8d  reports phase: 1 thread %.2f s, %d threads %.2f s, speed-up %.2fx; peak "
+                "memory %.1f MiB and %.1f MiB (%.2fx); same files and bytes: %s\n",
+                count, one.seconds, QThread::idealThreadCount(), all.seconds,
+                one.seconds / all.seconds, one.peakKiB / 1024.0, all.peakKiB / 1024.0,
+                double(all.peakKiB) / one.peakKiB, one.bytes == all.bytes ? "yes" : "NO");
+    std::fflush(stdout);
+    if (one.bytes != all.bytes)
+        std::exit(1);
 }
 
 void benchProcessing(int count)
@@ -360,6 +450,8 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--controller-run") == 0)
         return controllerRun(argc, argv);
+    if (argc == 5 && std::strcmp(argv[1], "--reports-phase") == 0)
+        return reportsPhaseRun(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--generate") == 0) {
         // Leaves the files in place, for profiling one runner by hand.
         QCoreApplication app(argc, argv);
@@ -384,6 +476,8 @@ int main(int argc, char **argv)
                 "CPU s", "wall/cat", "CPU/cat", "peak memory");
     for (int count : counts)
         benchProcessing(count);
+    for (int count : counts)
+        benchReportsPhase(count);
     benchAddAll(10000);
     benchResponsiveness(10000);
     return 0;
