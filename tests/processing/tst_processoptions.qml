@@ -93,11 +93,12 @@ MainWindowTestCase {
         compare(testSupport.filesBelow(processedFolder).length, 7)
         var table = testSupport.readFile(processedFolder + "/" + named.filter(function (n) {
             return n.indexOf("trials boxes ") === 0 })[0]).split("\n")
-        verify(table[0].indexOf("File,Participant,Flags,Date of Birth,Gender,Handedness,Test Date,"
-                                + "Test Time,") === 0, table[0])
+        verify(table[0].indexOf("File,SessionFolder,SourcePath,Participant,Flags,Date of Birth,"
+                                + "Gender,Handedness,Test Date,Test Time,") === 0, table[0])
         verify(table[0].endsWith(",TrialIndex,TaskIndex,TrialInTask,NumBoxes,Sequence,FoundTime,"
-                                 + "WithinConditionErrors,BetweenConditionErrors"), table[0])
-        verify(table[1].indexOf("boxes 2014-03-07 2-10-00-PM UID-17.csv,17,") === 0, table[1])
+                                 + "WithinConditionErrors,BetweenConditionErrors,Outlier"), table[0])
+        verify(table[1].indexOf("boxes 2014-03-07 2-10-00-PM UID-17.csv,") === 0, table[1])
+        verify(table[1].indexOf("UID-17.csv,17,") > 0, table[1])
         mouseClick(part("closeOutcomeButton", panel))
         leaveProcessScreen()
     }
