@@ -75,7 +75,7 @@
     <name>DataFileProblemDialog</name>
     <message>
         <source>Nothing of this run will be recorded</source>
-        <translation>Von diesem Durchgang wird nichts gespeichert</translation>
+        <translation>Von diesem Spieldurchlauf wird nichts gespeichert</translation>
     </message>
     <message>
         <source>Choose another data folder in Settings, or free space on the disk, then start again.</source>
@@ -117,12 +117,12 @@
         <translation>Fehler beim Lesen des Dateikopfs: Ein Wert ist länger als %1 Zeichen.</translation>
     </message>
     <message>
-        <source>Error reading file data: a task mixes numbers of boxes.</source>
-        <translation>Fehler beim Lesen der Dateidaten: Eine Aufgabe mischt verschiedene Kistenzahlen.</translation>
-    </message>
-    <message>
         <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
         <translation>Fehler beim Lesen des Dateikopfs: Der Teilnehmer ist keine Zahl von 1 bis 2147483647.</translation>
+    </message>
+    <message>
+        <source>Error reading file data: a task mixes numbers of boxes.</source>
+        <translation>Fehler beim Lesen der Dateidaten: Eine Aufgabe mischt verschiedene Kistenzahlen.</translation>
     </message>
 </context>
 <context>
@@ -199,7 +199,7 @@
     <name>GameLogger</name>
     <message>
         <source>the header value &quot;%1&quot; holds a comma, a line break or a control character</source>
-        <translation>der Kopfwert „%1“ enthält ein Komma, einen Zeilenumbruch oder ein Steuerzeichen</translation>
+        <translation>Der Kopfwert „%1“ enthält ein Komma, einen Zeilenumbruch oder ein Steuerzeichen</translation>
     </message>
 </context>
 <context>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Enter text to differentiate this user further.  For example to indicate a control group you could use &apos;CG&apos;</source>
-        <translation>Geben Sie einen Text ein, um diese Person näher zu kennzeichnen. Für eine Kontrollgruppe etwa „CG“</translation>
+        <translation>Geben Sie einen Text ein, um diese Person näher zu kennzeichnen. Für eine Kontrollgruppe etwa „KG“</translation>
     </message>
     <message>
         <source>Invalid date</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Also write a per-trial table (one row per record) for every game.</source>
-        <translation>Schreibt außerdem eine Tabelle pro Durchgang (eine Zeile je Datensatz) für jedes Spiel.</translation>
+        <translation>Schreibt außerdem eine Tabelle der Einzeldurchgänge (eine Zeile je Datensatz) für jedes Spiel.</translation>
     </message>
     <message>
         <source>Game data files or folders.</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Cannot find game processor</source>
-        <translation>Keine Auswertung für dieses Spiel gefunden</translation>
+        <translation>Kein Auswertungsmodul für dieses Spiel gefunden</translation>
     </message>
     <message>
         <source>No summary file written.</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>%1: Cannot find game processor&lt;br/&gt;</source>
-        <translation>%1: keine Auswertung für dieses Spiel gefunden&lt;br/&gt;</translation>
+        <translation>%1: Kein Auswertungsmodul für dieses Spiel gefunden&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Stopped before the end: no summary file, table or report of this run was written.&lt;br/&gt;</source>
@@ -506,7 +506,7 @@
     <name>ReportModel</name>
     <message>
         <source>Measure</source>
-        <translation>Maß</translation>
+        <translation>Kennwert</translation>
     </message>
     <message>
         <source>Value</source>
@@ -558,11 +558,11 @@
     </message>
     <message>
         <source>Hits, omissions and commissions per quarter of the run</source>
-        <translation>Treffer, Auslassungen und Fehlreaktionen je Viertel des Durchgangs</translation>
+        <translation>Treffer, Auslassungen und Fehlreaktionen je Viertel des Durchlaufs</translation>
     </message>
     <message>
         <source>Quarter of the run (stimulus numbers)</source>
-        <translation>Viertel des Durchgangs (Reiznummern)</translation>
+        <translation>Viertel des Durchlaufs (Reiznummern)</translation>
     </message>
     <message>
         <source>Hits</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Response time over the run</source>
-        <translation>Reaktionszeit im Verlauf des Durchgangs</translation>
+        <translation>Reaktionszeit im Verlauf des Durchlaufs</translation>
     </message>
     <message>
         <source>Stimulus number</source>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>Mean RT of correct (ms)</source>
-        <translation>Mittlere RZ der richtigen (ms)</translation>
+        <translation>Mittlere RZ richtiger Antworten (ms)</translation>
     </message>
     <message>
         <source>Duration (s)</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Mean response time of correct answers (ms)</source>
-        <translation>Mittlere Reaktionszeit der richtigen Antworten (ms)</translation>
+        <translation>Mittlere Reaktionszeit richtiger Antworten (ms)</translation>
     </message>
     <message>
         <source>Task</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Puzzle</source>
-        <translation>Aufgabe</translation>
+        <translation>Rätsel</translation>
     </message>
     <message>
         <source>Target moves</source>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>Moves against target moves per puzzle</source>
-        <translation>Züge im Vergleich zu Zielzügen je Aufgabe</translation>
+        <translation>Züge im Vergleich zu Zielzügen je Rätsel</translation>
     </message>
     <message>
         <source>yes</source>
@@ -758,11 +758,11 @@
     </message>
     <message>
         <source>This run did not end normally: it was interrupted. The measures cover only the part that was played.</source>
-        <translation>Dieser Durchgang endete nicht regulär: Er wurde abgebrochen. Die Maße umfassen nur den gespielten Teil.</translation>
+        <translation>Dieser Durchlauf endete nicht regulär: Er wurde abgebrochen. Die Kennwerte umfassen nur den gespielten Teil.</translation>
     </message>
     <message>
         <source>This run did not end normally: the file ends without its closing line. The measures cover only the records in the file.</source>
-        <translation>Dieser Durchgang endete nicht regulär: Der Datei fehlt die Schlusszeile. Die Maße umfassen nur die Datensätze in der Datei.</translation>
+        <translation>Dieser Durchlauf endete nicht regulär: Der Datei fehlt die Schlusszeile. Die Kennwerte umfassen nur die Datensätze in der Datei.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>Game runs</source>
-        <translation>Durchgänge</translation>
+        <translation>Spieldurchläufe</translation>
     </message>
     <message>
         <source>date of birth</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>A within-trial error is opening again a box already opened in the same trial; a between-trial error is opening a box in which Jack was found in an earlier trial of the task.</source>
-        <translation>Ein Fehler innerhalb des Durchgangs ist das erneute Öffnen einer im selben Durchgang schon geöffneten Schachtel; ein Fehler zwischen Durchgängen ist das Öffnen einer Schachtel, in der Jack in einem früheren Durchgang der Aufgabe gefunden wurde.</translation>
+        <translation>Ein Fehler innerhalb des Durchgangs ist das erneute Öffnen einer im selben Durchgang schon geöffneten Kiste; ein Fehler zwischen Durchgängen ist das Öffnen einer Kiste, in der Jack in einem früheren Durchgang der Aufgabe gefunden wurde.</translation>
     </message>
     <message>
         <source>Level</source>
@@ -914,11 +914,11 @@
     </message>
     <message>
         <source>no summary row; processing gave no reason</source>
-        <translation>keine Zusammenfassungszeile; die Verarbeitung nannte keinen Grund</translation>
+        <translation>keine Übersichtszeile; die Auswertung nannte keinen Grund</translation>
     </message>
     <message>
         <source>Files that failed processing</source>
-        <translation>Dateien mit fehlgeschlagener Verarbeitung</translation>
+        <translation>Dateien mit fehlgeschlagener Auswertung</translation>
     </message>
     <message>
         <source>Report created</source>
@@ -1052,10 +1052,6 @@
             <numerusform>%n andere Tiere</numerusform>
         </translation>
     </message>
-    <message>
-        <source>the record cannot be read (%1)</source>
-        <translation>die Aufzeichnung ist nicht lesbar (%1)</translation>
-    </message>
     <message numerus="yes">
         <source>%n year</source>
         <translation>
@@ -1085,16 +1081,8 @@
         </translation>
     </message>
     <message>
-        <source>not measured</source>
-        <translation>nicht gemessen</translation>
-    </message>
-    <message>
-        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
-        <translation>Nach Ausreißern wird nicht gesucht: Die abgeschlossenen Aufgaben des Durchlaufs haben weniger als 4 Findezeiten.</translation>
-    </message>
-    <message>
-        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Ausreißerregel: Eine Findezeit über Q3 + 3 x IQR der Findezeiten der abgeschlossenen Aufgaben dieses Durchlaufs (Q3 das obere Quartil, IQR der Interquartilsabstand; hier über %1 ms) ist ein Ausreißer und wird mit * neben dem Mittelwert ihrer Aufgabe markiert. Mittelwerte und SD schließen sie ein.</translation>
+        <source>the record cannot be read (%1)</source>
+        <translation>die Aufzeichnung ist nicht lesbar (%1)</translation>
     </message>
     <message>
         <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
@@ -1119,6 +1107,18 @@
     <message>
         <source>only %1 sheep and %2 other animals: too few for a stable value</source>
         <translation>nur %1 Schafe und %2 andere Tiere: zu wenige für einen stabilen Wert</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
+        <translation>Nach Ausreißern wird nicht gesucht: Die abgeschlossenen Aufgaben des Durchlaufs haben weniger als 4 Findezeiten.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Ausreißerregel: Eine Findezeit über Q3 + 3 x IQR der Findezeiten der abgeschlossenen Aufgaben dieses Durchlaufs (Q3 das obere Quartil, IQR der Interquartilsabstand; hier über %1 ms) ist ein Ausreißer und wird mit * neben dem Mittelwert ihrer Aufgabe markiert. Mittelwerte und SD schließen sie ein.</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
     </message>
 </context>
 <context>
@@ -1148,7 +1148,7 @@
     </message>
     <message>
         <source>Error writing per-trial table: %1</source>
-        <translation>Fehler beim Schreiben der Tabelle pro Durchgang: %1</translation>
+        <translation>Fehler beim Schreiben der Tabelle der Einzeldurchgänge: %1</translation>
     </message>
     <message>
         <source>The session settings record cannot be read (%1); the settings and timings of its files are left empty.</source>
@@ -1234,15 +1234,15 @@
     </message>
     <message>
         <source>the folder cannot be created (is the data folder on a drive that is missing, read-only or full?).</source>
-        <translation>der Ordner kann nicht angelegt werden (liegt der Datenordner auf einem Laufwerk, das fehlt, schreibgeschützt oder voll ist?).</translation>
+        <translation>Der Ordner kann nicht angelegt werden (liegt der Datenordner auf einem Laufwerk, das fehlt, schreibgeschützt oder voll ist?).</translation>
     </message>
     <message>
         <source>the disk is full.</source>
-        <translation>der Datenträger ist voll.</translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>No data file was written for this run.</source>
-        <translation>Für diesen Durchgang wurde keine Datendatei geschrieben.</translation>
+        <translation>Für diesen Durchlauf wurde keine Datendatei geschrieben.</translation>
     </message>
     <message>
         <source>The data file %1 is incomplete: writing to the disk failed during the game.</source>
@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>No data file was written for this run (%1).</source>
-        <translation>Für diesen Durchgang wurde keine Datendatei geschrieben (%1).</translation>
+        <translation>Für diesen Durchlauf wurde keine Datendatei geschrieben (%1).</translation>
     </message>
     <message>
         <source>The session settings cannot be written to %1: %2.</source>
@@ -1699,7 +1699,7 @@
     </message>
     <message>
         <source>Write per-trial tables</source>
-        <translation>Tabellen pro Durchgang schreiben</translation>
+        <translation>Tabellen der Einzeldurchgänge schreiben</translation>
     </message>
     <message>
         <source>Process</source>

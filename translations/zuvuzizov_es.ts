@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>Now find Jack in a</source>
-        <translation>Ahora encuentra a Jack en una</translation>
+        <translation>¡Ahora encuentra a Jack en una</translation>
     </message>
     <message>
         <source>&lt;b&gt;DIFFERENT&lt;/b&gt; box!</source>
-        <translation>¡caja &lt;b&gt;DIFERENTE&lt;/b&gt;!</translation>
+        <translation>caja &lt;b&gt;DIFERENTE&lt;/b&gt;!</translation>
     </message>
     <message>
         <source>Congratulations!</source>
@@ -117,12 +117,12 @@
         <translation>Error al leer el encabezado del archivo: un valor tiene más de %1 caracteres.</translation>
     </message>
     <message>
-        <source>Error reading file data: a task mixes numbers of boxes.</source>
-        <translation>Error al leer los datos del archivo: una tarea mezcla distintos números de cajas.</translation>
-    </message>
-    <message>
         <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
         <translation>Error al leer la cabecera del archivo: el participante no es un número de 1 a 2147483647.</translation>
+    </message>
+    <message>
+        <source>Error reading file data: a task mixes numbers of boxes.</source>
+        <translation>Error al leer los datos del archivo: una tarea mezcla distintos números de cajas.</translation>
     </message>
 </context>
 <context>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Calibrate Response Time</source>
-        <translation>Calibrar respuesta</translation>
+        <translation>Calibrar tiempo</translation>
     </message>
     <message>
         <source>Farm Animals Game</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Researcher: double-tap the bottom-right corner to stop the game</source>
-        <translation>Investigador: toque dos veces la esquina inferior derecha para detener el juego</translation>
+        <translation>Persona evaluadora: toque dos veces la esquina inferior derecha para detener el juego</translation>
     </message>
     <message>
         <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Handedness</source>
-        <translation>Lateralidad</translation>
+        <translation>Mano dominante</translation>
     </message>
     <message>
         <source>Male</source>
@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>Right</source>
-        <translation>Diestro</translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Zurdo</translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Save</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>Other animals touched (commissions)</source>
-        <translation>Otros animales tocados (comisiones)</translation>
+        <translation>Otros animales tocados (errores de comisión)</translation>
     </message>
     <message>
         <source>Mean response time of hits</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>Hits, omissions and commissions per quarter of the run</source>
-        <translation>Aciertos, omisiones y comisiones por cuarto de la partida</translation>
+        <translation>Aciertos, omisiones y errores de comisión por cuarto de la partida</translation>
     </message>
     <message>
         <source>Quarter of the run (stimulus numbers)</source>
@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>Commissions</source>
-        <translation>Comisiones</translation>
+        <translation>Errores de comisión</translation>
     </message>
     <message>
         <source>none</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Age at testing</source>
-        <translation>Edad en la prueba</translation>
+        <translation>Edad en la evaluación</translation>
     </message>
     <message>
         <source>Gender</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>Handedness</source>
-        <translation>Lateralidad</translation>
+        <translation>Mano dominante</translation>
     </message>
     <message>
         <source>Flags</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>Tested</source>
-        <translation>Evaluado</translation>
+        <translation>Fecha de evaluación</translation>
     </message>
     <message>
         <source>Game runs</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>handedness</source>
-        <translation>lateralidad</translation>
+        <translation>mano dominante</translation>
     </message>
     <message>
         <source>flags</source>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Commissions (% of other animals)</source>
-        <translation>Comisiones (% de otros animales)</translation>
+        <translation>Errores de comisión (% de otros animales)</translation>
     </message>
     <message>
         <source>No animals were shown.</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>No se jugó ningún rompecabezas.</translation>
+        <translation>No se jugó ningún problema.</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>Rompecabezas no alcanzados: %1. El juego terminó antes; quedan fuera de los totales y del gráfico.</translation>
+        <translation>Problemas no alcanzados: %1. El juego terminó antes; quedan fuera de los totales y del gráfico.</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -1052,10 +1052,6 @@
             <numerusform>%n otros animales</numerusform>
         </translation>
     </message>
-    <message>
-        <source>the record cannot be read (%1)</source>
-        <translation>el registro no se puede leer (%1)</translation>
-    </message>
     <message numerus="yes">
         <source>%n year</source>
         <translation>
@@ -1085,16 +1081,8 @@
         </translation>
     </message>
     <message>
-        <source>not measured</source>
-        <translation>no medido</translation>
-    </message>
-    <message>
-        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
-        <translation>No se buscan valores atípicos: las tareas completadas de la sesión tienen menos de 4 tiempos de hallazgo.</translation>
-    </message>
-    <message>
-        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Regla de valores atípicos: un tiempo de hallazgo superior a Q3 + 3 x IQR de los tiempos de hallazgo de las tareas completadas de esta sesión (Q3 el cuartil superior, IQR el rango intercuartílico; aquí por encima de %1 ms) es un valor atípico, marcado con * junto a la media de su tarea. Las medias y DE lo incluyen.</translation>
+        <source>the record cannot be read (%1)</source>
+        <translation>el registro no se puede leer (%1)</translation>
     </message>
     <message>
         <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
@@ -1119,6 +1107,18 @@
     <message>
         <source>only %1 sheep and %2 other animals: too few for a stable value</source>
         <translation>solo %1 ovejas y %2 otros animales: demasiado pocos para un valor estable</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
+        <translation>No se buscan valores atípicos: las tareas completadas de la sesión tienen menos de 4 tiempos de hallazgo.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Regla de valores atípicos: un tiempo de hallazgo superior a Q3 + 3 x IQR de los tiempos de hallazgo de las tareas completadas de esta sesión (Q3 el cuartil superior, IQR el rango intercuartílico; aquí por encima de %1 ms) es un valor atípico, marcado con * junto a la media de su tarea. Las medias y DE lo incluyen.</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>no medido</translation>
     </message>
 </context>
 <context>
@@ -1341,7 +1341,7 @@
     </message>
     <message>
         <source>%1 is not a stored code for %2.</source>
-        <translation>%1 no es un código guardado para %2.</translation>
+        <translation>%1 no es un código guardado para el campo %2.</translation>
     </message>
     <message>
         <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Handedness</source>
-        <translation>Lateralidad</translation>
+        <translation>Mano dominante</translation>
     </message>
     <message>
         <source>The User ID must be a whole number from 1 to %1.</source>
@@ -1539,7 +1539,7 @@
     </message>
     <message>
         <source>or set manually</source>
-        <translation>o fíjelo a mano</translation>
+        <translation>o ajústelo manualmente</translation>
     </message>
     <message>
         <source>Use Default</source>
@@ -1796,7 +1796,7 @@ Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</t
     <name>stroop</name>
     <message>
         <source>Include Baseline Condition</source>
-        <translation>Incluir condición de línea base</translation>
+        <translation>Incluir línea base</translation>
     </message>
     <message>
         <source>Get Ready!</source>
@@ -1804,7 +1804,7 @@ Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</t
     </message>
     <message>
         <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
-        <translation>Investigador: pulse &lt;b&gt;B&lt;/b&gt; cuando el niño diga &quot;niño&quot; y &lt;b&gt;G&lt;/b&gt; cuando diga &quot;niña&quot;.</translation>
+        <translation>Persona evaluadora: pulse &lt;b&gt;B&lt;/b&gt; cuando el niño diga &quot;niño&quot; y &lt;b&gt;G&lt;/b&gt; cuando diga &quot;niña&quot;.</translation>
     </message>
 </context>
 </TS>

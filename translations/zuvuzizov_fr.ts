@@ -117,12 +117,12 @@
         <translation>Erreur à la lecture de l&apos;en-tête du fichier : une valeur dépasse %1 caractères.</translation>
     </message>
     <message>
-        <source>Error reading file data: a task mixes numbers of boxes.</source>
-        <translation>Erreur de lecture des données du fichier : une tâche mélange plusieurs nombres de boîtes.</translation>
-    </message>
-    <message>
         <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
         <translation>Erreur de lecture de l&apos;en-tête du fichier : le participant n&apos;est pas un nombre de 1 à 2147483647.</translation>
+    </message>
+    <message>
+        <source>Error reading file data: a task mixes numbers of boxes.</source>
+        <translation>Erreur de lecture des données du fichier : une tâche mélange plusieurs nombres de boîtes.</translation>
     </message>
 </context>
 <context>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Calibrate Response Time</source>
-        <translation>Calibrer la réponse</translation>
+        <translation>Calibrer le temps</translation>
     </message>
     <message>
         <source>Farm Animals Game</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Researcher: double-tap the bottom-right corner to stop the game</source>
-        <translation>Chercheur : touchez deux fois le coin inférieur droit pour arrêter le jeu</translation>
+        <translation>Examinateur : touchez deux fois le coin inférieur droit pour arrêter le jeu</translation>
     </message>
     <message>
         <source>Connect speakers or headphones and open the game again, or choose a condition without sound.</source>
@@ -260,7 +260,7 @@
     <name>GoNoGoDataProcessor</name>
     <message>
         <source>No baseline data in file</source>
-        <translation>Aucune donnée de référence dans le fichier</translation>
+        <translation>Aucune donnée de ligne de base dans le fichier</translation>
     </message>
 </context>
 <context>
@@ -410,11 +410,11 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation>Éditer</translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Fini</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Baseline</source>
-        <translation>Référence</translation>
+        <translation>Ligne de base</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -642,7 +642,7 @@
     </message>
     <message>
         <source>Correct (%)</source>
-        <translation>Correct (%)</translation>
+        <translation>Réponses correctes (%)</translation>
     </message>
     <message>
         <source>Targets touched</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>Target moves</source>
-        <translation>Coups visés</translation>
+        <translation>Coups minimum</translation>
     </message>
     <message>
         <source>Moves</source>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>Moves against target moves per puzzle</source>
-        <translation>Coups joués et coups visés par problème</translation>
+        <translation>Coups joués et coups minimum par problème</translation>
     </message>
     <message>
         <source>yes</source>
@@ -766,7 +766,7 @@
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>%1 à %2</translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Participant</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Age at testing</source>
-        <translation>Âge au test</translation>
+        <translation>Âge lors de l&apos;évaluation</translation>
     </message>
     <message>
         <source>Gender</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>Tested</source>
-        <translation>Testé le</translation>
+        <translation>Dates d&apos;évaluation</translation>
     </message>
     <message>
         <source>Game runs</source>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Commissions (% of other animals)</source>
-        <translation>Commissions (% des autres animaux)</translation>
+        <translation>Fausses alarmes (% des autres animaux)</translation>
     </message>
     <message>
         <source>No animals were shown.</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>Aucun puzzle n&apos;a été joué.</translation>
+        <translation>Aucun problème n&apos;a été joué.</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>Puzzles non atteints : %1. Le jeu s&apos;est terminé avant ; ils sont exclus des totaux et du graphique.</translation>
+        <translation>Problèmes non atteints : %1. Le jeu s&apos;est terminé avant ; ils sont exclus des totaux et du graphique.</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -1052,10 +1052,6 @@
             <numerusform>%n autres animaux</numerusform>
         </translation>
     </message>
-    <message>
-        <source>the record cannot be read (%1)</source>
-        <translation>l&apos;enregistrement est illisible (%1)</translation>
-    </message>
     <message numerus="yes">
         <source>%n year</source>
         <translation>
@@ -1085,16 +1081,8 @@
         </translation>
     </message>
     <message>
-        <source>not measured</source>
-        <translation>non mesuré</translation>
-    </message>
-    <message>
-        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
-        <translation>Les valeurs aberrantes ne sont pas recherchées : les tâches terminées de la passation comptent moins de 4 temps de découverte.</translation>
-    </message>
-    <message>
-        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR des temps de découverte des tâches terminées de cette passation (Q3 le quartile supérieur, IQR l&apos;écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l&apos;incluent.</translation>
+        <source>the record cannot be read (%1)</source>
+        <translation>l&apos;enregistrement est illisible (%1)</translation>
     </message>
     <message>
         <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
@@ -1119,6 +1107,18 @@
     <message>
         <source>only %1 sheep and %2 other animals: too few for a stable value</source>
         <translation>seulement %1 moutons et %2 autres animaux : trop peu pour une valeur stable</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
+        <translation>Les valeurs aberrantes ne sont pas recherchées : les tâches terminées de la passation comptent moins de 4 temps de découverte.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Règle des valeurs aberrantes : un temps de découverte supérieur à Q3 + 3 x IQR des temps de découverte des tâches terminées de cette passation (Q3 le quartile supérieur, IQR l&apos;écart interquartile ; ici au-delà de %1 ms) est une valeur aberrante, marquée * à côté de la moyenne de sa tâche. Les moyennes et écarts-types l&apos;incluent.</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
     </message>
 </context>
 <context>
@@ -1341,7 +1341,7 @@
     </message>
     <message>
         <source>%1 is not a stored code for %2.</source>
-        <translation>%1 n&apos;est pas un code enregistré pour %2.</translation>
+        <translation>%1 n&apos;est pas un code enregistré pour le champ %2.</translation>
     </message>
     <message>
         <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
@@ -1389,7 +1389,7 @@
     </message>
     <message>
         <source> Choose Edit, select the participant and correct it before a game is played.</source>
-        <translation> Choisissez Éditer, sélectionnez le participant et corrigez-le avant de jouer.</translation>
+        <translation> Choisissez Modifier, sélectionnez le participant et corrigez-le avant de jouer.</translation>
     </message>
     <message>
         <source>This participant has no User ID.</source>
@@ -1523,7 +1523,7 @@
     <name>calibrate</name>
     <message>
         <source>No response to a sheep was measured, so the presentation time stays at %1 ms.</source>
-        <translation>Aucune réponse à un mouton n&apos;a été mesurée : le temps de présentation reste à %1 ms.</translation>
+        <translation>Aucune réponse à un mouton n&apos;a été mesurée : la durée de présentation reste à %1 ms.</translation>
     </message>
     <message>
         <source>Calibrate Response Time</source>
@@ -1531,7 +1531,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Temps de présentation actuel :&lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Durée de présentation actuelle :&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -1796,7 +1796,7 @@ Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapp
     <name>stroop</name>
     <message>
         <source>Include Baseline Condition</source>
-        <translation>Inclure la condition de référence</translation>
+        <translation>Inclure la ligne de base</translation>
     </message>
     <message>
         <source>Get Ready!</source>
@@ -1804,7 +1804,7 @@ Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapp
     </message>
     <message>
         <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
-        <translation>Chercheur : appuyez sur &lt;b&gt;B&lt;/b&gt; quand l&apos;enfant dit « garçon » et sur &lt;b&gt;G&lt;/b&gt; quand il dit « fille ».</translation>
+        <translation>Examinateur : appuyez sur &lt;b&gt;B&lt;/b&gt; quand l&apos;enfant dit « garçon » et sur &lt;b&gt;G&lt;/b&gt; quand il dit « fille ».</translation>
     </message>
 </context>
 </TS>

@@ -117,12 +117,12 @@
         <translation>Erro ao ler o cabeçalho do arquivo: um valor tem mais de %1 caracteres.</translation>
     </message>
     <message>
-        <source>Error reading file data: a task mixes numbers of boxes.</source>
-        <translation>Erro ao ler os dados do arquivo: uma tarefa mistura números diferentes de caixas.</translation>
-    </message>
-    <message>
         <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
         <translation>Erro ao ler o cabeçalho do arquivo: o participante não é um número de 1 a 2147483647.</translation>
+    </message>
+    <message>
+        <source>Error reading file data: a task mixes numbers of boxes.</source>
+        <translation>Erro ao ler os dados do arquivo: uma tarefa mistura números diferentes de caixas.</translation>
     </message>
 </context>
 <context>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Calibrate Response Time</source>
-        <translation>Calibrar resposta</translation>
+        <translation>Calibrar tempo</translation>
     </message>
     <message>
         <source>Farm Animals Game</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Also write a per-trial table (one row per record) for every game.</source>
-        <translation>Grava também uma tabela por tentativa (uma linha por registro) para cada jogo.</translation>
+        <translation>Grava também uma tabela de tentativas (uma linha por registro) para cada jogo.</translation>
     </message>
     <message>
         <source>Game data files or folders.</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Age at testing</source>
-        <translation>Idade no teste</translation>
+        <translation>Idade na avaliação</translation>
     </message>
     <message>
         <source>Gender</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>Tested</source>
-        <translation>Testado</translation>
+        <translation>Data da avaliação</translation>
     </message>
     <message>
         <source>Game runs</source>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Commissions (% of other animals)</source>
-        <translation>Comissões (% dos outros animais)</translation>
+        <translation>Erros de comissão (% dos outros animais)</translation>
     </message>
     <message>
         <source>No animals were shown.</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>Nenhum quebra-cabeça foi jogado.</translation>
+        <translation>Nenhum problema foi jogado.</translation>
     </message>
     <message>
         <source>not reached</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>Quebra-cabeças não alcançados: %1. O jogo terminou antes deles; ficam fora dos totais e do gráfico.</translation>
+        <translation>Problemas não alcançados: %1. O jogo terminou antes deles; ficam fora dos totais e do gráfico.</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -1052,10 +1052,6 @@
             <numerusform>%n outros animais</numerusform>
         </translation>
     </message>
-    <message>
-        <source>the record cannot be read (%1)</source>
-        <translation>o registro não pode ser lido (%1)</translation>
-    </message>
     <message numerus="yes">
         <source>%n year</source>
         <translation>
@@ -1085,16 +1081,8 @@
         </translation>
     </message>
     <message>
-        <source>not measured</source>
-        <translation>não medido</translation>
-    </message>
-    <message>
-        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
-        <translation>Valores atípicos não são procurados: as tarefas concluídas da sessão têm menos de 4 tempos de descoberta.</translation>
-    </message>
-    <message>
-        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>Regra de valores atípicos: um tempo de descoberta acima de Q3 + 3 x IQR dos tempos de descoberta das tarefas concluídas desta sessão (Q3 o quartil superior, IQR o intervalo interquartil; aqui acima de %1 ms) é um valor atípico, marcado com * ao lado da média da sua tarefa. As médias e DPs o incluem.</translation>
+        <source>the record cannot be read (%1)</source>
+        <translation>o registro não pode ser lido (%1)</translation>
     </message>
     <message>
         <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
@@ -1119,6 +1107,18 @@
     <message>
         <source>only %1 sheep and %2 other animals: too few for a stable value</source>
         <translation>apenas %1 ovelhas e %2 outros animais: poucos demais para um valor estável</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
+        <translation>Valores atípicos não são procurados: as tarefas concluídas da sessão têm menos de 4 tempos de descoberta.</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>Regra de valores atípicos: um tempo de descoberta acima de Q3 + 3 x IQR dos tempos de descoberta das tarefas concluídas desta sessão (Q3 o quartil superior, IQR o intervalo interquartil; aqui acima de %1 ms) é um valor atípico, marcado com * ao lado da média da sua tarefa. As médias e DPs o incluem.</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>não medido</translation>
     </message>
 </context>
 <context>
@@ -1148,7 +1148,7 @@
     </message>
     <message>
         <source>Error writing per-trial table: %1</source>
-        <translation>Erro ao gravar a tabela por tentativa: %1</translation>
+        <translation>Erro ao gravar a tabela de tentativas: %1</translation>
     </message>
     <message>
         <source>The session settings record cannot be read (%1); the settings and timings of its files are left empty.</source>
@@ -1341,7 +1341,7 @@
     </message>
     <message>
         <source>%1 is not a stored code for %2.</source>
-        <translation>%1 não é um código armazenado para %2.</translation>
+        <translation>%1 não é um código armazenado para o campo %2.</translation>
     </message>
     <message>
         <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
@@ -1699,7 +1699,7 @@
     </message>
     <message>
         <source>Write per-trial tables</source>
-        <translation>Gravar tabelas por tentativa</translation>
+        <translation>Gravar tabelas de tentativas</translation>
     </message>
     <message>
         <source>Process</source>
@@ -1796,7 +1796,7 @@ Um processamento interrompido não grava arquivos de resumo, tabelas nem relató
     <name>stroop</name>
     <message>
         <source>Include Baseline Condition</source>
-        <translation>Incluir condição de linha de base</translation>
+        <translation>Incluir linha de base</translation>
     </message>
     <message>
         <source>Get Ready!</source>

@@ -115,12 +115,12 @@
         <translation>读取文件头时出错：某个值超过 %1 个字符。</translation>
     </message>
     <message>
-        <source>Error reading file data: a task mixes numbers of boxes.</source>
-        <translation>读取文件数据出错：一个任务混杂了不同的盒子数量。</translation>
-    </message>
-    <message>
         <source>Error reading file header: the participant is not a number from 1 to 2147483647.</source>
         <translation>读取文件头出错：参与者不是 1 到 2147483647 之间的数字。</translation>
+    </message>
+    <message>
+        <source>Error reading file data: a task mixes numbers of boxes.</source>
+        <translation>读取文件数据出错：一个任务混杂了不同的盒子数量。</translation>
     </message>
 </context>
 <context>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Calibrate Response Time</source>
-        <translation>校准反应时间</translation>
+        <translation>校准反应时</translation>
     </message>
     <message>
         <source>Farm Animals Game</source>
@@ -520,15 +520,15 @@
     </message>
     <message>
         <source>Sheep shown (targets)</source>
-        <translation>呈现的小羊（目标）</translation>
+        <translation>呈现的绵羊（目标）</translation>
     </message>
     <message>
         <source>Sheep touched (hits)</source>
-        <translation>点中的小羊（命中）</translation>
+        <translation>点中的绵羊（命中）</translation>
     </message>
     <message>
         <source>Sheep not touched (omissions)</source>
-        <translation>未点的小羊（遗漏）</translation>
+        <translation>未点的绵羊（遗漏）</translation>
     </message>
     <message>
         <source>Other animals touched (commissions)</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Mean response time of hits</source>
-        <translation>命中的平均反应时间</translation>
+        <translation>命中的平均反应时</translation>
     </message>
     <message>
         <source> ms</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Spread of hit response times (SD)</source>
-        <translation>命中反应时间的离散程度（标准差）</translation>
+        <translation>命中反应时的离散程度（标准差）</translation>
     </message>
     <message>
         <source>Sensitivity (d&apos;)</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>Response time over the run</source>
-        <translation>整轮的反应时间</translation>
+        <translation>整轮的反应时</translation>
     </message>
     <message>
         <source>Stimulus number</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Response time (ms)</source>
-        <translation>反应时间（毫秒）</translation>
+        <translation>反应时（毫秒）</translation>
     </message>
     <message>
         <source>Baseline</source>
@@ -600,11 +600,11 @@
     </message>
     <message>
         <source>Block %1</source>
-        <translation>第 %1 组</translation>
+        <translation>第 %1 区组</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation>组</translation>
+        <translation>区组</translation>
     </message>
     <message>
         <source>Stimuli</source>
@@ -624,19 +624,19 @@
     </message>
     <message>
         <source>Response time per block</source>
-        <translation>各组的反应时间</translation>
+        <translation>各区组的反应时</translation>
     </message>
     <message>
         <source>Mean response time of hits (ms)</source>
-        <translation>命中的平均反应时间（毫秒）</translation>
+        <translation>命中的平均反应时（毫秒）</translation>
     </message>
     <message>
         <source>Mean response time</source>
-        <translation>平均反应时间</translation>
+        <translation>平均反应时</translation>
     </message>
     <message>
         <source>Accuracy per block</source>
-        <translation>各组的正确率</translation>
+        <translation>各区组的正确率</translation>
     </message>
     <message>
         <source>Correct (%)</source>
@@ -680,11 +680,11 @@
     </message>
     <message>
         <source>Response time per section</source>
-        <translation>各部分的反应时间</translation>
+        <translation>各部分的反应时</translation>
     </message>
     <message>
         <source>Mean response time of correct answers (ms)</source>
-        <translation>正确回答的平均反应时间（毫秒）</translation>
+        <translation>正确回答的平均反应时（毫秒）</translation>
     </message>
     <message>
         <source>Task</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>Moves against target moves per puzzle</source>
-        <translation>每道题的步数与目标步数</translation>
+        <translation>每个题目的步数与目标步数</translation>
     </message>
     <message>
         <source>yes</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>Rate (%)</source>
-        <translation>比率 (%)</translation>
+        <translation>比率（%）</translation>
     </message>
     <message>
         <source>Hits (% of sheep)</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>Commissions (% of other animals)</source>
-        <translation>误触（占其他动物的 %）</translation>
+        <translation>误报（占其他动物的 %）</translation>
     </message>
     <message>
         <source>No animals were shown.</source>
@@ -844,11 +844,11 @@
     </message>
     <message>
         <source>No animal was touched: there is no response time to plot.</source>
-        <translation>未触碰任何动物：没有可绘制的反应时间。</translation>
+        <translation>未触碰任何动物：没有可绘制的反应时。</translation>
     </message>
     <message>
         <source>No hits in any block: there is no response time to plot.</source>
-        <translation>所有区组均无命中：没有可绘制的反应时间。</translation>
+        <translation>所有区组均无命中：没有可绘制的反应时。</translation>
     </message>
     <message>
         <source>none correct</source>
@@ -856,7 +856,7 @@
     </message>
     <message>
         <source>No correct answer in any section: there is no response time to plot.</source>
-        <translation>所有部分均无正确回答：没有可绘制的反应时间。</translation>
+        <translation>所有部分均无正确回答：没有可绘制的反应时。</translation>
     </message>
     <message>
         <source>Within-trial errors</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>trial %1, %2 ms</source>
-        <translation>第 %1 次试次，%2 毫秒</translation>
+        <translation>第 %1 个试次，%2 毫秒</translation>
     </message>
     <message>
         <source>Task %1: outlier %2.</source>
@@ -888,19 +888,19 @@
     </message>
     <message>
         <source>No puzzle was played.</source>
-        <translation>未进行任何谜题。</translation>
+        <translation>未进行任何题目。</translation>
     </message>
     <message>
         <source>not reached</source>
-        <translation>未到达</translation>
+        <translation>未进行</translation>
     </message>
     <message>
         <source>%1 of %2 played</source>
-        <translation>已玩 %2 个中的 %1 个</translation>
+        <translation>已玩 %2 道，解出 %1 道</translation>
     </message>
     <message>
         <source>Puzzles not reached: %1. The game ended before them; they are left out of the totals and the plot.</source>
-        <translation>未到达的谜题：%1。游戏在此之前结束；它们不计入合计和图表。</translation>
+        <translation>未进行的题目：%1。游戏在此之前结束；它们不计入合计和图表。</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -932,11 +932,11 @@
     </message>
     <message>
         <source>Session settings</source>
-        <translation>会话设置</translation>
+        <translation>测试设置</translation>
     </message>
     <message>
         <source>%1, session of %2</source>
-        <translation>%1，%2 的会话</translation>
+        <translation>%1（%2 的测试）</translation>
     </message>
     <message>
         <source>on</source>
@@ -1042,10 +1042,6 @@
             <numerusform>%n 只其他动物</numerusform>
         </translation>
     </message>
-    <message>
-        <source>the record cannot be read (%1)</source>
-        <translation>记录无法读取（%1）</translation>
-    </message>
     <message numerus="yes">
         <source>%n year</source>
         <translation>
@@ -1071,16 +1067,8 @@
         </translation>
     </message>
     <message>
-        <source>not measured</source>
-        <translation>未测量</translation>
-    </message>
-    <message>
-        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
-        <translation>不检查离群值：本次运行已完成任务的找到时间少于 4 个。</translation>
-    </message>
-    <message>
-        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
-        <translation>离群值规则：找到时间高于本次运行已完成任务的找到时间的 Q3 + 3 x IQR（Q3 为上四分位数，IQR 为四分位距；此处为高于 %1 毫秒）即为离群值，在其任务平均值旁以 * 标记。平均值和标准差包含该值。</translation>
+        <source>the record cannot be read (%1)</source>
+        <translation>记录无法读取（%1）</translation>
     </message>
     <message>
         <source>Anticipatory responses (less than %1 ms after the picture&apos;s onset): %2 of %3 responses. The measures above count them as any other response.</source>
@@ -1105,6 +1093,18 @@
     <message>
         <source>only %1 sheep and %2 other animals: too few for a stable value</source>
         <translation>仅有 %1 只绵羊和 %2 只其他动物：数量太少，数值不稳定</translation>
+    </message>
+    <message>
+        <source>Outliers are not looked for: the run&apos;s completed tasks have fewer than 4 found times.</source>
+        <translation>不检查离群值：本次运行已完成任务的找到时间少于 4 个。</translation>
+    </message>
+    <message>
+        <source>Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run&apos;s completed tasks (Q3 the upper quartile, IQR the interquartile range; here above %1 ms) is an outlier, marked * beside its task&apos;s mean. The means and SDs include it.</source>
+        <translation>离群值规则：找到时间高于本次运行已完成任务的找到时间的 Q3 + 3 x IQR（Q3 为上四分位数，IQR 为四分位距；此处为高于 %1 毫秒）即为离群值，在其任务平均值旁以 * 标记。平均值和标准差包含该值。</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>未测量</translation>
     </message>
 </context>
 <context>
@@ -1323,7 +1323,7 @@
     </message>
     <message>
         <source>%1 is not a stored code for %2.</source>
-        <translation>%1 不是 %2 的已存代码。</translation>
+        <translation>%1 不是“%2”的已存代码。</translation>
     </message>
     <message>
         <source>Commas, line breaks and control characters cannot be used in Flags: they would make this participant&apos;s game data files unreadable when they are processed.</source>
@@ -1505,11 +1505,11 @@
     <name>calibrate</name>
     <message>
         <source>No response to a sheep was measured, so the presentation time stays at %1 ms.</source>
-        <translation>未测到对小羊的反应，因此呈现时间仍为 %1 毫秒。</translation>
+        <translation>未测到对绵羊的反应，因此呈现时间仍为 %1 毫秒。</translation>
     </message>
     <message>
         <source>Calibrate Response Time</source>
-        <translation>校准反应时间</translation>
+        <translation>校准反应时</translation>
     </message>
     <message>
         <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
