@@ -1606,6 +1606,33 @@
     </message>
 </context>
 <context>
+    <name>gonogo</name>
+    <message>
+        <source>Touch the DOG as fast&lt;br/&gt;as you can!</source>
+        <translation>Tippe so schnell du kannst&lt;br/&gt;auf den HUND!</translation>
+    </message>
+    <message>
+        <source>Touch the KOALA as fast&lt;br/&gt;as you can!</source>
+        <translation>Tippe so schnell du kannst&lt;br/&gt;auf den KOALA!</translation>
+    </message>
+    <message>
+        <source>Thank you&lt;br/&gt;for playing!</source>
+        <translation>Danke&lt;br/&gt;fürs Mitspielen!</translation>
+    </message>
+    <message>
+        <source>Get Ready!</source>
+        <translation>Mach dich bereit!</translation>
+    </message>
+    <message>
+        <source>Do NOT touch the dog</source>
+        <translation>Tippe NICHT auf den Hund</translation>
+    </message>
+    <message>
+        <source>Do NOT touch the koala</source>
+        <translation>Tippe NICHT auf den Koala</translation>
+    </message>
+</context>
+<context>
     <name>help</name>
     <message>
         <source>Help</source>
@@ -1805,6 +1832,14 @@ Eine gestoppte Auswertung schreibt keine Übersichtsdateien, Tabellen oder Beric
     <message>
         <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
         <translation>Versuchsleitung: &lt;b&gt;B&lt;/b&gt; drücken, wenn das Kind „Junge“ sagt, und &lt;b&gt;G&lt;/b&gt;, wenn es „Mädchen“ sagt.</translation>
+    </message>
+    <message>
+        <source>Say &lt;b&gt;BOY&lt;/b&gt;&lt;br/&gt;when you see</source>
+        <translation>Sag &lt;b&gt;JUNGE&lt;/b&gt;,&lt;br/&gt;wenn du das siehst:</translation>
+    </message>
+    <message>
+        <source>Say &lt;b&gt;GIRL&lt;/b&gt;&lt;br/&gt;when you see</source>
+        <translation>Sag &lt;b&gt;MÄDCHEN&lt;/b&gt;,&lt;br/&gt;wenn du das siehst:</translation>
     </message>
 </context>
 </TS>

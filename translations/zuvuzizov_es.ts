@@ -1606,6 +1606,33 @@
     </message>
 </context>
 <context>
+    <name>gonogo</name>
+    <message>
+        <source>Touch the DOG as fast&lt;br/&gt;as you can!</source>
+        <translation>¡Toca el PERRO&lt;br/&gt;lo más rápido que puedas!</translation>
+    </message>
+    <message>
+        <source>Touch the KOALA as fast&lt;br/&gt;as you can!</source>
+        <translation>¡Toca el KOALA&lt;br/&gt;lo más rápido que puedas!</translation>
+    </message>
+    <message>
+        <source>Thank you&lt;br/&gt;for playing!</source>
+        <translation>¡Gracias&lt;br/&gt;por jugar!</translation>
+    </message>
+    <message>
+        <source>Get Ready!</source>
+        <translation>¡Prepárate!</translation>
+    </message>
+    <message>
+        <source>Do NOT touch the dog</source>
+        <translation>NO toques el perro</translation>
+    </message>
+    <message>
+        <source>Do NOT touch the koala</source>
+        <translation>NO toques el koala</translation>
+    </message>
+</context>
+<context>
     <name>help</name>
     <message>
         <source>Help</source>
@@ -1805,6 +1832,14 @@ Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</t
     <message>
         <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
         <translation>Persona evaluadora: pulse &lt;b&gt;B&lt;/b&gt; cuando el niño diga &quot;niño&quot; y &lt;b&gt;G&lt;/b&gt; cuando diga &quot;niña&quot;.</translation>
+    </message>
+    <message>
+        <source>Say &lt;b&gt;BOY&lt;/b&gt;&lt;br/&gt;when you see</source>
+        <translation>Di &lt;b&gt;NIÑO&lt;/b&gt;&lt;br/&gt;cuando veas esto:</translation>
+    </message>
+    <message>
+        <source>Say &lt;b&gt;GIRL&lt;/b&gt;&lt;br/&gt;when you see</source>
+        <translation>Di &lt;b&gt;NIÑA&lt;/b&gt;&lt;br/&gt;cuando veas esto:</translation>
     </message>
 </context>
 </TS>

@@ -1606,6 +1606,33 @@
     </message>
 </context>
 <context>
+    <name>gonogo</name>
+    <message>
+        <source>Touch the DOG as fast&lt;br/&gt;as you can!</source>
+        <translation>Touche le CHIEN&lt;br/&gt;le plus vite possible !</translation>
+    </message>
+    <message>
+        <source>Touch the KOALA as fast&lt;br/&gt;as you can!</source>
+        <translation>Touche le KOALA&lt;br/&gt;le plus vite possible !</translation>
+    </message>
+    <message>
+        <source>Thank you&lt;br/&gt;for playing!</source>
+        <translation>Merci&lt;br/&gt;d&apos;avoir joué !</translation>
+    </message>
+    <message>
+        <source>Get Ready!</source>
+        <translation>Prépare-toi !</translation>
+    </message>
+    <message>
+        <source>Do NOT touch the dog</source>
+        <translation>Ne touche PAS le chien</translation>
+    </message>
+    <message>
+        <source>Do NOT touch the koala</source>
+        <translation>Ne touche PAS le koala</translation>
+    </message>
+</context>
+<context>
     <name>help</name>
     <message>
         <source>Help</source>
@@ -1805,6 +1832,14 @@ Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapp
     <message>
         <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
         <translation>Examinateur : appuyez sur &lt;b&gt;B&lt;/b&gt; quand l&apos;enfant dit « garçon » et sur &lt;b&gt;G&lt;/b&gt; quand il dit « fille ».</translation>
+    </message>
+    <message>
+        <source>Say &lt;b&gt;BOY&lt;/b&gt;&lt;br/&gt;when you see</source>
+        <translation>Dis &lt;b&gt;GARÇON&lt;/b&gt;&lt;br/&gt;quand tu vois :</translation>
+    </message>
+    <message>
+        <source>Say &lt;b&gt;GIRL&lt;/b&gt;&lt;br/&gt;when you see</source>
+        <translation>Dis &lt;b&gt;FILLE&lt;/b&gt;&lt;br/&gt;quand tu vois :</translation>
     </message>
 </context>
 </TS>

@@ -1606,6 +1606,33 @@
     </message>
 </context>
 <context>
+    <name>gonogo</name>
+    <message>
+        <source>Touch the DOG as fast&lt;br/&gt;as you can!</source>
+        <translation>Toque no CACHORRO&lt;br/&gt;o mais rápido que puder!</translation>
+    </message>
+    <message>
+        <source>Touch the KOALA as fast&lt;br/&gt;as you can!</source>
+        <translation>Toque no COALA&lt;br/&gt;o mais rápido que puder!</translation>
+    </message>
+    <message>
+        <source>Thank you&lt;br/&gt;for playing!</source>
+        <translation>Obrigado&lt;br/&gt;por jogar!</translation>
+    </message>
+    <message>
+        <source>Get Ready!</source>
+        <translation>Prepare-se!</translation>
+    </message>
+    <message>
+        <source>Do NOT touch the dog</source>
+        <translation>NÃO toque no cachorro</translation>
+    </message>
+    <message>
+        <source>Do NOT touch the koala</source>
+        <translation>NÃO toque no coala</translation>
+    </message>
+</context>
+<context>
     <name>help</name>
     <message>
         <source>Help</source>
@@ -1805,6 +1832,14 @@ Um processamento interrompido não grava arquivos de resumo, tabelas nem relató
     <message>
         <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
         <translation>Pesquisador: pressione &lt;b&gt;B&lt;/b&gt; quando a criança disser &quot;menino&quot; e &lt;b&gt;G&lt;/b&gt; quando disser &quot;menina&quot;.</translation>
+    </message>
+    <message>
+        <source>Say &lt;b&gt;BOY&lt;/b&gt;&lt;br/&gt;when you see</source>
+        <translation>Diga &lt;b&gt;MENINO&lt;/b&gt;&lt;br/&gt;quando vir isto:</translation>
+    </message>
+    <message>
+        <source>Say &lt;b&gt;GIRL&lt;/b&gt;&lt;br/&gt;when you see</source>
+        <translation>Diga &lt;b&gt;MENINA&lt;/b&gt;&lt;br/&gt;quando vir isto:</translation>
     </message>
 </context>
 </TS>

@@ -1588,6 +1588,33 @@
     </message>
 </context>
 <context>
+    <name>gonogo</name>
+    <message>
+        <source>Touch the DOG as fast&lt;br/&gt;as you can!</source>
+        <translation>尽快点&lt;br/&gt;小狗！</translation>
+    </message>
+    <message>
+        <source>Touch the KOALA as fast&lt;br/&gt;as you can!</source>
+        <translation>尽快点&lt;br/&gt;考拉！</translation>
+    </message>
+    <message>
+        <source>Thank you&lt;br/&gt;for playing!</source>
+        <translation>谢谢&lt;br/&gt;你的参与！</translation>
+    </message>
+    <message>
+        <source>Get Ready!</source>
+        <translation>准备好！</translation>
+    </message>
+    <message>
+        <source>Do NOT touch the dog</source>
+        <translation>不要点小狗</translation>
+    </message>
+    <message>
+        <source>Do NOT touch the koala</source>
+        <translation>不要点考拉</translation>
+    </message>
+</context>
+<context>
     <name>help</name>
     <message>
         <source>Help</source>
@@ -1783,6 +1810,14 @@ A stopped run writes no summary files, tables or reports.</source>
     <message>
         <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
         <translation>研究人员：孩子说“男孩”时按 &lt;b&gt;B&lt;/b&gt;，说“女孩”时按 &lt;b&gt;G&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <source>Say &lt;b&gt;BOY&lt;/b&gt;&lt;br/&gt;when you see</source>
+        <translation>看到这个&lt;br/&gt;就说&lt;b&gt;男孩&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Say &lt;b&gt;GIRL&lt;/b&gt;&lt;br/&gt;when you see</source>
+        <translation>看到这个&lt;br/&gt;就说&lt;b&gt;女孩&lt;/b&gt;</translation>
     </message>
 </context>
 </TS>

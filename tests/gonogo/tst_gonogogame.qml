@@ -10,6 +10,16 @@ MainWindowTestCase {
 
     name: "GoNoGoGame"
 
+    // The cases start from a timer, not from the change of `when`: a change of language
+    // re-evaluates every binding, and one still on the stack would count as a loop.
+    when: false
+
+    Timer {
+        interval: 0
+        running: testCase.windowShown
+        onTriggered: testCase.when = true
+    }
+
     readonly property var names: ["dog", "koala"]
     readonly property var sections: ["baseline", "1", "2", "3"]
 
@@ -19,6 +29,7 @@ MainWindowTestCase {
 
     function cleanup() {
         closeGameWindow()
+        Languages.use("en")
     }
 
     function openGoNoGo(presInterval, isInterval) {
@@ -108,6 +119,51 @@ MainWindowTestCase {
 
         shellInterface.interruptGame()
         compare(dataFiles("gonogo").length, 1)
+    }
+
+    function test_cardsInTheInterfaceLanguage_data() {
+        var rows = []
+        for (var i = 0; i < Languages.choices.length; ++i) {
+            var code = Languages.choices[i].code
+            if (code !== "" && code !== "en")
+                rows.push({ tag: code, language: code })
+        }
+        return rows
+    }
+
+    // Every card the child sees, in each language: instructions for either target, the
+    // animal not to touch, "Get Ready!" and the thanks, with no English left on them.
+    function test_cardsInTheInterfaceLanguage(data) {
+        Languages.use(data.language)
+        compare(Languages.current, data.language)
+        var game = openGoNoGo(20, 1)
+        var english = /\bTouch\b|\btouch\b|Ready|Thank|playing|as fast|as you can/
+        var seen = {}
+        function check(card) {
+            var texts = [card.text, card.bottomText]
+            for (var t = 0; t < texts.length; ++t) {
+                verify(!english.test(texts[t]), "English on a card: " + texts[t])
+                seen[texts[t]] = true
+            }
+        }
+        mouseClick(part("practiceButton", game))
+        for (var block = 0; block < 4; ++block) {
+            var target = gonogoController.getTargetName(block)
+            var card = part(target === "dog" ? "dogDialog" : "koalaDialog", game)
+            tryCompare(card, "show", true)
+            check(card)
+            dismiss(card)
+            check(card)
+            mouseClick(card)
+            tryCompare(game.presenter, "active", false, 5000)
+        }
+        var thanks = part("dogDialog", game)
+        tryCompare(thanks, "show", true)
+        check(thanks)
+        dismiss(thanks)
+        // Dog and koala instructions, both "do not touch" lines, "Get Ready!", thanks
+        // and the empty bottom line.
+        compare(Object.keys(seen).length, 7)
     }
 
     function test_playedRun_data() {

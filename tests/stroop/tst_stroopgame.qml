@@ -1,6 +1,7 @@
 import QtQuick 2.1
 import QtQuick.Window 2.2
 import QtTest 1.2
+import EBComponents 1.0
 import "../support/qml"
 
 // The Boys and Girls screen in the real main window; the researcher's keys pace it.
@@ -8,6 +9,16 @@ MainWindowTestCase {
     id: testCase
 
     name: "BoysAndGirlsGame"
+
+    // The cases start from a timer, not from the change of `when`: a change of language
+    // re-evaluates every binding, and one still on the stack would count as a loop.
+    when: false
+
+    Timer {
+        interval: 0
+        running: testCase.windowShown
+        onTriggered: testCase.when = true
+    }
 
     readonly property var names: ["boy", "girl"]
     readonly property var baselineCards: [
@@ -27,6 +38,7 @@ MainWindowTestCase {
 
     function cleanup() {
         closeGameWindow()
+        Languages.use("en")
     }
 
     function openBoysAndGirls(withBaseline) {
@@ -90,6 +102,35 @@ MainWindowTestCase {
 
         shellInterface.interruptGame()
         compare(dataFiles("stroop").length, 1)
+    }
+
+    function test_cardsInTheInterfaceLanguage_data() {
+        var rows = []
+        for (var i = 0; i < Languages.choices.length; ++i) {
+            var code = Languages.choices[i].code
+            if (code !== "" && code !== "en")
+                rows.push({ tag: code, language: code })
+        }
+        return rows
+    }
+
+    // The child's cards in each language: no English left, and the "say BOY" card
+    // differs from the "say GIRL" one.
+    function test_cardsInTheInterfaceLanguage(data) {
+        Languages.use(data.language)
+        compare(Languages.current, data.language)
+        var game = openBoysAndGirls(true)
+        mouseClick(part("practiceButton", game))
+        var card = part("instructionsDialog", game)
+        var texts = []
+        for (var i = 0; i < 3; ++i) {
+            tryCompare(card, "show", true)
+            verify(!/Say|when you see|Ready/.test(card.text), "English on a card: " + card.text)
+            texts.push(card.text)
+            dismiss(card)
+        }
+        verify(texts[0] !== texts[1] && texts[1] !== texts[2], texts.join(" | "))
+        interrupt(game)
     }
 
     function test_playedRun_data() {

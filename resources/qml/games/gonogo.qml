@@ -68,21 +68,27 @@ GameScreen {
 
         property string targetName: "dog"
         property string nonTargetName: "koala"
+        // Whole sentences per animal, so that each language words them its own way.
         readonly property string cardText: {
             switch (state) {
             case "instructions":
-                return "<center>Touch the " + targetName.toUpperCase()
-                        + " as fast<br/>as you can!</center>"
+                return "<center>" + (targetName === "dog"
+                                     ? qsTr("Touch the DOG as fast<br/>as you can!")
+                                     : qsTr("Touch the KOALA as fast<br/>as you can!"))
+                        + "</center>"
             case "thanks":
-                return "<center>Thank you<br/>for playing!</center>"
+                return "<center>" + qsTr("Thank you<br/>for playing!") + "</center>"
             default:
-                return "<center>Get Ready!</center>"
+                return "<center>" + qsTr("Get Ready!") + "</center>"
             }
         }
-        readonly property string cardBottomText: state === "instructions" && blocks.block > 0
-                                                 ? "<center>Do NOT touch the " + nonTargetName
-                                                   + "</center>"
-                                                 : ""
+        readonly property string cardBottomText: {
+            if (state !== "instructions" || blocks.block === 0)
+                return ""
+            return "<center>" + (nonTargetName === "dog" ? qsTr("Do NOT touch the dog")
+                                                         : qsTr("Do NOT touch the koala"))
+                    + "</center>"
+        }
         readonly property bool cardShown: state === "instructions" || state === "getready"
                                           || state === "thanks"
 

@@ -124,7 +124,7 @@ GameScreen {
                 PropertyChanges {
                     target: card
                     show: true
-                    text: "<center>Say <b>BOY</b><br/>when you see</center>"
+                    text: "<center>" + qsTr("Say <b>BOY</b><br/>when you see") + "</center>"
                     imageSource: "qrc:/stroop/images/boy.png"
                 }
             },
@@ -133,7 +133,7 @@ GameScreen {
                 PropertyChanges {
                     target: card
                     show: true
-                    text: "<center>Say <b>GIRL</b><br/>when you see</center>"
+                    text: "<center>" + qsTr("Say <b>GIRL</b><br/>when you see") + "</center>"
                     imageSource: "qrc:/stroop/images/girl.png"
                 }
             },
@@ -150,7 +150,7 @@ GameScreen {
                 PropertyChanges {
                     target: card
                     show: true
-                    text: "<center>Say <b>GIRL</b><br/>when you see</center>"
+                    text: "<center>" + qsTr("Say <b>GIRL</b><br/>when you see") + "</center>"
                     imageSource: "qrc:/stroop/images/boy.png"
                 }
             },
@@ -159,7 +159,7 @@ GameScreen {
                 PropertyChanges {
                     target: card
                     show: true
-                    text: "<center>Say <b>BOY</b><br/>when you see</center>"
+                    text: "<center>" + qsTr("Say <b>BOY</b><br/>when you see") + "</center>"
                     imageSource: "qrc:/stroop/images/girl.png"
                 }
             },
