@@ -1,5 +1,7 @@
 #include "app/translations.h"
 
+#include "shell/session/interfacelanguage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -132,6 +134,7 @@ QString install(const QString &language)
     }
     currentLanguage() = code;
     QLocale::setDefault(localeFor(code, QLocale::system()));
+    InterfaceLanguage::setCurrent(code);
     qCDebug(lcApp).noquote() << "Interface language:"
                              << (code.isEmpty() ? QStringLiteral("en") : code);
     if (code.isEmpty())

@@ -9,9 +9,11 @@
 #include "shell/rootcontext.h"
 #include "shell/screencontroller.h"
 #include "shell/session/dataaccess.h"
+#include "shell/session/interfacelanguage.h"
 #include "shell/session/session.h"
 #include "shell/session/sessionsettings.h"
 #include "shell/session/settings.h"
+#include "shell/session/stroopkeys.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -52,9 +54,9 @@ ShellInterface::ShellInterface(const QVector<ScreenControllerType> &controllerTy
 
     // A change made between runs is on record before the next run starts; the start of
     // a run checks again for what has no signal (the window moved to another screen).
-    for (auto changed :
-         {&Settings::compatibilityModeChanged, &Settings::presIntervalChanged,
-          &Settings::isIntervalChanged, &Settings::fullscreenGamesChanged, &Settings::buildChanged})
+    for (auto changed : {&Settings::compatibilityModeChanged, &Settings::presIntervalChanged,
+                         &Settings::isIntervalChanged, &Settings::fullscreenGamesChanged,
+                         &Settings::buildChanged, &Settings::stroopKeysChanged})
         connect(m_settings, changed, this, &ShellInterface::recordSessionSettings);
 
     seedRandom(static_cast<uint>(QDateTime::currentMSecsSinceEpoch()));
@@ -201,6 +203,8 @@ SessionSettings ShellInterface::currentSessionSettings() const
     current.presentationTimeMs = m_settings->presInterval();
     current.interstimulusIntervalMs = m_settings->isInterval();
     current.fullScreenGames = m_settings->fullscreenGames();
+    current.stroopKeys =
+        StroopKeys::inForce(m_settings->stroopKeys(), InterfaceLanguage::current()).text();
     // The screen the application's window stands on; the primary one before it is shown.
     const QScreen *screen = nullptr;
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {

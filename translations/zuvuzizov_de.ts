@@ -1209,6 +1209,14 @@
         <source>Let my group read the data</source>
         <translation>Meine Gruppe darf die Daten lesen</translation>
     </message>
+    <message>
+        <source>Boys and Girls keys</source>
+        <translation>Tasten im Jungen-und-Mädchen-Spiel</translation>
+    </message>
+    <message>
+        <source>As the language</source>
+        <translation>Wie die Sprache</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>
@@ -1830,16 +1838,16 @@ Eine gestoppte Auswertung schreibt keine Übersichtsdateien, Tabellen oder Beric
         <translation>Mach dich bereit!</translation>
     </message>
     <message>
-        <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
-        <translation>Versuchsleitung: &lt;b&gt;B&lt;/b&gt; drücken, wenn das Kind „Junge“ sagt, und &lt;b&gt;G&lt;/b&gt;, wenn es „Mädchen“ sagt.</translation>
-    </message>
-    <message>
         <source>Say &lt;b&gt;BOY&lt;/b&gt;&lt;br/&gt;when you see</source>
         <translation>Sag &lt;b&gt;JUNGE&lt;/b&gt;,&lt;br/&gt;wenn du das siehst:</translation>
     </message>
     <message>
         <source>Say &lt;b&gt;GIRL&lt;/b&gt;&lt;br/&gt;when you see</source>
         <translation>Sag &lt;b&gt;MÄDCHEN&lt;/b&gt;,&lt;br/&gt;wenn du das siehst:</translation>
+    </message>
+    <message>
+        <source>Researcher: press &lt;b&gt;%1&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;%2&lt;/b&gt; when the child says &quot;girl&quot;.</source>
+        <translation>Versuchsleitung: &lt;b&gt;%1&lt;/b&gt; drücken, wenn das Kind „Junge“ sagt, und &lt;b&gt;%2&lt;/b&gt;, wenn es „Mädchen“ sagt.</translation>
     </message>
 </context>
 </TS>

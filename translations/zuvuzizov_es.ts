@@ -1209,6 +1209,14 @@
         <source>Let my group read the data</source>
         <translation>Mi grupo puede leer los datos</translation>
     </message>
+    <message>
+        <source>Boys and Girls keys</source>
+        <translation>Teclas del juego de niños y niñas</translation>
+    </message>
+    <message>
+        <source>As the language</source>
+        <translation>Según el idioma</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>
@@ -1830,16 +1838,16 @@ Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</t
         <translation>¡Prepárate!</translation>
     </message>
     <message>
-        <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
-        <translation>Persona evaluadora: pulse &lt;b&gt;B&lt;/b&gt; cuando el niño diga &quot;niño&quot; y &lt;b&gt;G&lt;/b&gt; cuando diga &quot;niña&quot;.</translation>
-    </message>
-    <message>
         <source>Say &lt;b&gt;BOY&lt;/b&gt;&lt;br/&gt;when you see</source>
         <translation>Di &lt;b&gt;NIÑO&lt;/b&gt;&lt;br/&gt;cuando veas esto:</translation>
     </message>
     <message>
         <source>Say &lt;b&gt;GIRL&lt;/b&gt;&lt;br/&gt;when you see</source>
         <translation>Di &lt;b&gt;NIÑA&lt;/b&gt;&lt;br/&gt;cuando veas esto:</translation>
+    </message>
+    <message>
+        <source>Researcher: press &lt;b&gt;%1&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;%2&lt;/b&gt; when the child says &quot;girl&quot;.</source>
+        <translation>Investigador: pulse &lt;b&gt;%1&lt;/b&gt; cuando el niño diga &quot;niño&quot; y &lt;b&gt;%2&lt;/b&gt; cuando diga &quot;niña&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -1209,6 +1209,14 @@
         <source>Let my group read the data</source>
         <translation>Mon groupe peut lire les données</translation>
     </message>
+    <message>
+        <source>Boys and Girls keys</source>
+        <translation>Touches du jeu des garçons et des filles</translation>
+    </message>
+    <message>
+        <source>As the language</source>
+        <translation>Selon la langue</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>
@@ -1830,16 +1838,16 @@ Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapp
         <translation>Prépare-toi !</translation>
     </message>
     <message>
-        <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
-        <translation>Examinateur : appuyez sur &lt;b&gt;B&lt;/b&gt; quand l&apos;enfant dit « garçon » et sur &lt;b&gt;G&lt;/b&gt; quand il dit « fille ».</translation>
-    </message>
-    <message>
         <source>Say &lt;b&gt;BOY&lt;/b&gt;&lt;br/&gt;when you see</source>
         <translation>Dis &lt;b&gt;GARÇON&lt;/b&gt;&lt;br/&gt;quand tu vois :</translation>
     </message>
     <message>
         <source>Say &lt;b&gt;GIRL&lt;/b&gt;&lt;br/&gt;when you see</source>
         <translation>Dis &lt;b&gt;FILLE&lt;/b&gt;&lt;br/&gt;quand tu vois :</translation>
+    </message>
+    <message>
+        <source>Researcher: press &lt;b&gt;%1&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;%2&lt;/b&gt; when the child says &quot;girl&quot;.</source>
+        <translation>Chercheur : appuyez sur &lt;b&gt;%1&lt;/b&gt; quand l&apos;enfant dit « garçon » et sur &lt;b&gt;%2&lt;/b&gt; quand il dit « fille ».</translation>
     </message>
 </context>
 </TS>

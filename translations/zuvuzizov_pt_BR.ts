@@ -1209,6 +1209,14 @@
         <source>Let my group read the data</source>
         <translation>Meu grupo pode ler os dados</translation>
     </message>
+    <message>
+        <source>Boys and Girls keys</source>
+        <translation>Teclas do jogo de meninos e meninas</translation>
+    </message>
+    <message>
+        <source>As the language</source>
+        <translation>Conforme o idioma</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>
@@ -1830,16 +1838,16 @@ Um processamento interrompido não grava arquivos de resumo, tabelas nem relató
         <translation>Prepare-se!</translation>
     </message>
     <message>
-        <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
-        <translation>Pesquisador: pressione &lt;b&gt;B&lt;/b&gt; quando a criança disser &quot;menino&quot; e &lt;b&gt;G&lt;/b&gt; quando disser &quot;menina&quot;.</translation>
-    </message>
-    <message>
         <source>Say &lt;b&gt;BOY&lt;/b&gt;&lt;br/&gt;when you see</source>
         <translation>Diga &lt;b&gt;MENINO&lt;/b&gt;&lt;br/&gt;quando vir isto:</translation>
     </message>
     <message>
         <source>Say &lt;b&gt;GIRL&lt;/b&gt;&lt;br/&gt;when you see</source>
         <translation>Diga &lt;b&gt;MENINA&lt;/b&gt;&lt;br/&gt;quando vir isto:</translation>
+    </message>
+    <message>
+        <source>Researcher: press &lt;b&gt;%1&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;%2&lt;/b&gt; when the child says &quot;girl&quot;.</source>
+        <translation>Pesquisador: pressione &lt;b&gt;%1&lt;/b&gt; quando a criança disser &quot;menino&quot; e &lt;b&gt;%2&lt;/b&gt; quando disser &quot;menina&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -1195,6 +1195,14 @@
         <source>Let my group read the data</source>
         <translation>允许我的组读取数据</translation>
     </message>
+    <message>
+        <source>Boys and Girls keys</source>
+        <translation>男孩女孩游戏按键</translation>
+    </message>
+    <message>
+        <source>As the language</source>
+        <translation>随语言</translation>
+    </message>
 </context>
 <context>
     <name>ShellInterface</name>
@@ -1808,16 +1816,16 @@ A stopped run writes no summary files, tables or reports.</source>
         <translation>准备好！</translation>
     </message>
     <message>
-        <source>Researcher: press &lt;b&gt;B&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;G&lt;/b&gt; when the child says &quot;girl&quot;.</source>
-        <translation>研究人员：孩子说“男孩”时按 &lt;b&gt;B&lt;/b&gt;，说“女孩”时按 &lt;b&gt;G&lt;/b&gt;。</translation>
-    </message>
-    <message>
         <source>Say &lt;b&gt;BOY&lt;/b&gt;&lt;br/&gt;when you see</source>
         <translation>看到这个&lt;br/&gt;就说&lt;b&gt;男孩&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Say &lt;b&gt;GIRL&lt;/b&gt;&lt;br/&gt;when you see</source>
         <translation>看到这个&lt;br/&gt;就说&lt;b&gt;女孩&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Researcher: press &lt;b&gt;%1&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;%2&lt;/b&gt; when the child says &quot;girl&quot;.</source>
+        <translation>研究人员：孩子说“男孩”时按 &lt;b&gt;%1&lt;/b&gt;，说“女孩”时按 &lt;b&gt;%2&lt;/b&gt;。</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,8 @@
 #include "games/stimulus/stroopgamelogger.h"
 
+#include "shell/session/interfacelanguage.h"
+#include "shell/session/settings.h"
+
 #include <QLoggingCategory>
 
 namespace {
@@ -10,8 +13,18 @@ Q_LOGGING_CATEGORY(lcGames, "zuvuzizov.games")
 StroopGameLogger::StroopGameLogger(const QString &gameName, QObject *parent)
     : StimulusGameLogger(gameName, StimulusRecord::Layout::WithoutTargetColumn,
                          Omissions::NotMarked, parent),
-      m_keyWords{{Qt::Key_B, QStringLiteral("boy")}, {Qt::Key_G, QStringLiteral("girl")}}
+      m_keys(StroopKeys::inForce(Settings().stroopKeys(), InterfaceLanguage::current()))
 {
+}
+
+QString StroopGameLogger::word(int key) const
+{
+    // The words are the file's, whatever keys the language gave.
+    if (key == m_keys.boy)
+        return QStringLiteral("boy");
+    if (key == m_keys.girl)
+        return QStringLiteral("girl");
+    return QString();
 }
 
 void StroopGameLogger::respond(StimulusRecord &record, double gameTime, int key)

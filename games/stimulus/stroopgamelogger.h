@@ -1,13 +1,12 @@
 #pragma once
 
 #include "games/stimulus/stimulusgamelogger.h"
+#include "shell/session/stroopkeys.h"
 
-#include <QHash>
-
-// Boys and Girls: the researcher records what the child said with B ("boy") or G
-// ("girl"). In the baseline the child names the picture; in every other section the
-// child must say the opposite. The last key before the next picture is the one written,
-// so a slip can be corrected during the gap.
+// Boys and Girls: the researcher records what the child said with the key for "boy" or
+// the one for "girl" (B and G in English; see StroopKeys). In the baseline the child names the
+// picture; in every other section the child must say the opposite. The last key before the next
+// picture is the one written, so a slip can be corrected during the gap.
 class StroopGameLogger : public StimulusGameLogger
 {
     Q_OBJECT
@@ -15,12 +14,14 @@ class StroopGameLogger : public StimulusGameLogger
 public:
     explicit StroopGameLogger(const QString &gameName, QObject *parent = nullptr);
 
-    // The word a key code stands for; empty for a key not in the table.
-    QString word(int key) const { return m_keyWords.value(key); }
+    // The word a key code stands for; empty for any other key.
+    QString word(int key) const;
+    StroopKeys keys() const { return m_keys; }
+    void setKeys(const StroopKeys &keys) { m_keys = keys; }
 
 protected:
     void respond(StimulusRecord &record, double gameTime, int key) override;
 
 private:
-    QHash<int, QString> m_keyWords;
+    StroopKeys m_keys;
 };

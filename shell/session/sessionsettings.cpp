@@ -55,20 +55,24 @@ bool SessionSettings::operator==(const SessionSettings &other) const
            presentationTimeMs == other.presentationTimeMs &&
            interstimulusIntervalMs == other.interstimulusIntervalMs &&
            fullScreenGames == other.fullScreenGames && screenWidth == other.screenWidth &&
-           screenHeight == other.screenHeight && refreshRateHz == other.refreshRateHz;
+           screenHeight == other.screenHeight && refreshRateHz == other.refreshRateHz &&
+           stroopKeys == other.stroopKeys;
 }
 
 QJsonObject SessionSettings::toJson() const
 {
-    return {{QStringLiteral("softwareVersion"), softwareVersion},
-            {QStringLiteral("build"), build},
-            {QStringLiteral("compatibilityMode"), compatibilityMode},
-            {QStringLiteral("presentationTimeMs"), presentationTimeMs},
-            {QStringLiteral("interstimulusIntervalMs"), interstimulusIntervalMs},
-            {QStringLiteral("fullScreenGames"), fullScreenGames},
-            {QStringLiteral("screenWidth"), screenWidth},
-            {QStringLiteral("screenHeight"), screenHeight},
-            {QStringLiteral("refreshRateHz"), refreshRateHz}};
+    QJsonObject object{{QStringLiteral("softwareVersion"), softwareVersion},
+                       {QStringLiteral("build"), build},
+                       {QStringLiteral("compatibilityMode"), compatibilityMode},
+                       {QStringLiteral("presentationTimeMs"), presentationTimeMs},
+                       {QStringLiteral("interstimulusIntervalMs"), interstimulusIntervalMs},
+                       {QStringLiteral("fullScreenGames"), fullScreenGames},
+                       {QStringLiteral("screenWidth"), screenWidth},
+                       {QStringLiteral("screenHeight"), screenHeight},
+                       {QStringLiteral("refreshRateHz"), refreshRateHz}};
+    if (!stroopKeys.isEmpty())
+        object.insert(QStringLiteral("stroopKeys"), stroopKeys);
+    return object;
 }
 
 std::optional<SessionSettings> SessionSettings::fromJson(const QJsonObject &object)
@@ -101,6 +105,11 @@ std::optional<SessionSettings> SessionSettings::fromJson(const QJsonObject &obje
     settings.screenWidth = *width;
     settings.screenHeight = *height;
     settings.refreshRateHz = rate.toDouble();
+    // Optional: records written before the keys followed the language have none.
+    const QJsonValue keys = object.value(QStringLiteral("stroopKeys"));
+    if (!keys.isUndefined() && !keys.isString())
+        return std::nullopt;
+    settings.stroopKeys = keys.toString();
     return settings;
 }
 

@@ -24,6 +24,9 @@ struct SessionSettings
     int screenWidth = 0; // the screen of the window, in logical pixels; 0 when unknown
     int screenHeight = 0;
     double refreshRateHz = 0; // 0 when unknown
+    // The Boys and Girls keys for "boy" and "girl", as StroopKeys::text() writes them;
+    // empty ("not recorded") in records of older versions.
+    QString stroopKeys;
 
     bool operator==(const SessionSettings &other) const;
     bool operator!=(const SessionSettings &other) const { return !(*this == other); }

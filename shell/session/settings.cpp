@@ -1,5 +1,7 @@
 #include "shell/session/settings.h"
 
+#include "shell/session/stroopkeys.h"
+
 #include <QDir>
 #include <QHash>
 #include <QLoggingCategory>
@@ -42,6 +44,7 @@ void fillDefaults()
     table.insert(QStringLiteral("writeTrialTables"), false);
     table.insert(QStringLiteral("language"), QString());
     table.insert(QStringLiteral("groupReadableData"), false);
+    table.insert(QStringLiteral("stroopKeys"), QString());
 }
 
 bool isBool(const QVariant &value)
@@ -90,6 +93,9 @@ bool storedValueUsable(const QString &key, const QVariant &value)
         static const QRegularExpression code(QStringLiteral("^([a-z]{2,3}(_[A-Z]{2})?)?$"));
         return isText(value) && code.match(value.toString()).hasMatch();
     }
+    if (key == QLatin1String("stroopKeys"))
+        return isText(value) &&
+               (value.toString().isEmpty() || StroopKeys::choices().contains(value.toString()));
     // An empty folder is kept: the session start says it cannot be used.
     if (key == QLatin1String("dataFolder"))
         return isText(value) && !value.toString().contains(QChar(0));
@@ -209,6 +215,29 @@ void Settings::setGroupReadableData(bool value)
 QStringList Settings::resetKeys() const
 {
     return resetKeyList();
+}
+
+QString Settings::stroopKeys()
+{
+    return getValue(QStringLiteral("stroopKeys")).toString();
+}
+void Settings::setStroopKeys(const QString &value)
+{
+    setValue(QStringLiteral("stroopKeys"), value);
+}
+
+QVariantList Settings::stroopKeyChoices() const
+{
+    QVariantList list;
+    for (const QString &choice : StroopKeys::choices()) {
+        StroopKeys keys;
+        StroopKeys::fromText(choice, &keys);
+        list.append(QVariantMap{{QStringLiteral("value"), choice},
+                                {QStringLiteral("label"), StroopKeys::keyLabel(keys.boy) +
+                                                              QStringLiteral(" / ") +
+                                                              StroopKeys::keyLabel(keys.girl)}});
+    }
+    return list;
 }
 
 QVariant Settings::getValue(const QString &key)

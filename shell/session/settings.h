@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QVariant>
+#include <QVariantList>
 
 // Persistent options in the platform's per-user settings store. Every read falls
 // back to a built-in default, and a write that equals the current value (default
@@ -32,6 +33,8 @@ class Settings : public QSettings
     // (a study drive shared by a team); off, only the researcher can.
     Q_PROPERTY(bool groupReadableData READ groupReadableData WRITE setGroupReadableData NOTIFY
                    groupReadableDataChanged)
+    // The Boys and Girls keys as a pair such as "J/M"; empty follows the language.
+    Q_PROPERTY(QString stroopKeys READ stroopKeys WRITE setStroopKeys NOTIFY stroopKeysChanged)
 
 public:
     enum StimulusLocation {
@@ -69,10 +72,15 @@ public:
     void setGroupReadableData(bool value);
 
     QStringList resetKeys() const;
+    QString stroopKeys();
+    void setStroopKeys(const QString &value);
 
     QVariant getValue(const QString &key);
     void setValue(const QString &key, const QVariant &value);
     Q_INVOKABLE void clearValue(const QString &key);
+    // The Boys and Girls key pairs a researcher may choose, each {value, label}: the
+    // value as stroopKeys stores it, the label as the keys read ("← / →").
+    Q_INVOKABLE QVariantList stroopKeyChoices() const;
 
 signals:
     void isIntervalChanged();
@@ -87,6 +95,7 @@ signals:
     void languageChanged();
     void resetKeysChanged();
     void groupReadableDataChanged();
+    void stroopKeysChanged();
 
 private:
     void notifyProperty(const QString &key);

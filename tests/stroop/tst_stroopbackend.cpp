@@ -5,6 +5,7 @@
 #include "logging/gameloggerfunctions.h"
 #include "processing/stroopdataprocessor.h"
 #include "shell/rootcontext.h"
+#include "shell/session/interfacelanguage.h"
 #include "shell/session/session.h"
 #include "shell/session/settings.h"
 #include "testenvironment.h"
@@ -143,6 +144,34 @@ private slots:
 
     // A key during the start delay, then an interruption before the first picture is
     // answered: nothing is scored, so the summary counts no correct answer.
+    // Whatever keys the language gives, the file holds the words "boy" and "girl"; the
+    // keys of another language answer nothing.
+    void keysOfTheLanguageWriteTheSameWords()
+    {
+        InterfaceLanguage::setCurrent(QStringLiteral("de"));
+        const auto logger = startedLogger();
+        InterfaceLanguage::setCurrent(QString());
+        QCOMPARE(logger->keys().text(), QStringLiteral("J/M"));
+        QCOMPARE(logger->word(Qt::Key_J), QStringLiteral("boy"));
+        QCOMPARE(logger->word(Qt::Key_M), QStringLiteral("girl"));
+        QCOMPARE(logger->word(Qt::Key_B), QString());
+        QCOMPARE(logger->word(Qt::Key_G), QString());
+        logger->setKeys({Qt::Key_Left, Qt::Key_Right});
+        QCOMPARE(logger->word(Qt::Key_Left), QStringLiteral("boy"));
+        QCOMPARE(logger->word(Qt::Key_Right), QStringLiteral("girl"));
+        QCOMPARE(logger->word(Qt::Key_J), QString());
+
+        logger->logStartSection(QStringLiteral("baseline"));
+        logger->logPresentStimulus(100, false, 0, QStringLiteral("girl"));
+        logger->logResponse(400, Qt::Key_Right);
+        QCOMPARE(logger->record().response, QStringLiteral("girl"));
+        QCOMPARE(logger->record().responseType, QStringLiteral("correct"));
+        logger->logPresentStimulus(900, false, 1, QStringLiteral("girl"));
+        logger->logResponse(1200, Qt::Key_Left);
+        QCOMPARE(logger->record().response, QStringLiteral("boy"));
+        QCOMPARE(logger->record().responseType, QStringLiteral("incorrect"));
+    }
+
     void startDelayKeyNeverReachesTheSummary()
     {
         auto logger = startedLogger();

@@ -133,6 +133,63 @@ MainWindowTestCase {
         interrupt(game)
     }
 
+    function test_keysOfTheLanguage_data() {
+        return [
+            { tag: "en", language: "en", choice: "", keys: [Qt.Key_B, Qt.Key_G], labels: ["B", "G"], text: "B/G" },
+            { tag: "de", language: "de", choice: "", keys: [Qt.Key_J, Qt.Key_M], labels: ["J", "M"], text: "J/M" },
+            { tag: "fr", language: "fr", choice: "", keys: [Qt.Key_G, Qt.Key_F], labels: ["G", "F"], text: "G/F" },
+            { tag: "es", language: "es", choice: "", keys: [Qt.Key_O, Qt.Key_A], labels: ["O", "A"], text: "O/A" },
+            { tag: "pt_BR", language: "pt_BR", choice: "", keys: [Qt.Key_O, Qt.Key_A], labels: ["O", "A"], text: "O/A" },
+            { tag: "zh_CN", language: "zh_CN", choice: "", keys: [Qt.Key_Left, Qt.Key_Right], labels: ["\u2190", "\u2192"], text: "Left/Right" },
+            { tag: "de, arrows chosen", language: "de", choice: "Left/Right", keys: [Qt.Key_Left, Qt.Key_Right], labels: ["\u2190", "\u2192"], text: "Left/Right" }
+        ]
+    }
+
+    // The researcher answers with the language's keys (or those chosen in Settings),
+    // which the intro names; the file holds "boy" and "girl" as always, another key
+    // answers nothing, and the session's settings record names the keys.
+    function test_keysOfTheLanguage(data) {
+        Languages.use(data.language)
+        settings.stroopKeys = data.choice
+        var game = openBoysAndGirls(false)
+        var note = part("keyReminder", game)
+        verify(note.text.indexOf("<b>" + data.labels[0] + "</b>") >= 0, note.text)
+        verify(note.text.indexOf("<b>" + data.labels[1] + "</b>") >= 0, note.text)
+        verify(note.text.indexOf("<b>" + data.labels[0] + "</b>")
+               < note.text.indexOf("<b>" + data.labels[1] + "</b>"), note.text)
+
+        var other = data.keys.indexOf(Qt.Key_B) < 0 ? Qt.Key_B : Qt.Key_X
+        var shown = []
+        answerEach(game, shown, function(index, item) {
+            if (item === 0) {
+                keyClick(other)
+                wait(50)
+                compare(game.presenter.currentStimulus.present, true)
+            }
+            keyClick(data.keys[item % 2])
+        })
+        mouseClick(part("startButton", game))
+        var card = part("instructionsDialog", game)
+        for (var i = 0; i < 3; ++i) {
+            tryCompare(card, "show", true)
+            dismiss(card)
+        }
+        tryCompare(game, "state", "gamedone", 10000)
+
+        var records = recordLines(readLines(dataFiles("stroop")[0]))
+        compare(records.length, 22)
+        for (var item = 0; item < 20; ++item) {
+            var fields = records[1 + item].split(",")
+            compare(fields[3], item % 2 === 0 ? "boy" : "girl", records[1 + item])
+        }
+        var record = testSupport.filesBelow(settings.dataFolder).filter(function(path) {
+            return path.indexOf("session settings.json") >= 0
+        })
+        compare(record.length, 1)
+        var changes = JSON.parse(testSupport.readFile(record[0])).changes
+        compare(changes[changes.length - 1].stroopKeys, data.text)
+    }
+
     function test_playedRun_data() {
         return [
             { tag: "with baseline", baseline: true },

@@ -1,11 +1,15 @@
 import QtQuick 2.1
 
 // Boys and Girls: a boy or a girl at the centre until the researcher records the
-// child's answer with B or G, which also ends the picture. Keys count whenever the
+// child's answer with the boy's or the girl's key, which also ends the picture. Keys count whenever the
 // presenter runs: in the start delay, on a picture and in the gap after it (the
 // logger keeps the last one). The child does not touch anything.
 StimulusPresenter {
     id: presenter
+
+    // The researcher's keys; the game screen sets those of the language.
+    property int boyKey: Qt.Key_B
+    property int girlKey: Qt.Key_G
 
     signal keyPressed(int key)
 
@@ -19,7 +23,7 @@ StimulusPresenter {
     }
     Keys.onPressed: {
         console.log("StroopStimulusPresenter::Keys.onPressed() - " + event.key)
-        if (event.key === Qt.Key_B || event.key === Qt.Key_G) {
+        if (event.key === boyKey || event.key === girlKey) {
             event.accepted = true
             // A key from before the picture was on the screen neither ends it nor
             // answers it.

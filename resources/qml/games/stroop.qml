@@ -3,15 +3,30 @@ import QtQuick.Controls 1.4
 import "../components"
 
 // Boys and Girls: the child says "boy" or "girl" for each picture and the researcher
-// records the answer with B or G. In the optional baseline the child names what is
+// records the answer with the language's two keys (B and G in English). In the optional baseline the child names what is
 // shown; in the normal section the child says the opposite.
 GameScreen {
     id: screen
 
     property alias presenter: presenter
+    // Copied, not bound: the controller goes before the scene at exit.
+    property int boyKey: Qt.Key_B
+    property int girlKey: Qt.Key_G
+    property string boyKeyLabel: "B"
+    property string girlKeyLabel: "G"
+
+    function takeKeys() {
+        stroopController.refreshKeys()
+        boyKey = stroopController.boyKey
+        girlKey = stroopController.girlKey
+        boyKeyLabel = stroopController.boyKeyLabel
+        girlKeyLabel = stroopController.girlKeyLabel
+    }
 
     gameId: "stroop"
+    Component.onCompleted: takeKeys()
     onRunStarting: {
+        takeKeys()
         // One order serves both sections of a run.
         presenter.sequence = practice ? stroopController.getPracticeSequence()
                                       : stroopController.getGameSequence()
@@ -46,7 +61,8 @@ GameScreen {
         width: parent.width
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
-        text: qsTr("Researcher: press <b>B</b> when the child says \"boy\" and <b>G</b> when the child says \"girl\".")
+        text: qsTr("Researcher: press <b>%1</b> when the child says \"boy\" and <b>%2</b> when the child says \"girl\".")
+                .arg(screen.boyKeyLabel).arg(screen.girlKeyLabel)
         textFormat: Text.StyledText
         font.pointSize: visuals.mediumFontSize
         renderType: visuals.textRenderType
@@ -63,8 +79,10 @@ GameScreen {
         anchors.fill: parent
         anchors.margins: screen.frameWidth
         visible: screen.running
+        boyKey: screen.boyKey
+        girlKey: screen.girlKey
         Component.onCompleted: {
-            // The picture stays until B or G ends it.
+            // The picture stays until a key ends it.
             stimTimer.setPresInterval(1000000000)
             stimTimer.setISInterval(500)
         }

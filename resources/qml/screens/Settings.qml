@@ -19,6 +19,7 @@ Screen {
         settings.fullscreenGames = fullscreenCheck.checked
         settings.compatibilityMode = compatibilityCheck.checked
         settings.groupReadableData = groupReadableCheck.checked
+        settings.stroopKeys = stroopKeysBox.model[stroopKeysBox.currentIndex].value
         var language = EB.Languages.choices[languageBox.currentIndex].code
         if (language !== settings.language) {
             settings.language = language
@@ -38,6 +39,11 @@ Screen {
         for (var i = 0; i < choices.length; ++i) {
             if (choices[i].code === settings.language)
                 languageBox.currentIndex = i
+        }
+        var pairs = stroopKeysBox.model
+        for (i = 0; i < pairs.length; ++i) {
+            if (pairs[i].value === settings.stroopKeys)
+                stroopKeysBox.currentIndex = i
         }
     }
     Stack.onStatusChanged: {
@@ -190,6 +196,27 @@ Screen {
             Layout.topMargin: visuals.smallSpace
             model: EB.Languages.choices
             textRole: "name"
+        }
+
+        // The researcher's keys in Boys and Girls: by default each language has a pair
+        // that recalls its words for boy and girl.
+        Label {
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            text: qsTr("Boys and Girls keys")
+            font.pointSize: visuals.mediumFontSize
+            font.bold: true
+            wrapMode: Text.WordWrap
+        }
+
+        ComboBox {
+            id: stroopKeysBox
+
+            objectName: "stroopKeysBox"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            model: [{ value: "", label: qsTr("As the language") }].concat(settings.stroopKeyChoices())
+            textRole: "label"
         }
     }
 
