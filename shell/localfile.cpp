@@ -10,6 +10,11 @@ QString LocalFile::fromUrl(const QString &url)
     return url;
 }
 
+QUrl LocalFile::toUrl(const QString &path)
+{
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
 QObject *LocalFile::singleton(QQmlEngine *engine, QJSEngine *scriptEngine)
 {
     Q_UNUSED(engine)

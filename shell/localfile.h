@@ -19,6 +19,8 @@ public:
 
     // The local path of a file URL; any other text is returned unchanged.
     Q_INVOKABLE static QString fromUrl(const QString &url);
+    // The file URL of a local path, for a chooser to open in; empty for an empty path.
+    Q_INVOKABLE static QUrl toUrl(const QString &path);
 
     static QObject *singleton(QQmlEngine *engine, QJSEngine *scriptEngine);
 };

@@ -1741,10 +1741,6 @@
         <translation>Auswerten</translation>
     </message>
     <message>
-        <source>Please choose a file</source>
-        <translation>Bitte eine Datei wählen</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Processing Results&lt;/b&gt;</source>
         <translation>&lt;b&gt;Ergebnisse der Auswertung&lt;/b&gt;</translation>
     </message>
@@ -1825,6 +1821,10 @@ Eine gestoppte Auswertung schreibt keine Übersichtsdateien, Tabellen oder Beric
             <numerusform>%n Dateien nicht aufgeführt: Ihre Namen sind kein gültiger UTF-8-Text. Benennen Sie sie um, um sie auszuwerten:
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Bitte einen Ordner wählen</translation>
     </message>
 </context>
 <context>

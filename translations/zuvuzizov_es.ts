@@ -1741,10 +1741,6 @@
         <translation>Procesar</translation>
     </message>
     <message>
-        <source>Please choose a file</source>
-        <translation>Elija un archivo</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Processing Results&lt;/b&gt;</source>
         <translation>&lt;b&gt;Resultados del procesamiento&lt;/b&gt;</translation>
     </message>
@@ -1825,6 +1821,10 @@ Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</t
             <numerusform>%n archivos no aparecen en la lista: sus nombres no son texto UTF-8 válido. Cámbielos de nombre para procesarlos:
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Elija una carpeta</translation>
     </message>
 </context>
 <context>

@@ -1741,10 +1741,6 @@
         <translation>Traiter</translation>
     </message>
     <message>
-        <source>Please choose a file</source>
-        <translation>Choisissez un fichier</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Processing Results&lt;/b&gt;</source>
         <translation>&lt;b&gt;Résultats du traitement&lt;/b&gt;</translation>
     </message>
@@ -1825,6 +1821,10 @@ Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapp
             <numerusform>%n fichiers non listés : leurs noms ne sont pas un texte UTF-8 valide. Renommez-les pour les traiter :
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Choisissez un dossier</translation>
     </message>
 </context>
 <context>

@@ -1741,10 +1741,6 @@
         <translation>Processar</translation>
     </message>
     <message>
-        <source>Please choose a file</source>
-        <translation>Escolha um arquivo</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Processing Results&lt;/b&gt;</source>
         <translation>&lt;b&gt;Resultados do processamento&lt;/b&gt;</translation>
     </message>
@@ -1825,6 +1821,10 @@ Um processamento interrompido não grava arquivos de resumo, tabelas nem relató
             <numerusform>%n arquivos não listados: os nomes deles não são texto UTF-8 válido. Renomeie-os para processá-los:
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Escolha uma pasta</translation>
     </message>
 </context>
 <context>

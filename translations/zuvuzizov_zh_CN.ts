@@ -1723,10 +1723,6 @@
         <translation>处理</translation>
     </message>
     <message>
-        <source>Please choose a file</source>
-        <translation>请选择文件</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Processing Results&lt;/b&gt;</source>
         <translation>&lt;b&gt;处理结果&lt;/b&gt;</translation>
     </message>
@@ -1803,6 +1799,10 @@ A stopped run writes no summary files, tables or reports.</source>
             <numerusform>%n 个文件未列出：其名称不是有效的 UTF-8 文本。请重命名后再处理：
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>请选择文件夹</translation>
     </message>
 </context>
 <context>

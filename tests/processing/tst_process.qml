@@ -103,6 +103,19 @@ MainWindowTestCase {
         tryCompare(part("folderList", screen), "count", 1)
     }
 
+    // Both choosers pick a folder, say so, and open in the folder they change.
+    function test_folderChoosersOpenInTheirFolders() {
+        var screen = openProcessScreen()
+        var choosers = [[screen.dataFolderDialog, dataFolder],
+                        [screen.outputFolderDialog, outputFolder]]
+        for (var i = 0; i < choosers.length; ++i) {
+            var dialog = choosers[i][0]
+            compare(dialog.title, "Please choose a folder")
+            verify(dialog.selectFolder)
+            compare(EB.LocalFile.fromUrl(dialog.folder.toString()), choosers[i][1])
+        }
+    }
+
     // After a run with a broken file the window shows what it did: the good files gave
     // rows, the broken one is listed with its reason, and the summary files and their
     // folder are named, with a button that opens the folder.

@@ -14,6 +14,8 @@ class TestLocalFile : public QObject
 private slots:
     void fromUrl_data();
     void fromUrl();
+    void toUrlReadsBack_data();
+    void toUrlReadsBack();
 };
 
 void TestLocalFile::fromUrl_data()
@@ -52,6 +54,25 @@ void TestLocalFile::fromUrl()
     QFETCH(QString, url);
     QFETCH(QString, path);
     QCOMPARE(LocalFile::fromUrl(url), path);
+}
+
+// A chooser opened at a folder's URL hands back URLs that give that folder again.
+void TestLocalFile::toUrlReadsBack_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("folder") << "/home/ana/Studies";
+    QTest::newRow("space and hash") << "/home/ana/My Study #2";
+    QTest::newRow("percent") << "/home/ana/100%";
+    QTest::newRow("non-ascii") << QStringLiteral("/home/ana/Z\u00fcrich");
+}
+
+void TestLocalFile::toUrlReadsBack()
+{
+    QFETCH(QString, path);
+    const QUrl url = LocalFile::toUrl(path);
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(LocalFile::fromUrl(url.toString()), path);
+    QVERIFY(LocalFile::toUrl(QString()).isEmpty());
 }
 
 ZUVUZIZOV_TEST_MAIN(TestLocalFile)

@@ -12,6 +12,8 @@ Screen {
     // After a run the window shows what it did, whether or not every file went through:
     // a file browser may not exist to show the summary files.
     property bool showingResults: false
+    readonly property alias dataFolderDialog: dataFolderDialog
+    readonly property alias outputFolderDialog: outputFolderDialog
     // Kept by the controller in C++: adding ten thousand files stays one step. The
     // controller goes a moment before the screen does.
     readonly property var chosenFiles: processDataController ? processDataController.chosenFiles
@@ -136,247 +138,278 @@ Screen {
         }
     }
 
-    ColumnLayout {
+    // The page scrolls when the window is lower than the page needs, so the bottom row
+    // is never cut; otherwise the lists take the height that is left.
+    Flickable {
+        id: page
+
+        objectName: "processPage"
         anchors.fill: parent
-        anchors.margins: visuals.smallSpace
-        spacing: visuals.smallSpace
+        contentWidth: width
+        contentHeight: Math.max(height, pageColumn.implicitHeight + 2 * visuals.smallSpace)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        interactive: contentHeight > height
 
-        Label {
-            text: qsTr("<b>1.</b>  Select Data Folder")
-            textFormat: Text.RichText
-            font.pointSize: visuals.mediumFontSize
-        }
+        ColumnLayout {
+            id: pageColumn
 
-        RowLayout {
-            Layout.fillWidth: true
+            x: visuals.smallSpace
+            y: visuals.smallSpace
+            width: page.width - 2 * visuals.smallSpace
+            height: page.contentHeight - 2 * visuals.smallSpace
             spacing: visuals.smallSpace
 
-            TextField {
-                id: dataFolderField
+            Label {
+                text: qsTr("<b>1.</b>  Select Data Folder")
+                textFormat: Text.RichText
+                font.pointSize: visuals.mediumFontSize
+            }
 
-                objectName: "dataFolderField"
+            RowLayout {
                 Layout.fillWidth: true
-                Layout.preferredHeight: visuals.buttonHeight
-                readOnly: true
-            }
-
-            Button {
-                objectName: "chooseDataFolderButton"
-                Layout.preferredHeight: visuals.buttonHeight
-                text: qsTr("Choose Folder")
-                onClicked: dataFolderDialog.open()
-            }
-        }
-
-        Label {
-            text: qsTr("<b>2.</b>  Select Output Folder")
-            textFormat: Text.RichText
-            font.pointSize: visuals.mediumFontSize
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: visuals.smallSpace
-
-            TextField {
-                id: outputFolderField
-
-                objectName: "outputFolderField"
-                Layout.fillWidth: true
-                Layout.preferredHeight: visuals.buttonHeight
-                readOnly: true
-                Component.onCompleted: text = settings.dataFolder
-            }
-
-            Button {
-                objectName: "chooseOutputFolderButton"
-                Layout.preferredHeight: visuals.buttonHeight
-                text: qsTr("Choose Folder")
-                onClicked: outputFolderDialog.open()
-            }
-        }
-
-        Label {
-            text: qsTr("<b>3.</b>  Select Files to Process")
-            textFormat: Text.RichText
-            font.pointSize: visuals.mediumFontSize
-        }
-
-        GroupBox {
-            Layout.fillWidth: true
-            title: qsTr("Show Games")
-
-            Flow {
-                width: parent.width
-                spacing: visuals.smallSpace * 2
-
-                // One box per game of the registry, each named "<game>Check".
-                Repeater {
-                    id: gameChecks
-
-                    model: GameTable {
-                        kind: GameTable.ProcessFilters
-                    }
-                    delegate: CheckBox {
-                        readonly property string fileFilter: model.fileFilter
-
-                        objectName: model.filterName
-                        text: model.name
-                        checked: true
-                        onCheckedChanged: screen.updateFilters()
-                    }
-                }
-            }
-        }
-
-        // The two lists share the width beside the middle buttons equally.
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: visuals.smallSpace
-
-            GroupBox {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 1
-                Layout.minimumWidth: 0
-                // The folder is searched beside the window; rows come in as they are found.
-                title: folderModel.scanning ? qsTr("Log files in data folder (searching...)")
-                                            : qsTr("Log files in data folder")
-
-                ScrollView {
-                    anchors.fill: parent
-
-                    ListView {
-                        id: folderList
-
-                        objectName: "folderList"
-                        model: folderModel
-                        clip: true
-                        delegate: DataFileDelegate {
-                            objectName: "folderRow_" + index
-                            onClicked: screen.addFile(index)
-                        }
-                    }
-                }
-            }
-
-            Column {
-                id: middleButtons
-
-                Layout.alignment: Qt.AlignVCenter
                 spacing: visuals.smallSpace
 
-                Button {
-                    objectName: "addAllButton"
-                    width: visuals.buttonHeight
-                    height: visuals.buttonHeight
-                    text: ">>"
-                    tooltip: qsTr("Add all files")
-                    onClicked: screen.addAllFiles()
+                TextField {
+                    id: dataFolderField
+
+                    objectName: "dataFolderField"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: visuals.buttonHeight
+                    readOnly: true
                 }
 
                 Button {
-                    objectName: "removeAllButton"
-                    width: visuals.buttonHeight
-                    height: visuals.buttonHeight
-                    text: "<<"
-                    tooltip: qsTr("Remove all files")
-                    enabled: screen.chosenCount > 0
-                    onClicked: screen.removeAllFiles()
+                    objectName: "chooseDataFolderButton"
+                    Layout.preferredHeight: visuals.buttonHeight
+                    text: qsTr("Choose Folder")
+                    onClicked: dataFolderDialog.open()
                 }
+            }
+
+            Label {
+                text: qsTr("<b>2.</b>  Select Output Folder")
+                textFormat: Text.RichText
+                font.pointSize: visuals.mediumFontSize
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: visuals.smallSpace
+
+                TextField {
+                    id: outputFolderField
+
+                    objectName: "outputFolderField"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: visuals.buttonHeight
+                    readOnly: true
+                    Component.onCompleted: text = settings.dataFolder
+                }
+
+                Button {
+                    objectName: "chooseOutputFolderButton"
+                    Layout.preferredHeight: visuals.buttonHeight
+                    text: qsTr("Choose Folder")
+                    onClicked: outputFolderDialog.open()
+                }
+            }
+
+            Label {
+                text: qsTr("<b>3.</b>  Select Files to Process")
+                textFormat: Text.RichText
+                font.pointSize: visuals.mediumFontSize
             }
 
             GroupBox {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 1
-                Layout.minimumWidth: 0
-                title: qsTr("Files to process")
+                title: qsTr("Show Games")
 
-                ScrollView {
-                    anchors.fill: parent
+                Flow {
+                    width: parent.width
+                    spacing: visuals.smallSpace * 2
 
-                    ListView {
-                        id: chosenList
+                    // One box per game of the registry, each named "<game>Check".
+                    Repeater {
+                        id: gameChecks
 
-                        objectName: "chosenList"
-                        model: screen.chosenFiles
-                        clip: true
-                        delegate: DataFileDelegate {
-                            objectName: "chosenRow_" + index
-                            onClicked: screen.removeFile(index)
+                        model: GameTable {
+                            kind: GameTable.ProcessFilters
+                        }
+                        delegate: CheckBox {
+                            readonly property string fileFilter: model.fileFilter
+
+                            objectName: model.filterName
+                            text: model.name
+                            checked: true
+                            onCheckedChanged: screen.updateFilters()
                         }
                     }
                 }
             }
-        }
 
-        // Files that match but cannot be processed by their names; each is named in the
-        // outcome of a run that adds all files.
-        Label {
-            objectName: "unusableNote"
-            Layout.fillWidth: true
-            visible: folderModel.unusableCount > 0
-            text: (folderModel.unusableCount === 1
-                   ? qsTr("%n file not listed: its name is not valid UTF-8 text. Rename it to process it:\n%1", "", folderModel.unusableCount)
-                   : qsTr("%n files not listed: their names are not valid UTF-8 text. Rename them to process them:\n%1", "", folderModel.unusableCount))
-                  .arg(folderModel.unusableText)
-            wrapMode: Text.Wrap
-            maximumLineCount: 4
-            elide: Text.ElideRight
-            font.pointSize: visuals.smallFontSize
-        }
+            // The two lists share the width beside the middle buttons equally.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                // Room for a few rows before the page itself scrolls.
+                Layout.minimumHeight: 160
+                Layout.preferredHeight: 160
+                spacing: visuals.smallSpace
 
-        // The optional outputs beside the button, remembered for the next visit.
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: visuals.smallSpace * 2
+                GroupBox {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    Layout.minimumWidth: 0
+                    // The folder is searched beside the window; rows come in as they are found.
+                    title: folderModel.scanning ? qsTr("Log files in data folder (searching...)")
+                                                : qsTr("Log files in data folder")
 
-            CheckBox {
-                id: reportsCheck
+                    ScrollView {
+                        anchors.fill: parent
 
-                objectName: "reportsCheck"
-                text: qsTr("Write participant reports")
-                Component.onCompleted: checked = settings.writeReports
-                onCheckedChanged: settings.writeReports = checked
+                        ListView {
+                            id: folderList
+
+                            objectName: "folderList"
+                            model: folderModel
+                            clip: true
+                            delegate: DataFileDelegate {
+                                objectName: "folderRow_" + index
+                                onClicked: screen.addFile(index)
+                            }
+                        }
+                    }
+                }
+
+                Column {
+                    id: middleButtons
+
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: visuals.smallSpace
+
+                    Button {
+                        objectName: "addAllButton"
+                        width: visuals.buttonHeight
+                        height: visuals.buttonHeight
+                        text: ">>"
+                        tooltip: qsTr("Add all files")
+                        onClicked: screen.addAllFiles()
+                    }
+
+                    Button {
+                        objectName: "removeAllButton"
+                        width: visuals.buttonHeight
+                        height: visuals.buttonHeight
+                        text: "<<"
+                        tooltip: qsTr("Remove all files")
+                        enabled: screen.chosenCount > 0
+                        onClicked: screen.removeAllFiles()
+                    }
+                }
+
+                GroupBox {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    Layout.minimumWidth: 0
+                    title: qsTr("Files to process")
+
+                    ScrollView {
+                        anchors.fill: parent
+
+                        ListView {
+                            id: chosenList
+
+                            objectName: "chosenList"
+                            model: screen.chosenFiles
+                            clip: true
+                            delegate: DataFileDelegate {
+                                objectName: "chosenRow_" + index
+                                onClicked: screen.removeFile(index)
+                            }
+                        }
+                    }
+                }
             }
 
-            CheckBox {
-                id: trialsCheck
-
-                objectName: "trialsCheck"
-                text: qsTr("Write per-trial tables")
-                Component.onCompleted: checked = settings.writeTrialTables
-                onCheckedChanged: settings.writeTrialTables = checked
+            // Files that match but cannot be processed by their names; each is named in the
+            // outcome of a run that adds all files.
+            Label {
+                objectName: "unusableNote"
+                Layout.fillWidth: true
+                visible: folderModel.unusableCount > 0
+                text: (folderModel.unusableCount === 1
+                       ? qsTr("%n file not listed: its name is not valid UTF-8 text. Rename it to process it:\n%1", "", folderModel.unusableCount)
+                       : qsTr("%n files not listed: their names are not valid UTF-8 text. Rename them to process them:\n%1", "", folderModel.unusableCount))
+                      .arg(folderModel.unusableText)
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
+                elide: Text.ElideRight
+                font.pointSize: visuals.smallFontSize
             }
 
-            Button {
-                objectName: "processButton"
-                Layout.preferredHeight: visuals.buttonHeight
-                Layout.preferredWidth: visuals.buttonWidth
-                text: qsTr("Process")
-                enabled: screen.chosenCount > 0
-                onClicked: screen.process()
+            // The optional outputs beside the button, remembered for the next visit; one
+            // above the other when a language's labels do not fit in one row.
+            GridLayout {
+                readonly property real rowWidth: reportsCheck.implicitWidth + trialsCheck.implicitWidth
+                                                 + visuals.buttonWidth + 2 * columnSpacing
+
+                objectName: "processOptions"
+                Layout.alignment: Qt.AlignHCenter
+                columns: rowWidth <= pageColumn.width ? 3 : 1
+                columnSpacing: visuals.smallSpace * 2
+                rowSpacing: visuals.smallSpace
+
+                CheckBox {
+                    id: reportsCheck
+
+                    objectName: "reportsCheck"
+                    text: qsTr("Write participant reports")
+                    Component.onCompleted: checked = settings.writeReports
+                    onCheckedChanged: settings.writeReports = checked
+                }
+
+                CheckBox {
+                    id: trialsCheck
+
+                    objectName: "trialsCheck"
+                    text: qsTr("Write per-trial tables")
+                    Component.onCompleted: checked = settings.writeTrialTables
+                    onCheckedChanged: settings.writeTrialTables = checked
+                }
+
+                Button {
+                    objectName: "processButton"
+                    Layout.preferredHeight: visuals.buttonHeight
+                    Layout.preferredWidth: visuals.buttonWidth
+                    text: qsTr("Process")
+                    enabled: screen.chosenCount > 0
+                    onClicked: screen.process()
+                }
             }
         }
     }
 
+    // Folder choosers that open in the folder they change.
     FileDialog {
         id: dataFolderDialog
 
-        title: qsTr("Please choose a file")
+        title: qsTr("Please choose a folder")
         selectFolder: true
         selectExisting: true
+        folder: LocalFile.toUrl(dataFolderField.text)
         onAccepted: screen.dataFolderChosen(fileUrl.toString() !== "" ? fileUrl : folder)
     }
 
     FileDialog {
         id: outputFolderDialog
 
-        title: qsTr("Please choose a file")
+        title: qsTr("Please choose a folder")
         selectFolder: true
         selectExisting: true
+        folder: LocalFile.toUrl(outputFolderField.text)
         onAccepted: screen.outputFolderChosen(fileUrl.toString() !== "" ? fileUrl : folder)
     }
 
@@ -432,15 +465,21 @@ Screen {
                 font.pointSize: visuals.mediumFontSize
             }
 
+            // The failure log takes the height the rest leaves, and never less than a
+            // few readable lines.
             ScrollView {
+                id: outcomeLogView
+
+                objectName: "outcomeLogView"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.minimumHeight: 100
                 // Also a report or table that could not be written, which is no failed file.
                 visible: outcome.controller !== null && outcome.controller.processLog !== ""
 
                 Text {
                     objectName: "outcomeLog"
-                    width: outcome.width - 2 * visuals.largeSpace - 20
+                    width: outcomeLogView.viewport.width
                     // Only while shown: laying out a long log again for every failing
                     // file would slow the run down.
                     text: outcome.visible ? outcome.controller.processLog : ""
@@ -469,23 +508,40 @@ Screen {
                 text: outcome.controller ? outcome.controller.outputFolder : ""
             }
 
-            Text {
-                objectName: "outcomeFiles"
+            // However many files the run wrote, a few lines of them, scrolling.
+            ScrollView {
+                id: outcomeFilesView
+
+                objectName: "outcomeFilesView"
                 Layout.fillWidth: true
-                visible: text !== ""
-                text: {
-                    var files = outcome.controller
-                            ? outcome.controller.summaryFiles.concat(outcome.controller.extraFiles)
-                            : []
-                    var names = []
-                    for (var i = 0; i < files.length; ++i)
-                        names.push(files[i].substring(files[i].lastIndexOf("/") + 1))
-                    return names.join("\n")
+                Layout.preferredHeight: Math.min(outcomeFiles.implicitHeight + 4,
+                                                 outcomeFiles.lineHeight * 4 + 4)
+                Layout.minimumHeight: Layout.preferredHeight
+                Layout.maximumHeight: Layout.preferredHeight
+                visible: outcomeFiles.text !== ""
+
+                Text {
+                    id: outcomeFiles
+
+                    readonly property real lineHeight: lineCount > 0 ? contentHeight / lineCount
+                                                                     : 20
+
+                    objectName: "outcomeFiles"
+                    width: outcomeFilesView.viewport.width
+                    text: {
+                        var files = outcome.controller
+                                ? outcome.controller.summaryFiles.concat(outcome.controller.extraFiles)
+                                : []
+                        var names = []
+                        for (var i = 0; i < files.length; ++i)
+                            names.push(files[i].substring(files[i].lastIndexOf("/") + 1))
+                        return names.join("\n")
+                    }
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    font.pointSize: visuals.smallFontSize
+                    renderType: visuals.textRenderType
                 }
-                textFormat: Text.PlainText
-                elide: Text.ElideMiddle
-                font.pointSize: visuals.smallFontSize
-                renderType: visuals.textRenderType
             }
 
             RowLayout {
