@@ -4,13 +4,15 @@ import "../support/qml"
 
 // Every game scene, at the smallest window the program allows and two common larger
 // ones, in each of its stages: the intro, the first dialog of a run, and play. What a
-// child or researcher needs lies inside the window, every text fits its box, buttons
-// show their whole label and cover no other touch target, and nothing a child touches
-// lies under the researcher's double-tap squares in the bottom corners.
+// child or researcher needs lies inside the window, every text fits its box, no text
+// runs over another text or a button, buttons show their whole label and cover no
+// other touch target, and nothing a child touches lies under the researcher's
+// double-tap squares in the bottom corners.
 MainWindowTestCase {
     id: testCase
 
     name: "GameLayout"
+
 
     readonly property var sizes: [[800, 600], [1024, 768], [1280, 800]]
     // The stages each scene is checked in.
@@ -266,6 +268,25 @@ MainWindowTestCase {
                               + Math.floor(box.width) + "x" + Math.floor(box.height))
         })
 
+        // No text runs over another text, or over a button it is not the label of.
+        var texts = shown.filter(function(item) { return isText(item) && item.text !== "" })
+        var buttons = shown.filter(isButton)
+        for (var i = 0; i < texts.length; ++i) {
+            var a = paintedRect(texts[i])
+            for (var j = i + 1; j < texts.length; ++j) {
+                if (within(texts[i], texts[j]) || within(texts[j], texts[i]))
+                    continue
+                if (overlap(a, paintedRect(texts[j])))
+                    problems.push("text over text: " + describe(texts[i]) + " and "
+                                  + describe(texts[j]))
+            }
+            for (var b = 0; b < buttons.length; ++b) {
+                if (!within(texts[i], buttons[b]) && overlap(a, rectOf(buttons[b])))
+                    problems.push("text over a button: " + describe(texts[i]) + " over "
+                                  + describe(buttons[b]))
+            }
+        }
+
         // The corners are the researcher's.
         targets.forEach(function(item) {
             var r = rectOf(item)
@@ -283,6 +304,23 @@ MainWindowTestCase {
                     problems.push(describe(button) + " over " + describe(item))
             })
         })
+
+        // Sleepy Squirrels' goal picture: every tree whole inside the frame around it.
+        if (data.game === "londontowers" && data.stage !== "intro") {
+            var goalArea = part("goalArea", screen.game)
+            var border = goalArea.border.width
+            var frameRect = rectOf(goalArea)
+            var inner = { x: frameRect.x + border, y: frameRect.y + border,
+                          width: frameRect.width - 2 * border, height: frameRect.height - 2 * border }
+            for (var g = 1; g <= 3; ++g) {
+                var tree = rectOf(part("goalTree" + g, goalArea))
+                if (tree.x < inner.x - 0.5 || tree.y < inner.y - 0.5
+                        || tree.x + tree.width > inner.x + inner.width + 0.5
+                        || tree.y + tree.height > inner.y + inner.height + 0.5)
+                    problems.push("goal tree " + g + " under the goal frame: " + Math.round(tree.y)
+                                  + " in " + Math.round(inner.y) + ".." + Math.round(inner.y + inner.height))
+            }
+        }
 
         // Go or No Go's pictures: each one, at each corner of the stimulus rectangle.
         if (data.game === "gonogo" && data.stage === "play")

@@ -215,7 +215,14 @@ Screen {
             readonly property bool below: gameScreen.introButtonsBelow
 
             objectName: "introLayout"
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            // With a note hanging below, the layout and the note are centred together
+            // above the researcher's hint, so the note never runs into it.
+            anchors.verticalCenterOffset: noteSlot.height > 0
+                                          ? -(visuals.largeSpace + noteSlot.height
+                                              + researcherHint.height + visuals.smallSpace) / 2
+                                          : 0
             width: below ? Math.max(contentBox.width, buttonGrid.width)
                          : contentBox.width + gameScreen.introSpacing + buttonGrid.width
             height: below ? contentBox.height + gameScreen.introSpacing + buttonGrid.height
@@ -309,6 +316,8 @@ Screen {
 
         // Near the corner it names, and out of the intro's own layout.
         Text {
+            id: researcherHint
+
             objectName: "researcherHint"
             anchors.right: parent.right
             anchors.bottom: parent.bottom

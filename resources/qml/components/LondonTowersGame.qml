@@ -128,7 +128,8 @@ TowerGame {
             treeNumber: 3
             capacity: 3
             supportsDrag: false
-            height: 0.95 * goalArea.height
+            // The tallest tree's crown stays below the frame's top edge.
+            height: goalArea.height - 2 * goalArea.border.width - 2
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 5
             anchors.left: goalTree2.right

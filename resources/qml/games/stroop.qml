@@ -41,7 +41,8 @@ GameScreen {
         source: "qrc:/stroop/images/boysgirls_intro.png"
         smooth: true
     }
-    // A fixed width keeps the buttons where the researcher expects them.
+    // A fixed width keeps the buttons where the researcher expects them; a longer label
+    // wraps onto a second line instead of running under Close.
     introExtras: Item {
         width: 230
         height: visuals.buttonHeight
@@ -51,7 +52,23 @@ GameScreen {
 
             objectName: "baselineRadio"
             anchors.verticalCenter: parent.verticalCenter
+        }
+
+        Text {
+            objectName: "baselineLabel"
+            anchors.left: baselineRadio.right
+            anchors.leftMargin: visuals.smallSpace / 2
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Include Baseline Condition")
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            renderType: visuals.textRenderType
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: baselineRadio.checked = !baselineRadio.checked
+            }
         }
     }
     // Nothing on the game's screen names the keys: the researcher reads them here, below

@@ -213,5 +213,28 @@ TestCase {
         return lines.slice(marker + 2)
     }
 
+    // Where a text's glyphs are drawn, which may be narrower than its box or, for a
+    // text that neither wraps nor is clipped, wider.
+    function paintedRect(text) {
+        var w = text.contentWidth
+        var h = text.contentHeight
+        var x = 0
+        var y = 0
+        if (text.horizontalAlignment === Text.AlignRight)
+            x = text.width - w
+        else if (text.horizontalAlignment === Text.AlignHCenter)
+            x = (text.width - w) / 2
+        if (text.verticalAlignment === Text.AlignBottom)
+            y = text.height - h
+        else if (text.verticalAlignment === Text.AlignVCenter)
+            y = (text.height - h) / 2
+        var topLeft = text.mapToItem(null, x, y)
+        var bottomRight = text.mapToItem(null, x + w, y + h)
+        return {
+            x: Math.min(topLeft.x, bottomRight.x), y: Math.min(topLeft.y, bottomRight.y),
+            width: Math.abs(bottomRight.x - topLeft.x), height: Math.abs(bottomRight.y - topLeft.y)
+        }
+    }
+
     when: windowShown
 }
