@@ -1,5 +1,6 @@
 import QtQuick 2.1
 import QtTest 1.2
+import EBComponents 1.0 as EB
 import "../support/qml"
 
 // Every game scene, at the smallest window the program allows and two common larger
@@ -7,14 +8,26 @@ import "../support/qml"
 // child or researcher needs lies inside the window, every text fits its box, no text
 // runs over another text or a button, buttons show their whole label and cover no
 // other touch target, and nothing a child touches lies under the researcher's
-// double-tap squares in the bottom corners.
+// double-tap squares in the bottom corners. English by default; with
+// ZUVUZIZOV_LAYOUT_LANGUAGE set, that language at the two smaller sizes.
 MainWindowTestCase {
     id: testCase
 
     name: "GameLayout"
 
+    // The cases start from a timer, not from the change of `when`: a change of language
+    // re-evaluates every binding, and one still on the stack would count as a loop.
+    when: false
 
-    readonly property var sizes: [[800, 600], [1024, 768], [1280, 800]]
+    Timer {
+        interval: 0
+        running: testCase.windowShown
+        onTriggered: testCase.when = true
+    }
+
+    readonly property string language: testSupport.environment("ZUVUZIZOV_LAYOUT_LANGUAGE")
+    readonly property var sizes: language === "" ? [[800, 600], [1024, 768], [1280, 800]]
+                                                 : [[800, 600], [1024, 768]]
     // The stages each scene is checked in.
     readonly property var scenes: [
         { game: "cpt", stages: ["intro", "dialog", "play"] },
@@ -29,6 +42,7 @@ MainWindowTestCase {
 
     function cleanup() {
         closeGameWindow()
+        EB.Languages.use("en")
     }
 
     function test_layout_data() {
@@ -37,7 +51,8 @@ MainWindowTestCase {
             for (var t = 0; t < scenes[s].stages.length; ++t) {
                 for (var z = 0; z < sizes.length; ++z) {
                     rows.push({
-                        tag: scenes[s].game + " " + scenes[s].stages[t] + " " + sizes[z][0] + "x" + sizes[z][1],
+                        tag: (language !== "" ? language + " " : "") + scenes[s].game + " "
+                             + scenes[s].stages[t] + " " + sizes[z][0] + "x" + sizes[z][1],
                         game: scenes[s].game, stage: scenes[s].stages[t],
                         width: sizes[z][0], height: sizes[z][1]
                     })
@@ -197,6 +212,10 @@ MainWindowTestCase {
     // ---- the checks
 
     function test_layout(data) {
+        if (language !== "") {
+            EB.Languages.use(language)
+            compare(EB.Languages.current, language)
+        }
         openGameWindow(data.width, data.height)
         // The window keeps the size under test.
         settings.fullscreenGames = false

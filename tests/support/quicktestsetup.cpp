@@ -116,6 +116,11 @@ QString TestSupport::today(const QString &format) const
     return QDate::currentDate().toString(format);
 }
 
+QString TestSupport::environment(const QString &name) const
+{
+    return qEnvironmentVariable(name.toLocal8Bit().constData());
+}
+
 QuickTestSetup::QuickTestSetup() = default;
 QuickTestSetup::~QuickTestSetup() = default;
 

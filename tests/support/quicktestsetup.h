@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE QStringList foldersIn(const QString &path) const;
     Q_INVOKABLE void clearSettings() const;
     Q_INVOKABLE QString today(const QString &format) const;
+    // The test process's environment variable `name`; empty when unset.
+    Q_INVOKABLE QString environment(const QString &name) const;
 
 private:
     TestEnvironment *m_environment;
