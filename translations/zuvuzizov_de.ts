@@ -1498,6 +1498,13 @@
     </message>
 </context>
 <context>
+    <name>WelcomeInstruction</name>
+    <message>
+        <source>Select or add a participant</source>
+        <translation>Teilnehmer wählen oder hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>animalsounds</name>
     <message>
         <source>What sound does each animal make?</source>
@@ -1525,6 +1532,10 @@
     <message>
         <source>Congratulations!</source>
         <translation>Super gemacht!</translation>
+    </message>
+    <message>
+        <source>Jack in the Box</source>
+        <translation>Jack in der Kiste</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1623,14 @@
         <source>Do not touch it when you hear the other animals!</source>
         <translation>Tippe nicht darauf, wenn du die anderen Tiere hörst!</translation>
     </message>
+    <message>
+        <source>Farm Animals</source>
+        <translation>Bauernhoftiere</translation>
+    </message>
+    <message>
+        <source>Touch the sheep!</source>
+        <translation>Tippe auf das Schaf!</translation>
+    </message>
 </context>
 <context>
     <name>gonogo</name>
@@ -1639,6 +1658,18 @@
         <source>Do NOT touch the koala</source>
         <translation>Tippe NICHT auf den Koala</translation>
     </message>
+    <message>
+        <source>Go or No Go</source>
+        <translation>Go oder No Go</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>LOS!</translation>
+    </message>
+    <message>
+        <source>NO GO</source>
+        <translation>STOPP</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1649,6 +1680,13 @@
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>londontowers</name>
+    <message>
+        <source>Sleepy Squirrels</source>
+        <translation>Schläfrige Eichhörnchen</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1718,13 @@
     <message>
         <source>Select participant to edit</source>
         <translation>Teilnehmer zum Bearbeiten auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>monkeytowers</name>
+    <message>
+        <source>Monkey Towers</source>
+        <translation>Affentürme</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1893,22 @@ Eine gestoppte Auswertung schreibt keine Übersichtsdateien, Tabellen oder Beric
     <message>
         <source>Researcher: press &lt;b&gt;%1&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;%2&lt;/b&gt; when the child says &quot;girl&quot;.</source>
         <translation>Versuchsleitung: &lt;b&gt;%1&lt;/b&gt; drücken, wenn das Kind „Junge“ sagt, und &lt;b&gt;%2&lt;/b&gt;, wenn es „Mädchen“ sagt.</translation>
+    </message>
+    <message>
+        <source>Boys and Girls</source>
+        <translation>Jungen und Mädchen</translation>
+    </message>
+    <message>
+        <source>Girl!</source>
+        <translation>Mädchen!</translation>
+    </message>
+    <message>
+        <source>Boy!</source>
+        <translation>Junge!</translation>
+    </message>
+    <message>
+        <source>Say the opposite!</source>
+        <translation>Sag das Gegenteil!</translation>
     </message>
 </context>
 </TS>

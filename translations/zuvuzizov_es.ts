@@ -1498,6 +1498,13 @@
     </message>
 </context>
 <context>
+    <name>WelcomeInstruction</name>
+    <message>
+        <source>Select or add a participant</source>
+        <translation>Elija o añada un participante</translation>
+    </message>
+</context>
+<context>
     <name>animalsounds</name>
     <message>
         <source>What sound does each animal make?</source>
@@ -1525,6 +1532,10 @@
     <message>
         <source>Congratulations!</source>
         <translation>¡Felicidades!</translation>
+    </message>
+    <message>
+        <source>Jack in the Box</source>
+        <translation>Jack en la caja</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1623,14 @@
         <source>Do not touch it when you hear the other animals!</source>
         <translation>¡No la toques cuando oigas los otros animales!</translation>
     </message>
+    <message>
+        <source>Farm Animals</source>
+        <translation>Animales de granja</translation>
+    </message>
+    <message>
+        <source>Touch the sheep!</source>
+        <translation>¡Toca la oveja!</translation>
+    </message>
 </context>
 <context>
     <name>gonogo</name>
@@ -1639,6 +1658,18 @@
         <source>Do NOT touch the koala</source>
         <translation>NO toques el koala</translation>
     </message>
+    <message>
+        <source>Go or No Go</source>
+        <translation>Go o No Go</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>¡SÍ!</translation>
+    </message>
+    <message>
+        <source>NO GO</source>
+        <translation>NO</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1649,6 +1680,13 @@
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>londontowers</name>
+    <message>
+        <source>Sleepy Squirrels</source>
+        <translation>Ardillas dormilonas</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1718,13 @@
     <message>
         <source>Select participant to edit</source>
         <translation>Seleccione el participante que quiere editar</translation>
+    </message>
+</context>
+<context>
+    <name>monkeytowers</name>
+    <message>
+        <source>Monkey Towers</source>
+        <translation>Torres de los monos</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1893,22 @@ Un procesamiento detenido no escribe archivos de resumen, tablas ni informes.</t
     <message>
         <source>Researcher: press &lt;b&gt;%1&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;%2&lt;/b&gt; when the child says &quot;girl&quot;.</source>
         <translation>Investigador: pulse &lt;b&gt;%1&lt;/b&gt; cuando el niño diga &quot;niño&quot; y &lt;b&gt;%2&lt;/b&gt; cuando diga &quot;niña&quot;.</translation>
+    </message>
+    <message>
+        <source>Boys and Girls</source>
+        <translation>Niños y niñas</translation>
+    </message>
+    <message>
+        <source>Girl!</source>
+        <translation>¡Niña!</translation>
+    </message>
+    <message>
+        <source>Boy!</source>
+        <translation>¡Niño!</translation>
+    </message>
+    <message>
+        <source>Say the opposite!</source>
+        <translation>¡Di lo contrario!</translation>
     </message>
 </context>
 </TS>

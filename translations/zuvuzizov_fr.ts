@@ -1498,6 +1498,13 @@
     </message>
 </context>
 <context>
+    <name>WelcomeInstruction</name>
+    <message>
+        <source>Select or add a participant</source>
+        <translation>Choisissez ou ajoutez un participant</translation>
+    </message>
+</context>
+<context>
     <name>animalsounds</name>
     <message>
         <source>What sound does each animal make?</source>
@@ -1525,6 +1532,10 @@
     <message>
         <source>Congratulations!</source>
         <translation>Bravo !</translation>
+    </message>
+    <message>
+        <source>Jack in the Box</source>
+        <translation>Jack dans la boîte</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1623,14 @@
         <source>Do not touch it when you hear the other animals!</source>
         <translation>Ne le touche pas quand tu entends les autres animaux !</translation>
     </message>
+    <message>
+        <source>Farm Animals</source>
+        <translation>Animaux de la ferme</translation>
+    </message>
+    <message>
+        <source>Touch the sheep!</source>
+        <translation>Touche le mouton !</translation>
+    </message>
 </context>
 <context>
     <name>gonogo</name>
@@ -1639,6 +1658,18 @@
         <source>Do NOT touch the koala</source>
         <translation>Ne touche PAS le koala</translation>
     </message>
+    <message>
+        <source>Go or No Go</source>
+        <translation>Go ou No Go</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>VAS-Y !</translation>
+    </message>
+    <message>
+        <source>NO GO</source>
+        <translation>STOP</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1649,6 +1680,13 @@
     <message>
         <source>Back</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>londontowers</name>
+    <message>
+        <source>Sleepy Squirrels</source>
+        <translation>Écureuils endormis</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1718,13 @@
     <message>
         <source>Select participant to edit</source>
         <translation>Sélectionnez le participant à modifier</translation>
+    </message>
+</context>
+<context>
+    <name>monkeytowers</name>
+    <message>
+        <source>Monkey Towers</source>
+        <translation>Tours des singes</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1893,22 @@ Un traitement arrêté n&apos;écrit aucun fichier de synthèse, tableau ou rapp
     <message>
         <source>Researcher: press &lt;b&gt;%1&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;%2&lt;/b&gt; when the child says &quot;girl&quot;.</source>
         <translation>Chercheur : appuyez sur &lt;b&gt;%1&lt;/b&gt; quand l&apos;enfant dit « garçon » et sur &lt;b&gt;%2&lt;/b&gt; quand il dit « fille ».</translation>
+    </message>
+    <message>
+        <source>Boys and Girls</source>
+        <translation>Garçons et filles</translation>
+    </message>
+    <message>
+        <source>Girl!</source>
+        <translation>Fille !</translation>
+    </message>
+    <message>
+        <source>Boy!</source>
+        <translation>Garçon !</translation>
+    </message>
+    <message>
+        <source>Say the opposite!</source>
+        <translation>Dis le contraire !</translation>
     </message>
 </context>
 </TS>

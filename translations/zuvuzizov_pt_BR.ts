@@ -1498,6 +1498,13 @@
     </message>
 </context>
 <context>
+    <name>WelcomeInstruction</name>
+    <message>
+        <source>Select or add a participant</source>
+        <translation>Escolha ou adicione um participante</translation>
+    </message>
+</context>
+<context>
     <name>animalsounds</name>
     <message>
         <source>What sound does each animal make?</source>
@@ -1525,6 +1532,10 @@
     <message>
         <source>Congratulations!</source>
         <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>Jack in the Box</source>
+        <translation>Jack na caixa</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1623,14 @@
         <source>Do not touch it when you hear the other animals!</source>
         <translation>Não toque nela quando ouvir os outros animais!</translation>
     </message>
+    <message>
+        <source>Farm Animals</source>
+        <translation>Animais da fazenda</translation>
+    </message>
+    <message>
+        <source>Touch the sheep!</source>
+        <translation>Toque na ovelha!</translation>
+    </message>
 </context>
 <context>
     <name>gonogo</name>
@@ -1639,6 +1658,18 @@
         <source>Do NOT touch the koala</source>
         <translation>NÃO toque no coala</translation>
     </message>
+    <message>
+        <source>Go or No Go</source>
+        <translation>Go ou No Go</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>VAI!</translation>
+    </message>
+    <message>
+        <source>NO GO</source>
+        <translation>NÃO</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1649,6 +1680,13 @@
     <message>
         <source>Back</source>
         <translation>Voltar</translation>
+    </message>
+</context>
+<context>
+    <name>londontowers</name>
+    <message>
+        <source>Sleepy Squirrels</source>
+        <translation>Esquilos sonolentos</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1718,13 @@
     <message>
         <source>Select participant to edit</source>
         <translation>Selecione o participante para editar</translation>
+    </message>
+</context>
+<context>
+    <name>monkeytowers</name>
+    <message>
+        <source>Monkey Towers</source>
+        <translation>Torres dos macacos</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1893,22 @@ Um processamento interrompido não grava arquivos de resumo, tabelas nem relató
     <message>
         <source>Researcher: press &lt;b&gt;%1&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;%2&lt;/b&gt; when the child says &quot;girl&quot;.</source>
         <translation>Pesquisador: pressione &lt;b&gt;%1&lt;/b&gt; quando a criança disser &quot;menino&quot; e &lt;b&gt;%2&lt;/b&gt; quando disser &quot;menina&quot;.</translation>
+    </message>
+    <message>
+        <source>Boys and Girls</source>
+        <translation>Meninos e meninas</translation>
+    </message>
+    <message>
+        <source>Girl!</source>
+        <translation>Menina!</translation>
+    </message>
+    <message>
+        <source>Boy!</source>
+        <translation>Menino!</translation>
+    </message>
+    <message>
+        <source>Say the opposite!</source>
+        <translation>Diga o contrário!</translation>
     </message>
 </context>
 </TS>

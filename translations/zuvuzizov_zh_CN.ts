@@ -1480,6 +1480,13 @@
     </message>
 </context>
 <context>
+    <name>WelcomeInstruction</name>
+    <message>
+        <source>Select or add a participant</source>
+        <translation>选择或添加参与者</translation>
+    </message>
+</context>
+<context>
     <name>animalsounds</name>
     <message>
         <source>What sound does each animal make?</source>
@@ -1507,6 +1514,10 @@
     <message>
         <source>Congratulations!</source>
         <translation>真棒！</translation>
+    </message>
+    <message>
+        <source>Jack in the Box</source>
+        <translation>盒子里的杰克</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1605,14 @@
         <source>Do not touch it when you hear the other animals!</source>
         <translation>听到其他动物叫时，不要点屏幕！</translation>
     </message>
+    <message>
+        <source>Farm Animals</source>
+        <translation>农场动物</translation>
+    </message>
+    <message>
+        <source>Touch the sheep!</source>
+        <translation>点小羊！</translation>
+    </message>
 </context>
 <context>
     <name>gonogo</name>
@@ -1621,6 +1640,18 @@
         <source>Do NOT touch the koala</source>
         <translation>不要点考拉</translation>
     </message>
+    <message>
+        <source>Go or No Go</source>
+        <translation>Go/No Go</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>点！</translation>
+    </message>
+    <message>
+        <source>NO GO</source>
+        <translation>别点</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1631,6 +1662,13 @@
     <message>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>londontowers</name>
+    <message>
+        <source>Sleepy Squirrels</source>
+        <translation>瞌睡松鼠</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1700,13 @@
     <message>
         <source>Select participant to edit</source>
         <translation>选择要编辑的参与者</translation>
+    </message>
+</context>
+<context>
+    <name>monkeytowers</name>
+    <message>
+        <source>Monkey Towers</source>
+        <translation>猴子塔</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1871,22 @@ A stopped run writes no summary files, tables or reports.</source>
     <message>
         <source>Researcher: press &lt;b&gt;%1&lt;/b&gt; when the child says &quot;boy&quot; and &lt;b&gt;%2&lt;/b&gt; when the child says &quot;girl&quot;.</source>
         <translation>研究人员：孩子说“男孩”时按 &lt;b&gt;%1&lt;/b&gt;，说“女孩”时按 &lt;b&gt;%2&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <source>Boys and Girls</source>
+        <translation>男孩和女孩</translation>
+    </message>
+    <message>
+        <source>Girl!</source>
+        <translation>女孩！</translation>
+    </message>
+    <message>
+        <source>Boy!</source>
+        <translation>男孩！</translation>
+    </message>
+    <message>
+        <source>Say the opposite!</source>
+        <translation>说相反的！</translation>
     </message>
 </context>
 </TS>

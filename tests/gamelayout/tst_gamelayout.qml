@@ -287,6 +287,19 @@ MainWindowTestCase {
                               + Math.floor(box.width) + "x" + Math.floor(box.height))
         })
 
+        // The intro picture carries no words: its title is set over it, in the language.
+        if (data.stage === "intro") {
+            var englishTitles = { cpt: "Farm Animals", gonogo: "Go or No Go", stroop: "Boys and Girls",
+                                  boxes: "Jack in the Box", monkeytowers: "Monkey Towers",
+                                  londontowers: "Sleepy Squirrels" }
+            var title = part("introTitle", screen)
+            verify(title.text !== "", "the intro picture has no title")
+            if (language === "")
+                compare(title.text, englishTitles[data.game])
+            else
+                verify(title.text !== englishTitles[data.game], "English title: " + title.text)
+        }
+
         // No text runs over another text, or over a button it is not the label of.
         var texts = shown.filter(function(item) { return isText(item) && item.text !== "" })
         var buttons = shown.filter(isButton)

@@ -269,6 +269,14 @@ MainWindowTestCase {
         for (var i = 0; i < texts.length; ++i)
             verifyFits(texts[i].text, texts[i].clips, texts[i].scrolls, data.tag)
 
+        // The welcome arrow's words are set over it, in the language.
+        if (data.screen === "main") {
+            var arrowText = part("startArrowText").text
+            verify(arrowText !== "")
+            verify((arrowText === "Select or add a participant") === (data.language === "en"),
+                   arrowText)
+        }
+
         var whole = { x: 0, y: 0, width: window.width, height: window.height }
         var problems = []
         // Every control in the window, or in a page that scrolls it into view.

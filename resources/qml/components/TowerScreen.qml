@@ -8,6 +8,8 @@ GameScreen {
 
     property QtObject controller: null
     property url introPicture
+    // Set over the intro picture, which carries no words.
+    property string introTitle
     property url winPicture
     property color winBackdrop: "#55000000"
     // The researcher's skip in a scored run: a double click ends the current puzzle as
@@ -33,6 +35,13 @@ GameScreen {
     introContent: Image {
         source: screen.introPicture
         smooth: true
+
+        PictureWords {
+            objectName: "introTitle"
+            box: Qt.rect(20, 10, parent.sourceSize.width - 40, 54)
+            title: true
+            text: screen.introTitle
+        }
     }
 
     ButtonArea {

@@ -14,6 +14,14 @@ Item {
         width: Math.min(implicitWidth, parent.width)
         fillMode: Image.PreserveAspectFit
         source: "qrc:/images/startarrow.png"
+
+        // On the arrow's body, right of its head.
+        PictureWords {
+            objectName: "startArrowText"
+            box: Qt.rect(40, 0, 261, 40)
+            color: "white"
+            text: qsTr("Select or add a participant")
+        }
     }
 
     Image {

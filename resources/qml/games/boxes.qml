@@ -23,6 +23,13 @@ GameScreen {
     introContent: Image {
         source: "qrc:/boxes/images/boxes_intro.png"
         smooth: true
+
+        PictureWords {
+            objectName: "introTitle"
+            box: Qt.rect(20, 10, 376, 54)
+            title: true
+            text: qsTr("Jack in the Box")
+        }
     }
 
     Visuals {

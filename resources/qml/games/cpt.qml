@@ -37,6 +37,18 @@ GameScreen {
     introContent: Image {
         source: "qrc:/cpt/images/cpt_intro.png"
         smooth: true
+
+        PictureWords {
+            objectName: "introTitle"
+            box: Qt.rect(20, 12, 422, 56)
+            title: true
+            text: qsTr("Farm Animals")
+        }
+
+        PictureWords {
+            box: Qt.rect(20, 316, 422, 40)
+            text: qsTr("Touch the sheep!")
+        }
     }
     introExtras: [
         GroupBox {

@@ -20,6 +20,27 @@ GameScreen {
     introContent: Image {
         source: "qrc:/gng/images/gng_intro.png"
         smooth: true
+
+        PictureWords {
+            objectName: "introTitle"
+            box: Qt.rect(20, 8, 474, 48)
+            title: true
+            text: qsTr("Go or No Go")
+        }
+
+        // Below the dog and below the koala.
+        PictureWords {
+            box: Qt.rect(41.68, 188, 170, 40)
+            title: true
+            color: "#00d26a"
+            text: qsTr("GO!")
+        }
+
+        PictureWords {
+            box: Qt.rect(302.32, 188, 170, 40)
+            title: true
+            text: qsTr("NO GO")
+        }
     }
 
     Visuals {

@@ -8,6 +8,7 @@ TowerScreen {
     gameId: "londontowers"
     controller: londonTowersController
     introPicture: "qrc:/londontowers/images/londontowers_intro.png"
+    introTitle: qsTr("Sleepy Squirrels")
     introGap: 40
     playField: "../components/LondonTowersGame.qml"
     winPicture: "qrc:/londontowers/images/squirrel_win.png"

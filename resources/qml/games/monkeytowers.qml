@@ -8,6 +8,7 @@ TowerScreen {
     gameId: "monkeytowers"
     controller: monkeyTowersController
     introPicture: "qrc:/monkeytowers/images/monkeytowers_intro.png"
+    introTitle: qsTr("Monkey Towers")
     playField: "../components/MonkeyTowersGame.qml"
     winPicture: "qrc:/monkeytowers/images/monkey_win.png"
     skippable: true

@@ -40,6 +40,29 @@ GameScreen {
     introContent: Image {
         source: "qrc:/stroop/images/boysgirls_intro.png"
         smooth: true
+
+        PictureWords {
+            objectName: "introTitle"
+            box: Qt.rect(188.44, 10, 296.12, 54)
+            title: true
+            text: qsTr("Boys and Girls")
+        }
+
+        // In the bubbles: the boy says "girl", the girl says "boy".
+        PictureWords {
+            box: Qt.rect(180, 88, 110, 48)
+            text: qsTr("Girl!")
+        }
+
+        PictureWords {
+            box: Qt.rect(363, 88, 110, 48)
+            text: qsTr("Boy!")
+        }
+
+        PictureWords {
+            box: Qt.rect(181.71, 176, 309.58, 44)
+            text: qsTr("Say the opposite!")
+        }
     }
     // A fixed width keeps the buttons where the researcher expects them; a longer label
     // wraps onto a second line instead of running under Close.

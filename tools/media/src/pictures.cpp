@@ -122,7 +122,7 @@ void title(QPainter &p, const QRectF &box, const QString &text)
     letter(p, box, text, kTitleFont, box.height() * 0.8, QColor(QStringLiteral("#f8312f")), Qt::white, 4);
 }
 
-void speechBubble(QPainter &p, const QRectF &r, bool tailLeft, const QString &text)
+void speechBubble(QPainter &p, const QRectF &r, bool tailLeft)
 {
     QPainterPath bubble;
     bubble.addRoundedRect(r, r.height() / 2, r.height() / 2);
@@ -135,8 +135,6 @@ void speechBubble(QPainter &p, const QRectF &r, bool tailLeft, const QString &te
     p.setPen(QPen(QColor(QStringLiteral("#998ea4")), 3));
     p.setBrush(Qt::white);
     p.drawPath(bubble.united(tail));
-    letter(p, r.adjusted(10, 4, -10, -4), text, kTextFont, r.height() * 0.62, QColor(QStringLiteral("#1c5cd7")),
-           Qt::white, 0);
 }
 
 void confetti(QPainter &p, const QRectF &area, int count, unsigned seed)
@@ -231,10 +229,8 @@ QImage arrowWithText(QSize size)
     QImage img = render(document(figures::arrowLeft(size.width(), size.height()).body,
                                  QRectF(0, 0, size.width(), size.height()), size),
                         size);
-    QPainter p(&img);
-    beginPainter(p);
-    letter(p, QRectF(size.height(), 0, size.width() - size.height() - 10, size.height()),
-           QStringLiteral("Select or add a participant"), kTextFont, size.height() * 0.5, Qt::white, Qt::white, 0);
+    // The words on the arrow are set over it by the welcome pane, in the interface
+    // language.
     return img;
 }
 
@@ -320,14 +316,13 @@ QImage cptIntro(QSize size)
     beginPainter(p);
     const double w = size.width();
     card(p, QRectF(0, 0, w, size.height()), QColor(QStringLiteral("#eef8e4")), QColor(QStringLiteral("#86d72f")));
-    title(p, QRectF(20, 12, w - 40, 56), QStringLiteral("Farm Animals"));
+    // Title (20, 12, w - 40, 56) and "Touch the sheep!" (20, 316, w - 40, 40) are set
+    // over the picture by the scene, in the interface language.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(QStringLiteral("#c8eb9c")));
     p.drawEllipse(QPointF(w / 2, 200), 118, 112);
     paint(p, emojiArt("ewe"), QRectF(w / 2 - 110, 100, 220, 200), 0.02, 1);
     paint(p, emojiArt("backhand-index-pointing-left-default"), QRectF(w / 2 + 92, 130, 80, 80), 0);
-    letter(p, QRectF(20, 316, w - 40, 40), QStringLiteral("Touch the sheep!"), kTextFont, 30,
-           QColor(QStringLiteral("#1c5cd7")), Qt::white, 0);
     const char *others[] = {"cat", "dog", "horse", "cow"};
     const double slot = (w - 40) / 4;
     for (int i = 0; i < 4; ++i)
@@ -342,13 +337,10 @@ QImage gngIntro(QSize size)
     beginPainter(p);
     const double w = size.width(), h = size.height();
     card(p, QRectF(0, 0, w, h), QColor(QStringLiteral("#fff5dc")), QColor(QStringLiteral("#ffb02e")));
-    title(p, QRectF(20, 8, w - 40, 48), QStringLiteral("Go or No Go"));
+    // Title (20, 8, w - 40, 48), "GO!" and "NO GO" (below each animal, 170 x 40 at y 188)
+    // are set over the picture by the scene.
     paint(p, figures::dogFace(), QRectF(w * 0.12, 64, 130, 120), 0.02);
     paint(p, figures::koala(), QRectF(w * 0.88 - 130, 64, 130, 120), 0.02);
-    letter(p, QRectF(w * 0.12 - 20, 188, 170, 40), QStringLiteral("GO!"), kTitleFont, 32,
-           QColor(QStringLiteral("#00d26a")), Qt::white, 3);
-    letter(p, QRectF(w * 0.88 - 150, 188, 170, 40), QStringLiteral("NO GO"), kTitleFont, 32,
-           QColor(QStringLiteral("#f8312f")), Qt::white, 3);
     paint(p, emojiArt("left-right-arrow"), QRectF(w / 2 - 40, 90, 80, 70), 0);
     return img;
 }
@@ -360,13 +352,12 @@ QImage stroopIntro(QSize size)
     beginPainter(p);
     const double w = size.width(), h = size.height();
     card(p, QRectF(0, 0, w, h), QColor(QStringLiteral("#eef0ff")), QColor(QStringLiteral("#8d65c5")));
-    title(p, QRectF(w * 0.28, 10, w * 0.44, 54), QStringLiteral("Boys and Girls"));
+    // Title (w * 0.28, 10, w * 0.44, 54), the bubbles' words and "Say the opposite!"
+    // (w * 0.27, 176, w * 0.46, 44) are set over the picture by the scene.
     paint(p, figures::boy(), QRectF(26, 30, 130, 236), 0.01, 1);
     paint(p, figures::girl(), QRectF(w - 26 - 160, 34, 160, 230), 0.01, 1);
-    speechBubble(p, QRectF(170, 84, 130, 56), true, QStringLiteral("Girl!"));
-    speechBubble(p, QRectF(w - 190 - 130, 84, 130, 56), false, QStringLiteral("Boy!"));
-    letter(p, QRectF(w * 0.27, 176, w * 0.46, 44), QStringLiteral("Say the opposite!"), kTextFont, 30,
-           QColor(QStringLiteral("#1c5cd7")), Qt::white, 0);
+    speechBubble(p, QRectF(170, 84, 130, 56), true);
+    speechBubble(p, QRectF(w - 190 - 130, 84, 130, 56), false);
     return img;
 }
 
@@ -377,7 +368,7 @@ QImage boxesIntro(QSize size)
     beginPainter(p);
     const double w = size.width(), h = size.height();
     card(p, QRectF(0, 0, w, h), QColor(QStringLiteral("#e6f5ff")), QColor(QStringLiteral("#00a6ed")));
-    title(p, QRectF(20, 10, w - 40, 54), QStringLiteral("Jack in the Box"));
+    // The title (20, 10, w - 40, 54) is set over the picture by the scene.
     const double bw = 98 * 0.95, bh = 136 * 0.95;
     const double gapX = (w - 3 * bw) / 4;
     for (int i = 0; i < 6; ++i) {
@@ -398,7 +389,7 @@ QImage londonIntro(QSize size)
     beginPainter(p);
     const double w = size.width(), h = size.height();
     card(p, QRectF(0, 0, w, h), QColor(QStringLiteral("#eef8e4")), QColor(QStringLiteral("#44911b")));
-    title(p, QRectF(20, 10, w - 40, 54), QStringLiteral("Sleepy Squirrels"));
+    // The title (20, 10, w - 40, 54) is set over the picture by the scene.
     const QRectF goal(24, 72, w - 48, 140);
     p.setPen(QPen(QColor(QStringLiteral("#00d26a")), 5));
     p.setBrush(Qt::white);
@@ -416,7 +407,7 @@ QImage monkeyIntro(QSize size)
     beginPainter(p);
     const double w = size.width(), h = size.height();
     card(p, QRectF(0, 0, w, h), QColor(QStringLiteral("#fff5dc")), QColor(QStringLiteral("#ffb02e")));
-    title(p, QRectF(20, 10, w - 40, 54), QStringLiteral("Monkey Towers"));
+    // The title (20, 10, w - 40, 54) is set over the picture by the scene.
     monkeyTrees(p, QRectF(20, 70, w - 40, h - 70 - 10), 135);
     return img;
 }
