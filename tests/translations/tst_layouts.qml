@@ -161,6 +161,9 @@ MainWindowTestCase {
             var log = part("outcomeLog", panel)
             verify(logView.height >= 5 * log.font.pixelSize * 1.2 || logView.height >= 100,
                    "the failure log has only " + logView.height + " px")
+            // The panel covers the page: what is under it is not seen.
+            waitForRendering(rootItem())
+            return panel
         }
         waitForRendering(rootItem())
         return rootItem()
