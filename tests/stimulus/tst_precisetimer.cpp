@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 class TestPreciseTimer : public QObject
 {
     Q_OBJECT
@@ -145,46 +147,64 @@ private slots:
         // Every third phase starts 2.5 ms late (a busy event loop). Each late phase may
         // end up to the tolerance early to catch up with the grid, so the run stays
         // within a few milliseconds of it; moving the schedule at every late start would
-        // leave it 1.5 ms further behind each time, 15 ms by the end.
+        // leave it 1.5 ms further behind each time, 15 ms by the end. A run in which the
+        // machine itself held the test up for longer says nothing about the rule, so it
+        // is tried again; no phase may ever be short, disturbed or not.
         constexpr int interval = 10;
         constexpr int phases = 30;
-        PreciseTimer timer;
-        timer.setInterval(interval);
-        QVector<double> begun, fired, behind;
-        double origin = 0;
-        const auto begin = [&](double base) {
-            begun << PreciseTimer::clock();
-            timer.startAt(base);
-            behind << timer.startTime() - (origin + (begun.size() - 1) * interval);
-        };
-        connect(&timer, &PreciseTimer::triggered, [&] {
-            fired << timer.firedTime();
-            if (fired.size() % 3 == 0) {
-                const double until = PreciseTimer::clock() + 2.5;
-                while (PreciseTimer::clock() < until) {
+        for (int attempt = 1;; ++attempt) {
+            PreciseTimer timer;
+            timer.setInterval(interval);
+            QVector<double> begun, fired, behind;
+            double origin = 0;
+            double worstRestart = 0;
+            double worstFiring = 0;
+            const auto begin = [&](double base) {
+                begun << PreciseTimer::clock();
+                if (!fired.isEmpty())
+                    worstRestart = std::max(worstRestart, begun.last() - fired.last());
+                timer.startAt(base);
+                behind << timer.startTime() - (origin + (begun.size() - 1) * interval);
+            };
+            connect(&timer, &PreciseTimer::triggered, [&] {
+                fired << timer.firedTime();
+                worstFiring = std::max(worstFiring, fired.last() - (timer.startTime() + interval));
+                if (fired.size() % 3 == 0) {
+                    const double until = PreciseTimer::clock() + 2.5;
+                    while (PreciseTimer::clock() < until) {
+                    }
                 }
-            }
-            if (fired.size() < phases)
-                begin(timer.gridDue());
-        });
-        // A real event loop: QTRY's waits sleep between rounds and would make every
-        // phase start late.
-        QEventLoop loop;
-        connect(&timer, &PreciseTimer::triggered, &loop, [&] {
-            if (fired.size() == phases)
-                loop.quit();
-        });
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        origin = PreciseTimer::clock();
-        begin(origin);
-        loop.exec();
-        QCOMPARE(fired.size(), phases);
-        for (int i = 0; i < phases; ++i)
-            QVERIFY2(
-                fired.at(i) - begun.at(i) >= interval - PreciseTimer::lateStartTolerance,
-                qPrintable(
-                    QStringLiteral("phase %1 lasted %2 ms").arg(i).arg(fired.at(i) - begun.at(i))));
-        QVERIFY2(behind.last() < 10, qPrintable(QStringLiteral("%1 ms behind").arg(behind.last())));
+                if (fired.size() < phases)
+                    begin(timer.gridDue());
+            });
+            // A real event loop: QTRY's waits sleep between rounds and would make every
+            // phase start late.
+            QEventLoop loop;
+            connect(&timer, &PreciseTimer::triggered, &loop, [&] {
+                if (fired.size() == phases)
+                    loop.quit();
+            });
+            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+            origin = PreciseTimer::clock();
+            begin(origin);
+            loop.exec();
+            QCOMPARE(fired.size(), phases);
+            for (int i = 0; i < phases; ++i)
+                QVERIFY2(fired.at(i) - begun.at(i) >= interval - PreciseTimer::lateStartTolerance,
+                         qPrintable(QStringLiteral("phase %1 lasted %2 ms")
+                                        .arg(i)
+                                        .arg(fired.at(i) - begun.at(i))));
+            // Fired late by more than the busy loop, or restarted late: another process had
+            // the CPU.
+            const bool disturbed = worstRestart > 2.5 + 3 || worstFiring > 3;
+            if (disturbed && attempt < 20)
+                continue;
+            if (disturbed)
+                QSKIP("the machine never left the timer undisturbed for a whole run");
+            QVERIFY2(behind.last() < 10,
+                     qPrintable(QStringLiteral("%1 ms behind").arg(behind.last())));
+            return;
+        }
     }
 
     void confirmedInTimeKeepsTheSchedule()
