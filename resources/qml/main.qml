@@ -237,6 +237,7 @@ ApplicationWindow {
                         shellInterface.startSession(currentModelData.id)
                         if (shellInterface.activeUserID > 0) {
                             mainApplicationWindow.showRightPane(gameListComponent)
+                            rightLoader.item.folderProblem = shellInterface.dataFileProblem()
                             // Bound, so that a change of language reaches it.
                             mainApplicationWindow.statusBar.statusText =
                                     Qt.binding(function() { return qsTr("Select game to start") })

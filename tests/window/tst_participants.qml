@@ -275,6 +275,7 @@ MainWindowTestCase {
         verify(/ UID-1$/.test(first[0]), first[0])
         compare(rightPaneItem().objectName, "gameList")
         compare(statusText(), "Select game to start")
+        verify(!part("folderProblemText", rightPaneItem()).visible)
 
         // The same row again: nothing new.
         mouseClick(part("rowArea", row(1)))
@@ -289,6 +290,26 @@ MainWindowTestCase {
         compare(second.length, 1)
         verify(/ UID-2$/.test(second[0]), second[0])
         verify(!testSupport.exists(first[0]))
+        // A spy left connected would hear the next test's selections after it is gone.
+        spy.target = null
+    }
+
+    // A data folder that cannot take files is told when the participant is selected,
+    // naming the folder, not first when a game starts.
+    function test_unusableDataFolderToldOnSelection() {
+        addParticipant()
+        leaveEditMode()
+        var blocker = testSupport.rootPath() + "/not-a-folder"
+        verify(testSupport.writeFile(blocker, "a file where the data folder should be"))
+        settings.dataFolder = blocker + "/study"
+        mouseClick(part("rowArea", row(0)))
+        compare(shellInterface.activeUserID, 1)
+        compare(rightPaneItem().objectName, "gameList")
+        var note = part("folderProblemText", rightPaneItem())
+        verify(note.visible)
+        verify(note.text.indexOf(blocker) >= 0, note.text)
+        verify(note.text.indexOf("is a file, not a folder") >= 0, note.text)
+        testSupport.removeAll(blocker)
     }
 
     function test_editModeSelectionStartsNoSession() {

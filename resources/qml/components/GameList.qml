@@ -9,6 +9,9 @@ Item {
     id: gameList
 
     property alias model: listView.model
+    // Why no data file could be written in the session folder, told as soon as the
+    // participant is selected rather than at the first game; empty when all is well.
+    property string folderProblem
 
     signal gameClicked(string gameid)
 
@@ -38,8 +41,26 @@ Item {
         }
     }
 
-    ScrollView {
+    Text {
+        id: folderProblemText
+
+        objectName: "folderProblemText"
         anchors.top: toolBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: visible ? visuals.smallSpace : 0
+        height: visible ? implicitHeight : 0
+        visible: gameList.folderProblem !== ""
+        text: gameList.folderProblem
+        color: "#B00020"
+        font.pointSize: visuals.smallFontSize
+        wrapMode: Text.Wrap
+        renderType: visuals.textRenderType
+    }
+
+    ScrollView {
+        anchors.top: folderProblemText.bottom
+        anchors.topMargin: folderProblemText.visible ? visuals.smallSpace : 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
