@@ -225,16 +225,23 @@ private slots:
             QVERIFY2(toolErr.contains("Another processing run is writing into "),
                      toolErr.constData());
             const QString stamp = summaries.first().mid(12, 19);
-            // Each table with the column that holds the participant.
-            const QList<QPair<QString, int>> tables{{QStringLiteral("summary cpt"), 0},
-                                                    {QStringLiteral("trials cpt"), 1},
-                                                    {QStringLiteral("trials all"), 2}};
+            // Each table, by the column that holds the participant.
+            const QList<QPair<QString, QString>> tables{
+                {QStringLiteral("summary cpt"), QStringLiteral("Participant")},
+                {QStringLiteral("trials cpt"), QStringLiteral("Participant")},
+                {QStringLiteral("trials all"), QStringLiteral("Participant")}};
             for (const auto &table : tables) {
                 const QStringList lines =
                     DataFile::lines(folder + QStringLiteral("/%1 %2.csv").arg(table.first, stamp));
+                QVERIFY(!lines.isEmpty());
+                const QStringList header = lines.first().split(QLatin1Char(','));
+                int column = header.indexOf(table.second);
+                // The summaries name it by the data files' key.
+                if (column < 0)
+                    column = 0;
                 QSet<QString> found;
                 for (const QString &line : lines.mid(1))
-                    found.insert(line.section(QLatin1Char(','), table.second, table.second));
+                    found.insert(line.section(QLatin1Char(','), column, column));
                 QCOMPARE(found, QSet<QString>(participants.begin(), participants.end()));
             }
             return;
