@@ -84,139 +84,152 @@ Screen {
         }
     }
 
-    GridLayout {
-        anchors.top: parent.top
-        anchors.topMargin: visuals.smallSpace
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(screen.width / 2, 500)
-        columns: 2
-        rowSpacing: visuals.smallSpace
-        columnSpacing: visuals.smallSpace
+    // Scrolls when a language's labels make the options taller than a low window.
+    Flickable {
+        id: page
 
-        // Values in the settings store that were of the wrong kind or out of range.
-        Label {
-            objectName: "resetSettingsNote"
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            visible: settings.resetKeys.length > 0
-            text: qsTr("These stored settings could not be used and were set back to their defaults: %1").arg(settings.resetKeys.join(", "))
-            wrapMode: Text.WordWrap
-            color: "#B00020"
-        }
+        objectName: "settingsPage"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: grid.height + 2 * visuals.smallSpace
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        Label {
-            Layout.columnSpan: 2
-            Layout.topMargin: visuals.smallSpace
-            text: qsTr("Data Folder")
-            font.pointSize: visuals.mediumFontSize
-            font.bold: true
-        }
+        GridLayout {
+            id: grid
 
-        TextField {
-            id: folderField
+            y: visuals.smallSpace
+            x: (page.width - width) / 2
+            width: Math.min(screen.width / 2, 500)
+            columns: 2
+            rowSpacing: visuals.smallSpace
+            columnSpacing: visuals.smallSpace
 
-            objectName: "dataFolderField"
-            Layout.fillWidth: true
-            Layout.preferredHeight: visuals.buttonHeight
-            readOnly: true
-        }
+            // Values in the settings store that were of the wrong kind or out of range.
+            Label {
+                objectName: "resetSettingsNote"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                visible: settings.resetKeys.length > 0
+                text: qsTr("These stored settings could not be used and were set back to their defaults: %1").arg(settings.resetKeys.join(", "))
+                wrapMode: Text.WordWrap
+                color: "#B00020"
+            }
 
-        Button {
-            objectName: "chooseFolderButton"
-            Layout.preferredHeight: visuals.buttonHeight
-            text: qsTr("Choose Folder")
-            onClicked: folderDialog.open()
-        }
+            Label {
+                Layout.columnSpan: 2
+                Layout.topMargin: visuals.smallSpace
+                text: qsTr("Data Folder")
+                font.pointSize: visuals.mediumFontSize
+                font.bold: true
+            }
 
-        // The session folder is made when a participant is selected, under the folder
-        // set at that moment.
-        Label {
-            objectName: "dataFolderNote"
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            text: qsTr("A new data folder applies from the next participant selected: the games of the participant selected now still go to the folder that was set when they were selected.")
-            wrapMode: Text.WordWrap
-            color: "#444444"
-        }
+            TextField {
+                id: folderField
 
-        CheckBox {
-            id: fullscreenCheck
+                objectName: "dataFolderField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: visuals.buttonHeight
+                readOnly: true
+            }
 
-            objectName: "fullscreenCheck"
-            Layout.columnSpan: 2
-            Layout.alignment: Qt.AlignLeft
-            Layout.preferredHeight: visuals.buttonHeight
-            text: qsTr("Run games in full screen")
-        }
+            Button {
+                objectName: "chooseFolderButton"
+                Layout.preferredHeight: visuals.buttonHeight
+                text: qsTr("Choose Folder")
+                onClicked: folderDialog.open()
+            }
 
-        CheckBox {
-            id: compatibilityCheck
+            // The session folder is made when a participant is selected, under the folder
+            // set at that moment.
+            Label {
+                objectName: "dataFolderNote"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                text: qsTr("A new data folder applies from the next participant selected: the games of the participant selected now still go to the folder that was set when they were selected.")
+                wrapMode: Text.WordWrap
+                color: "#444444"
+            }
 
-            objectName: "compatibilityCheck"
-            Layout.columnSpan: 2
-            Layout.alignment: Qt.AlignLeft
-            Layout.preferredHeight: visuals.buttonHeight
-            text: qsTr("Maintain compatibility with original games")
-        }
+            CheckBox {
+                id: fullscreenCheck
 
-        // What the option changes, for a researcher who never saw the original games.
-        Label {
-            objectName: "compatibilityNote"
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            text: qsTr("Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.")
-            wrapMode: Text.WordWrap
-            color: "#444444"
-        }
+                objectName: "fullscreenCheck"
+                Layout.columnSpan: 2
+                Layout.alignment: Qt.AlignLeft
+                Layout.preferredHeight: visuals.buttonHeight
+                text: qsTr("Run games in full screen")
+            }
 
-        // Off, the participant data the program writes is the researcher's alone.
-        CheckBox {
-            id: groupReadableCheck
+            CheckBox {
+                id: compatibilityCheck
 
-            objectName: "groupReadableCheck"
-            Layout.columnSpan: 2
-            Layout.alignment: Qt.AlignLeft
-            Layout.preferredHeight: visuals.buttonHeight
-            text: qsTr("Let my group read the data")
-        }
+                objectName: "compatibilityCheck"
+                Layout.columnSpan: 2
+                Layout.alignment: Qt.AlignLeft
+                Layout.preferredHeight: visuals.buttonHeight
+                text: qsTr("Maintain compatibility with original games")
+            }
 
-        // Each language in its own name; Save applies it to every screen at once.
-        Label {
-            Layout.topMargin: visuals.smallSpace
-            text: qsTr("Language")
-            font.pointSize: visuals.mediumFontSize
-            font.bold: true
-        }
+            // What the option changes, for a researcher who never saw the original games.
+            Label {
+                objectName: "compatibilityNote"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                text: qsTr("Go or No Go: targets dog, koala, dog, koala (instead of dog, dog, koala, dog) and smaller pictures. Tower games: tap a tree, then another, instead of dragging.")
+                wrapMode: Text.WordWrap
+                color: "#444444"
+            }
 
-        ComboBox {
-            id: languageBox
+            // Off, the participant data the program writes is the researcher's alone.
+            CheckBox {
+                id: groupReadableCheck
 
-            objectName: "languageBox"
-            Layout.fillWidth: true
-            Layout.topMargin: visuals.smallSpace
-            model: EB.Languages.choices
-            textRole: "name"
-        }
+                objectName: "groupReadableCheck"
+                Layout.columnSpan: 2
+                Layout.alignment: Qt.AlignLeft
+                Layout.preferredHeight: visuals.buttonHeight
+                text: qsTr("Let my group read the data")
+            }
 
-        // The researcher's keys in Boys and Girls: by default each language has a pair
-        // that recalls its words for boy and girl.
-        Label {
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            text: qsTr("Boys and Girls keys")
-            font.pointSize: visuals.mediumFontSize
-            font.bold: true
-            wrapMode: Text.WordWrap
-        }
+            // Each language in its own name; Save applies it to every screen at once.
+            Label {
+                Layout.topMargin: visuals.smallSpace
+                text: qsTr("Language")
+                font.pointSize: visuals.mediumFontSize
+                font.bold: true
+            }
 
-        ComboBox {
-            id: stroopKeysBox
+            ComboBox {
+                id: languageBox
 
-            objectName: "stroopKeysBox"
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            model: [{ value: "", label: qsTr("As the language") }].concat(settings.stroopKeyChoices())
-            textRole: "label"
+                objectName: "languageBox"
+                Layout.fillWidth: true
+                Layout.topMargin: visuals.smallSpace
+                model: EB.Languages.choices
+                textRole: "name"
+            }
+
+            // The researcher's keys in Boys and Girls: by default each language has a pair
+            // that recalls its words for boy and girl.
+            Label {
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                text: qsTr("Boys and Girls keys")
+                font.pointSize: visuals.mediumFontSize
+                font.bold: true
+                wrapMode: Text.WordWrap
+            }
+
+            ComboBox {
+                id: stroopKeysBox
+
+                objectName: "stroopKeysBox"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                model: [{ value: "", label: qsTr("As the language") }].concat(settings.stroopKeyChoices())
+                textRole: "label"
+            }
         }
     }
 
