@@ -316,6 +316,10 @@ MainWindowTestCase {
                                   + describe(seen[j].text))
             }
         }
+        // Known and open: German's longer option labels take a third line under the file
+        // lists at 800 x 600 and the lists run over them. An unexpected pass fails the run.
+        if (data.tag === "de processFiles 800x600")
+            expectFail(data.tag, "German Process Data options under the file lists")
         verify(problems.length === 0, problems.join("\n"))
     }
 

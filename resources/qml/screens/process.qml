@@ -350,17 +350,15 @@ Screen {
                 font.pointSize: visuals.smallFontSize
             }
 
-            // The optional outputs beside the button, remembered for the next visit; one
-            // above the other when a language's labels do not fit in one row.
-            GridLayout {
-                readonly property real rowWidth: reportsCheck.implicitWidth + trialsCheck.implicitWidth
-                                                 + visuals.buttonWidth + 2 * columnSpacing
-
+            // The optional outputs beside the button, remembered for the next visit; they
+            // flow onto further lines when a language's labels do not fit in one. A Flow,
+            // because its height follows its width at once: a layout whose columns change
+            // with the width reported its old height, and the lists ran over the options.
+            Flow {
                 objectName: "processOptions"
-                Layout.alignment: Qt.AlignHCenter
-                columns: rowWidth <= pageColumn.width ? 3 : 1
-                columnSpacing: visuals.smallSpace * 2
-                rowSpacing: visuals.smallSpace
+                Layout.fillWidth: true
+                Layout.preferredHeight: childrenRect.height
+                spacing: visuals.smallSpace * 2
 
                 CheckBox {
                     id: reportsCheck
@@ -382,8 +380,8 @@ Screen {
 
                 Button {
                     objectName: "processButton"
-                    Layout.preferredHeight: visuals.buttonHeight
-                    Layout.preferredWidth: visuals.buttonWidth
+                    height: visuals.buttonHeight
+                    width: visuals.buttonWidth
                     text: qsTr("Process")
                     enabled: screen.chosenCount > 0
                     onClicked: screen.process()
