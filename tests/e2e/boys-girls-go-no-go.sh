@@ -34,9 +34,15 @@ click_at 600 195
 wait_log "initScreen(games/stroop.qml)"
 wait_log "GameScreen: stroop in front"
 read -r width height < <(window_size)
-# Start is the first button of the row under the intro picture.
-click_at $((width / 2 - 287)) $((height / 2 + 152))
+# Start is the first button of the row under the intro picture; the intro and the
+# researcher's key line below it are centred together, so how high the row stands depends
+# on how many lines that note takes: a few heights are tried, from the likeliest.
+for dy in 108 96 120 84 132; do
+    click_at $((width / 2 - 287)) $((height / 2 + dy))
+    log_shows "Starting game" 1 5 && break
+done
 wait_log "Starting game"
+row_dy=$dy
 read -r width height < <(window_size)
 # Two cards, then "Get Ready!", all on one card that stays in view; a tap too many
 # reaches the presenter, which takes no touches in this game.
@@ -92,7 +98,7 @@ done
 # Close, the last button of the intro's row: back to the game list once the screen
 # has gone.
 read -r width height < <(window_size)
-click_at $((width / 2 + 287)) $((height / 2 + 152))
+click_at $((width / 2 + 287)) $((height / 2 + row_dy))
 wait_log "deinitScreen(games/stroop.qml)"
 
 # --- Go or No Go: the third row of the game list.
