@@ -1,5 +1,7 @@
 #include "logging/datafilesync.h"
 
+#include "shell/session/foldersync.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -26,20 +28,6 @@ void beforeSync(qint64 bytes)
     if (hook)
         hook(bytes);
 }
-
-#ifdef Q_OS_UNIX
-// The folder's entries on the disk: a file made just before a power cut is found after it.
-int syncFolder(const QString &folder)
-{
-    const int handle =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return errno;
-    const int result = ::fsync(handle) == 0 ? 0 : errno;
-    ::close(handle);
-    return result;
-}
-#endif
 
 } // namespace
 

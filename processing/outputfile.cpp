@@ -2,6 +2,7 @@
 
 #include "processing/processinglog.h"
 #include "shell/session/dataaccess.h"
+#include "shell/session/foldersync.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <qt_windows.h>
 #else
 #include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -201,14 +201,8 @@ bool OutputFile::commit()
 #ifndef Q_OS_WIN
     // The new name on the disk too: after a power cut the folder lists the whole file,
     // not the one it replaced or nothing.
-    const int folder = ::open(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool folderSynced = folder >= 0 && ::fsync(folder) == 0;
-    const int folderError = errno;
-    if (folder >= 0)
-        ::close(folder);
-    if (!folderSynced) {
-        fail(qt_error_string(folderError));
+    if (const int error = syncFolder(QFileInfo(m_path).absolutePath())) {
+        fail(qt_error_string(error));
         return false;
     }
 #endif
