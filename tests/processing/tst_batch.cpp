@@ -1,4 +1,5 @@
 #include "datafile.h"
+#include "filemode.h"
 #include "testenvironment.h"
 
 #include "processing/boxesdataprocessor.h"
@@ -373,21 +374,17 @@ private slots:
         Settings().setGroupReadableData(groupReadable);
         const QString file = place(m_dir->filePath(QStringLiteral("in")),
                                    QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv"), cptGood);
-        const mode_t before = ::umask(mode_t(mask));
         ProcessBatch controller;
         controller.setWriteTrialTables(true);
         controller.setWriteReports(true);
-        const bool allGood =
-            controller.processFiles({file}, m_dir->filePath(QStringLiteral("out")));
-        ::umask(before);
+        bool allGood = false;
+        {
+            const ScopedUmask scopedMask(mask);
+            allGood = controller.processFiles({file}, m_dir->filePath(QStringLiteral("out")));
+        }
         Settings().clearValue(QStringLiteral("groupReadableData"));
         QVERIFY2(allGood, qPrintable(controller.processLog()));
-        const auto mode = [](const QString &path) {
-            struct stat status;
-            return ::stat(QFile::encodeName(path).constData(), &status) == 0
-                       ? int(status.st_mode & 07777)
-                       : -1;
-        };
+        const auto mode = &fileMode;
         QCOMPARE(mode(m_dir->filePath(QStringLiteral("out"))), groupReadable ? 0750 : 0700);
         QCOMPARE(mode(todaysFolder()), groupReadable ? 0750 : 0700);
         const QStringList written = QDir(todaysFolder()).entryList(QDir::Files);

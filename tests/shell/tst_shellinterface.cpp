@@ -1,4 +1,5 @@
 #include "datafile.h"
+#include "filemode.h"
 #include "participants/userdatabase.h"
 #include "privatemount.h"
 #include "recordinglogger.h"
@@ -23,7 +24,6 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
-#include <sys/stat.h>
 #endif
 
 namespace {
@@ -351,18 +351,8 @@ private slots:
         QFETCH(bool, groupReadable);
         Settings().setGroupReadableData(groupReadable);
         Settings().setDataFolder(m_data + "/wave 1");
-        const mode_t before = ::umask(mode_t(mask));
-        struct Restore
-        {
-            mode_t mask;
-            ~Restore() { ::umask(mask); }
-        } restore{before};
-        const auto mode = [](const QString &path) {
-            struct stat status;
-            return ::stat(QFile::encodeName(path).constData(), &status) == 0
-                       ? int(status.st_mode & 07777)
-                       : -1;
-        };
+        const ScopedUmask scopedMask(mask);
+        const auto mode = &fileMode;
         const int file = groupReadable ? 0640 : 0600;
         const int folder = groupReadable ? 0750 : 0700;
 
