@@ -17,13 +17,7 @@ window=$(e2e_wait_window)
 
 e2e_add_and_select_participant
 
-# Monkey Towers is the fifth row of the game list; Start as in monkey-towers.sh.
-click_at 600 495
-wait_log "GameScreen: monkeytowers in front"
-read -r width height < <(window_size)
-click_at $((width / 2 + 229)) $((height / 2 - 68))
-wait_log "Starting game"
-wait_log "ImageDialog shown: Do this in"
+e2e_start_monkey_towers
 read -r width height < <(window_size)
 
 keys=(Escape alt+F4 F11 ctrl+q ctrl+w space Return b g a Tab BackSpace)

@@ -270,3 +270,19 @@ wait_exit() {
     done
     e2e_fail "$message"
 }
+
+# Opens Monkey Towers from the game list and starts a scored run, returning once the
+# first puzzle's "Do this in" card is up. Monkey Towers is the fifth row of the list,
+# rows 100 pixels high; Start is the top button of the column beside the intro picture
+# (427 wide, then 32 pixels, then the 100-pixel column, all centred; the column is 176
+# high).
+e2e_start_monkey_towers() {
+    local width height
+    click_at 600 495
+    wait_log "initScreen(games/monkeytowers.qml)"
+    wait_log "GameScreen: monkeytowers in front"
+    read -r width height < <(window_size)
+    click_at $((width / 2 + 229)) $((height / 2 - 68))
+    wait_log "Starting game"
+    wait_log "ImageDialog shown: Do this in"
+}

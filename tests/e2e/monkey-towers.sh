@@ -13,16 +13,7 @@ window=$(e2e_wait_window)
 
 e2e_add_and_select_participant
 
-# Monkey Towers is the fifth row of the game list, rows 100 pixels high.
-click_at 600 495
-wait_log "initScreen(games/monkeytowers.qml)"
-wait_log "GameScreen: monkeytowers in front"
-read -r width height < <(window_size)
-# Start is the top button of the column beside the intro picture (427 wide, then
-# 32 pixels, then the 100-pixel column, all centred; the column is 176 high).
-click_at $((width / 2 + 229)) $((height / 2 - 68))
-wait_log "Starting game"
-wait_log "ImageDialog shown: Do this in"
+e2e_start_monkey_towers
 
 # The game fills the screen inside a 5-pixel frame. Tree 2 stands centred on the
 # bottom, trees 1 and 3 beside it; the puzzle is drawn at its own size on a screen
