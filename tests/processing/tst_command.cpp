@@ -225,20 +225,15 @@ private slots:
             QVERIFY2(toolErr.contains("Another processing run is writing into "),
                      toolErr.constData());
             const QString stamp = summaries.first().mid(12, 19);
-            // Each table, by the column that holds the participant.
-            const QList<QPair<QString, QString>> tables{
-                {QStringLiteral("summary cpt"), QStringLiteral("Participant")},
-                {QStringLiteral("trials cpt"), QStringLiteral("Participant")},
-                {QStringLiteral("trials all"), QStringLiteral("Participant")}};
-            for (const auto &table : tables) {
+            // Each table, by its Participant column.
+            for (const QString &table :
+                 {QStringLiteral("summary cpt"), QStringLiteral("trials cpt"),
+                  QStringLiteral("trials all")}) {
                 const QStringList lines =
-                    DataFile::lines(folder + QStringLiteral("/%1 %2.csv").arg(table.first, stamp));
+                    DataFile::lines(folder + QStringLiteral("/%1 %2.csv").arg(table, stamp));
                 QVERIFY(!lines.isEmpty());
-                const QStringList header = lines.first().split(QLatin1Char(','));
-                int column = header.indexOf(table.second);
-                // The summaries name it by the data files' key.
-                if (column < 0)
-                    column = 0;
+                const int column = lines.first().split(QLatin1Char(',')).indexOf("Participant");
+                QVERIFY2(column >= 0, qPrintable(lines.first()));
                 QSet<QString> found;
                 for (const QString &line : lines.mid(1))
                     found.insert(line.section(QLatin1Char(','), column, column));
