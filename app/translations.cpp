@@ -52,12 +52,6 @@ std::unique_ptr<QTranslator> &qtTranslator()
     return translator;
 }
 
-QString &currentLanguage()
-{
-    static QString code;
-    return code;
-}
-
 // One system language ("pt-BR", "zh-Hans-CN", "es-419", "fr") against the shipped ones.
 QString match(const QString &uiLanguage, const QStringList &shipped)
 {
@@ -132,7 +126,6 @@ QString install(const QString &language)
             QCoreApplication::removeTranslator(translator->get());
         translator->reset();
     }
-    currentLanguage() = code;
     QLocale::setDefault(localeFor(code, QLocale::system()));
     InterfaceLanguage::setCurrent(code);
     qCDebug(lcApp).noquote() << "Interface language:"
@@ -166,7 +159,7 @@ QLocale localeFor(const QString &code, const QLocale &system)
 
 QString current()
 {
-    return currentLanguage();
+    return InterfaceLanguage::current();
 }
 
 QString nativeName(const QString &code)
