@@ -190,7 +190,7 @@ bool SessionSettingsFile::write()
         return false;
     }
     // The temporary file takes the final name, and these permissions with it.
-    file.setPermissions(DataAccess::filePermissions());
+    DataAccess::restrict(file);
     const QByteArray bytes = serialize(m_contents);
     if (file.write(bytes) != bytes.size()) {
         m_error = file.errorString();
