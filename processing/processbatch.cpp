@@ -296,6 +296,14 @@ bool ProcessBatch::processOne(const QString &path, QHash<QByteArray, QString> *s
         const QString earlier = digest.isEmpty() ? QString() : seen->value(digest);
         if (!earlier.isNull()) {
             m_duplicates.append({fileName, earlier});
+            // Named in the outcome too, so the researcher sees which copy was left out.
+            appendToLog(
+                QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
+                    .arg(shownName, QCoreApplication::translate(
+                                        "ProcessCommand",
+                                        "a duplicate of %1 (the same content), processed once")
+                                        .arg(printableName(QDir::toNativeSeparators(earlier)))
+                                        .toHtmlEscaped()));
             return true;
         }
         if (!digest.isEmpty())

@@ -259,9 +259,14 @@ private slots:
         QCOMPARE(duplicateSpy.count(), 1);
         QCOMPARE(controller.duplicates().first().fileName, QFileInfo(link).fileName());
         QCOMPARE(controller.duplicates().first().sameAs, file);
+        // The outcome names each copy left out and the file it repeats.
+        const QString repeated = QStringLiteral(": a duplicate of %1 (the same content), "
+                                                "processed once<br/>")
+                                     .arg(QDir::toNativeSeparators(file).toHtmlEscaped());
         QCOMPARE(controller.processLog(),
-                 QStringLiteral("boxes 2014-03-07 2-06-10-PM UID-17\\n.csv: No complete task in "
-                                "file<br/>"));
+                 QFileInfo(link).fileName() + repeated + QFileInfo(file).fileName() + repeated +
+                     QStringLiteral("boxes 2014-03-07 2-06-10-PM UID-17\\n.csv: No complete task "
+                                    "in file<br/>"));
         QCOMPARE(QString::fromUtf8(DataFile::bytes(controller.summaryFiles().first())),
                  CPTDataProcessor::columnLine() + '\n' + cptRow + '\n');
 
