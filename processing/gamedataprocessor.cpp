@@ -33,6 +33,7 @@ bool GameDataProcessor::processFile(DataFileReader &reader, Output output)
     qCDebug(lcProcessing).noquote()
         << QLatin1String(metaObject()->className()) + QLatin1String("::processFile");
     m_outputProblem.clear();
+    m_summaryRows.clear();
     try {
         bool written = process(reader, output);
         // A processor on its own gives its summary file its final name now; in a run the
@@ -200,4 +201,5 @@ void GameDataProcessor::appendRows(SummaryFile &file, const QString &rows)
         m_outputProblem = QStringLiteral("%1: %2").arg(m_outputFolder, file.errorString());
         throw Errors::OutputFileError;
     }
+    m_summaryRows += rows;
 }

@@ -43,6 +43,9 @@ public:
     bool processFile(DataFileReader &reader, Output output = Output::SummaryRow);
 
     QString errorString() const { return m_errorString; }
+    // The summary rows the last processFile appended, each ending in a line end, so that
+    // other tables of the run repeat the very values the summary holds.
+    QString summaryRows() const { return m_summaryRows; }
     QString outputFolder() const { return m_outputFolder; }
     QDateTime processTime() const { return m_processTime; }
 
@@ -95,6 +98,7 @@ private:
     QString m_outputFolder;
     QDateTime m_processTime;
     QString m_errorString;
+    QString m_summaryRows;
     // The folder and the system's reason when the summary file failed.
     QString m_outputProblem;
     SummaryFiles *m_summaryFiles = nullptr;

@@ -321,7 +321,8 @@ bool ProcessBatch::processOne(const QString &path, QHash<QByteArray, QString> *s
     ++m_doneCount;
     if (m_extras) {
         RunExtras::Failure failure{fileName, QString()};
-        if (!m_extras->add(path, GameRegistry::forFile(path)->id, &failure)) {
+        if (!m_extras->add(path, GameRegistry::forFile(path)->id, &failure,
+                           processor->summaryRows())) {
             m_extraFailures.append({fileName, failure.message, true});
             appendToLog(QCoreApplication::translate("ProcessDataController", "%1: %2<br/>")
                             .arg(shownName, failure.message.toHtmlEscaped()));

@@ -39,7 +39,8 @@ QString RunExtras::reportFileName(int userId, const QDateTime &processTime)
         .arg(QLocale::c().toString(processTime, QStringLiteral("yyyy-MM-dd hh-mm-ss")));
 }
 
-bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure)
+bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure,
+                    const QString &summaryRows)
 {
     GameRun run;
     ReportSection section;
@@ -65,7 +66,7 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
             {QCoreApplication::translate("ReportModel", "Session settings"), unreadable}};
         section.timing = QCoreApplication::translate("ReportModel", "Timing: %1").arg(unreadable);
     }
-    const bool tableWritten = !m_tables || m_tables->append(run, settings, timing);
+    const bool tableWritten = !m_tables || m_tables->append(run, settings, timing, summaryRows);
     if (!tableWritten)
         failure->message =
             QCoreApplication::translate("RunExtras", "Error writing per-trial table: %1")

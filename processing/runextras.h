@@ -43,9 +43,11 @@ public:
               WriteFault *fault = nullptr);
     ~RunExtras();
 
-    // Adds a file that gave its summary rows; false with `failure` filled when it could
-    // not be read again or its per-trial rows could not be written.
-    bool add(const QString &path, const QString &gameId, Failure *failure);
+    // Adds a file that gave its summary rows (`summaryRows`, as the summary file has
+    // them); false with `failure` filled when it could not be read again or its per-trial
+    // rows could not be written.
+    bool add(const QString &path, const QString &gameId, Failure *failure,
+             const QString &summaryRows = QString());
 
     // A file of the run that gave no summary rows, with the processing error message.
     // It is listed in the report of its participant (from the file's header, else the
