@@ -7,6 +7,7 @@
 #include "processing/gamerun.h"
 #include "processing/printablename.h"
 #include "processing/reportmodel.h"
+#include "processing/runstable.h"
 
 #include <QLocale>
 #include <QVector>
@@ -30,6 +31,13 @@ TrialColumn column(const QString &name, const QString &type, const QString &unit
                    const QString &allowed, bool mayBeMissing, const QString &meaning, Value value)
 {
     return {name, type, unit, allowed, mayBeMissing, meaning, std::move(value)};
+}
+
+// A column whose `allowed` is the whole list of its values.
+TrialColumn closed(TrialColumn column)
+{
+    column.closed = true;
+    return column;
 }
 
 QString whole(qint64 value)
@@ -188,23 +196,24 @@ QList<TrialColumn> sharedColumns()
         column(QStringLiteral("ProcessingVersion"), text, {}, {}, false,
                QStringLiteral("The version of the program that wrote this table."),
                [](const TrialRow &) { return QStringLiteral(ZUVUZIZOV_VERSION); }),
-        column(QStringLiteral("RunEnding"), text, {},
-               QStringLiteral("completed; interrupted; cut off"), false,
-               QStringLiteral("How the run ended: completed (the file's last line says the game "
-                              "ran to its end: ValidEnd true in the summary files), interrupted "
-                              "(stopped by the researcher), cut off (the file ends without its "
-                              "closing line)."),
-               [](const TrialRow &row) {
-                   switch (row.run->ending) {
-                   case GameRun::Ending::Completed:
-                       return QStringLiteral("completed");
-                   case GameRun::Ending::Interrupted:
-                       return QStringLiteral("interrupted");
-                   case GameRun::Ending::CutOff:
-                       break;
-                   }
-                   return QStringLiteral("cut off");
-               }),
+        closed(column(
+            QStringLiteral("RunEnding"), text, {},
+            QStringLiteral("completed; interrupted; cut off"), false,
+            QStringLiteral("How the run ended: completed (the file's last line says the game "
+                           "ran to its end: ValidEnd true in the summary files), interrupted "
+                           "(stopped by the researcher), cut off (the file ends without its "
+                           "closing line)."),
+            [](const TrialRow &row) {
+                switch (row.run->ending) {
+                case GameRun::Ending::Completed:
+                    return QStringLiteral("completed");
+                case GameRun::Ending::Interrupted:
+                    return QStringLiteral("interrupted");
+                case GameRun::Ending::CutOff:
+                    break;
+                }
+                return QStringLiteral("cut off");
+            })),
         column(QStringLiteral("SettingsRecorded"), boolean, {}, trueFalse, false,
                QStringLiteral("true when the session folder records the settings the run was "
                               "played under (session settings.json); false for older folders "
@@ -261,11 +270,12 @@ QList<TrialColumn> sharedColumns()
                    return t.refreshIntervalMs > 0 ? millisecondsText(t.refreshIntervalMs)
                                                   : QString();
                })),
-        column(QStringLiteral("Vsync"), text, {}, QStringLiteral("yes; no; unknown"), true,
-               QStringLiteral("Whether the frames of the run waited for the screen's refresh: "
-                              "yes, no, or unknown when it could not be told; NA when not "
-                              "recorded."),
-               timing([](const RunTiming &t) { return RunTiming::vsyncText(t.vsync); })),
+        closed(
+            column(QStringLiteral("Vsync"), text, {}, QStringLiteral("yes; no; unknown"), true,
+                   QStringLiteral("Whether the frames of the run waited for the screen's refresh: "
+                                  "yes, no, or unknown when it could not be told; NA when not "
+                                  "recorded."),
+                   timing([](const RunTiming &t) { return RunTiming::vsyncText(t.vsync); }))),
         column(QStringLiteral("LateFrames"), integer, {}, QStringLiteral("0 and up"), true,
                QStringLiteral("Frames of the run that reached the screen more than 1.5 refresh "
                               "intervals late; NA when not recorded."),
@@ -290,7 +300,7 @@ QList<TrialColumn> contextColumns(const QString &gameId, const QStringList &reco
     QList<TrialColumn> columns;
     const GameDescriptor *game = GameRegistry::find(gameId);
     if (game && game->context == GameDescriptor::Context::Condition)
-        columns.append(column(
+        columns.append(closed(column(
             QStringLiteral("Condition"), text, {}, QStringLiteral("AudioVisual; Visual; Auditory"),
             true,
             QStringLiteral("The stimulus condition of the run, in any letter case in the file; "
@@ -299,14 +309,15 @@ QList<TrialColumn> contextColumns(const QString &gameId, const QStringList &reco
                 return oneOf(row.run->condition,
                              {QStringLiteral("AudioVisual"), QStringLiteral("Visual"),
                               QStringLiteral("Auditory")});
-            }));
+            })));
     if (game && game->hasSections()) {
         const QString sections = countedSections(gameId).join(QStringLiteral("; "));
-        columns.append(column(QStringLiteral("Section"), text, {}, sections, false,
-                              QStringLiteral("The section (block) of the run the trial belongs "
-                                             "to. Trials of a section the summary does not count "
-                                             "(a name the game never writes) have no row."),
-                              [](const TrialRow &row) { return row.record->section; }));
+        columns.append(
+            closed(column(QStringLiteral("Section"), text, {}, sections, false,
+                          QStringLiteral("The section (block) of the run the trial belongs "
+                                         "to. Trials of a section the summary does not count "
+                                         "(a name the game never writes) have no row."),
+                          [](const TrialRow &row) { return row.record->section; })));
         columns.append(column(QStringLiteral("SectionIndex"), integer, {},
                               QStringLiteral("1 and up"), true,
                               QStringLiteral("The section's place in the run, from 1, in play "
@@ -395,17 +406,18 @@ QList<TrialColumn> recordColumn(const QString &gameId, const QString &name)
                                     "hit: target touched; commission: non-target touched; "
                                     "omission: target not touched; none: non-target not touched.");
         if (stroop)
-            return {column(name, text, {}, types, false, meaning, [name](const TrialRow &row) {
-                if (row.field(name).compare(QLatin1String("correct"), Qt::CaseInsensitive) == 0)
-                    return QStringLiteral("correct");
-                return responded(row) ? QStringLiteral("incorrect") : QStringLiteral("none");
-            })};
-        return {column(name, text, {}, types, false, meaning, [](const TrialRow &row) {
+            return {
+                closed(column(name, text, {}, types, false, meaning, [name](const TrialRow &row) {
+                    if (row.field(name).compare(QLatin1String("correct"), Qt::CaseInsensitive) == 0)
+                        return QStringLiteral("correct");
+                    return responded(row) ? QStringLiteral("incorrect") : QStringLiteral("none");
+                }))};
+        return {closed(column(name, text, {}, types, false, meaning, [](const TrialRow &row) {
             const bool target = stringToBool(row.field(QStringLiteral("IsTarget")));
             if (responded(row))
                 return target ? QStringLiteral("hit") : QStringLiteral("commission");
             return target ? QStringLiteral("omission") : QStringLiteral("none");
-        })};
+        }))};
     }
     if (name == QLatin1String("ResponseTime"))
         return {column(
@@ -497,6 +509,51 @@ QList<TrialColumn> recordColumn(const QString &gameId, const QString &name)
     // A column without a description of its own is passed on as the game writes it.
     return {column(name, text, {}, {}, true, QStringLiteral("As the game data file writes it."),
                    recordField(name))};
+}
+
+TrialColumn gameColumn()
+{
+    QStringList ids;
+    QStringList names;
+    for (const GameDescriptor &game : GameRegistry::games()) {
+        ids.append(game.id);
+        names.append(game.id + QLatin1Char(' ') + QLatin1String(game.name));
+    }
+    return closed(column(QStringLiteral("Game"), text, {}, ids.join(QStringLiteral("; ")), false,
+                         QStringLiteral("The game: %1.").arg(names.join(QStringLiteral(", "))),
+                         [](const TrialRow &row) { return row.run->gameId; }));
+}
+
+// After the run's facts: one measure of its summary per row.
+QList<TrialColumn> runsColumns()
+{
+    return {
+        column(QStringLiteral("TaskIndex"), integer, {}, QStringLiteral("1 to 10"), true,
+               QStringLiteral("Jack in the Box: the completed task the measure belongs to, from "
+                              "1, as TaskIndex in the per-trial table (the task's row of the "
+                              "summary file); NA for the other games."),
+               [](const TrialRow &row) {
+                   return row.taskIndex > 0 ? whole(row.taskIndex) : QString();
+               }),
+        column(QStringLiteral("Puzzle"), integer, {}, QStringLiteral("1 to 14"), true,
+               QStringLiteral("Tower games: the puzzle the measure belongs to, from 1, as Puzzle "
+                              "in the per-trial table (the summary file's column _L0 is puzzle "
+                              "1); NA for a measure of the whole run and for the other games."),
+               [](const TrialRow &row) { return row.puzzle > 0 ? whole(row.puzzle) : QString(); }),
+        closed(column(QStringLiteral("Measure"), text, {},
+                      RunsTable::measureNames().join(QStringLiteral("; ")), false,
+                      QStringLiteral("The summary file's column, without the puzzle number of "
+                                     "the tower games (Moves for Moves_L0 to Moves_L13). A "
+                                     "puzzle the run did not reach has no rows."),
+                      [](const TrialRow &row) { return row.measure; })),
+        column(QStringLiteral("Value"), text, {},
+               QStringLiteral("a number (C locale: . before decimals) or true or false"), false,
+               QStringLiteral("The measure's value exactly as the run's row of the summary file "
+                              "has it: counts, times in ms and statistics as numbers, ValidEnd "
+                              "and Solved as true or false. Read it as text and convert per "
+                              "measure."),
+               [](const TrialRow &row) { return row.measureValue; }),
+    };
 }
 
 bool isNumber(const QString &value, qint64 expected)
@@ -596,6 +653,53 @@ QString TrialColumns::allTable()
     return QStringLiteral("all");
 }
 
+QString TrialColumns::runsTable()
+{
+    return QStringLiteral("runs");
+}
+
+QList<TrialColumn> TrialColumns::codebookColumns()
+{
+    const QStringList tables = QStringList{allTable(), runsTable()} + [] {
+        QStringList ids;
+        for (const GameDescriptor &game : GameRegistry::games())
+            ids.append(game.id);
+        return ids;
+    }();
+    return {
+        closed(column(QStringLiteral("Table"), text, {}, tables.join(QStringLiteral("; ")), false,
+                      QStringLiteral("The table the column belongs to: a game id for \"trials "
+                                     "<game id> <stamp>.csv\", all for \"trials all "
+                                     "<stamp>.csv\", runs for \"runs <stamp>.csv\"."),
+                      {})),
+        column(QStringLiteral("Column"), text, {}, {}, false,
+               QStringLiteral("The column's name, as the table's first line has it."), {}),
+        closed(column(QStringLiteral("Type"), text, {},
+                      QStringLiteral("integer; number; boolean; text; date; date-time"), false,
+                      QStringLiteral("How the column's values read."), {})),
+        column(QStringLiteral("Unit"), text, {}, QStringLiteral("ms; px; Hz"), true,
+               QStringLiteral("The unit of the column's numbers; NA when they have none."), {}),
+        column(QStringLiteral("Allowed values"), text, {}, {}, true,
+               QStringLiteral("The values the column can take, \"; \" between them, or their "
+                              "form; NA when not restricted."),
+               {}),
+        closed(column(QStringLiteral("Missing value"), text, {},
+                      QStringLiteral("NA (empty field); none"), false,
+                      QStringLiteral("How a value that is missing is written: an empty field, or "
+                                     "none when the column is never empty."),
+                      {})),
+        column(QStringLiteral("Meaning"), text, {}, {}, false,
+               QStringLiteral("What the column holds."), {}),
+    };
+}
+
+QStringList TrialColumn::allowedValues() const
+{
+    if ((!closed && type != boolean) || allowed.isEmpty())
+        return {};
+    return allowed.split(QStringLiteral("; "));
+}
+
 QString TrialColumns::missingValue()
 {
     return QStringLiteral("NA (empty field)");
@@ -610,11 +714,12 @@ QList<TrialColumn> TrialColumns::forTable(const QString &table)
             ids.append(game.id);
             names.append(game.id + QLatin1Char(' ') + QLatin1String(game.name));
         }
-        QList<TrialColumn> columns{
-            column(QStringLiteral("Game"), text, {}, ids.join(QStringLiteral("; ")), false,
-                   QStringLiteral("The game: %1.").arg(names.join(QStringLiteral(", "))),
-                   [](const TrialRow &row) { return row.run->gameId; })};
-        return columns + sharedColumns();
+        return QList<TrialColumn>{gameColumn()} + sharedColumns();
+    }
+    if (table == runsTable()) {
+        QList<TrialColumn> columns = QList<TrialColumn>{gameColumn()} + sharedColumns();
+        columns.removeLast(); // a run has no trial index
+        return columns + runsColumns();
     }
     const GameDescriptor *game = GameRegistry::find(table);
     const QStringList record = game ? game->recordColumns : QStringList();

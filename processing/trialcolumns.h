@@ -32,6 +32,10 @@ struct TrialRow
     // Jack in the Box: whether the found time is above the run's outlier limit; empty
     // when not judged (a trial of an unfinished task, or too few found times).
     std::optional<bool> outlier;
+    // The runs table: a measure of the run's summary and its value as the summary file
+    // writes it.
+    QString measure;
+    QString measureValue;
 
     // The record's field under the data file's column `column`; empty when it has none.
     QString field(const QString &column) const;
@@ -64,14 +68,23 @@ struct TrialColumn
     QString meaning;
     // The value, unquoted; empty for a missing value.
     std::function<QString(const TrialRow &)> value;
+    // True when `allowed` lists, "; " between them, every value the column ever holds.
+    bool closed = false;
+
+    // The values a closed column holds; empty for any other.
+    QStringList allowedValues() const;
 };
 
 namespace TrialColumns {
 
 // The table of every game's rows, "trials all <stamp>.csv".
 QString allTable();
-// The columns of a table: a game id, or allTable() for the columns every game shares,
-// headed by the game.
+// The table of the runs' summary measures, "runs <stamp>.csv".
+QString runsTable();
+// The columns of the codebook itself.
+QList<TrialColumn> codebookColumns();
+// The columns of a table: a game id, allTable() for the columns every game shares,
+// headed by the game, or runsTable().
 QList<TrialColumn> forTable(const QString &table);
 // A column that may be missing is an empty field; the codebook calls it so.
 QString missingValue();

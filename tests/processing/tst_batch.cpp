@@ -393,7 +393,8 @@ private slots:
         QCOMPARE(mode(m_dir->filePath(QStringLiteral("out"))), groupReadable ? 0750 : 0700);
         QCOMPARE(mode(todaysFolder()), groupReadable ? 0750 : 0700);
         const QStringList written = QDir(todaysFolder()).entryList(QDir::Files);
-        QCOMPARE(written.size(), 5); // summary, report, two tables, codebook
+        // summary, report, two trial tables, runs table, codebook, data package
+        QCOMPARE(written.size(), 7);
         for (const QString &name : written)
             QCOMPARE(mode(todaysFolder() + QLatin1Char('/') + name), groupReadable ? 0640 : 0600);
 #endif
@@ -869,20 +870,39 @@ private slots:
 
         // With one Farm Animals file: write 1 is the summary's column line, 2 its row,
         // 3 the table's column line, 4 the table's rows, 5 and 6 the same for the long
-        // table, 7 the report, 8 the codebook.
+        // table, 7 and 8 for the runs table, 9 the report, 10 the codebook, 11 the data
+        // package.
         const QString reason = qt_error_string(ENOSPC);
-        QTest::newRow("report") << 7 << QStringLiteral("report UID-17 *.pdf")
+        QTest::newRow("report") << 9 << QStringLiteral("report UID-17 *.pdf")
                                 << QStringLiteral("Error writing participant report: ") + reason
                                 << QStringList{QStringLiteral("summary cpt *.csv"),
                                                QStringLiteral("trials cpt *.csv"),
                                                QStringLiteral("trials all *.csv"),
-                                               QStringLiteral("codebook *.csv")};
-        QTest::newRow("codebook") << 8 << QStringLiteral("codebook *.csv")
+                                               QStringLiteral("runs *.csv"),
+                                               QStringLiteral("codebook *.csv"),
+                                               QStringLiteral("datapackage.json")};
+        QTest::newRow("codebook") << 10 << QStringLiteral("codebook *.csv")
                                   << QStringLiteral("Error writing per-trial table: ") + reason
                                   << QStringList{QStringLiteral("summary cpt *.csv"),
                                                  QStringLiteral("report UID-17 *.pdf"),
                                                  QStringLiteral("trials cpt *.csv"),
-                                                 QStringLiteral("trials all *.csv")};
+                                                 QStringLiteral("trials all *.csv"),
+                                                 QStringLiteral("runs *.csv"),
+                                                 QStringLiteral("datapackage.json")};
+        QTest::newRow("data package")
+            << 11 << QStringLiteral("datapackage.json")
+            << QStringLiteral("Error writing per-trial table: ") + reason
+            << QStringList{
+                   QStringLiteral("summary cpt *.csv"), QStringLiteral("report UID-17 *.pdf"),
+                   QStringLiteral("trials cpt *.csv"),  QStringLiteral("trials all *.csv"),
+                   QStringLiteral("runs *.csv"),        QStringLiteral("codebook *.csv")};
+        QTest::newRow("runs table")
+            << 8 << QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv")
+            << QStringLiteral("Error writing per-trial table: %1: ") + reason
+            << QStringList{
+                   QStringLiteral("summary cpt *.csv"), QStringLiteral("report UID-17 *.pdf"),
+                   QStringLiteral("trials cpt *.csv"),  QStringLiteral("trials all *.csv"),
+                   QStringLiteral("codebook *.csv"),    QStringLiteral("datapackage.json")};
         QTest::newRow("per-trial table")
             << 4 << QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv")
             << QStringLiteral("Error writing per-trial table: %1: ") + reason

@@ -2,15 +2,23 @@
 #include "reportfixtures.h"
 #include "testenvironment.h"
 
+#include "processing/datapackage.h"
+#include "processing/gameregistry.h"
 #include "processing/gamerun.h"
+#include "processing/runstable.h"
 #include "processing/screen/processdatacontroller.h"
 #include "processing/trialtables.h"
 #include "shell/session/runtiming.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 namespace {
@@ -111,6 +119,157 @@ QStringList placeSessions(const QString &folder, const QStringList &sessions = s
     return files;
 }
 
+// A check of a Frictionless tabular data package and its tables, as a validator makes
+// it: the descriptor's required properties and names, then every table it lists, its
+// header against the schema's fields in order and every value against its field's
+// type, format, enum and required constraint (an empty field is missing). Returns the
+// problems found, each naming its table.
+QStringList checkPackage(const QString &folder)
+{
+    QStringList problems;
+    const QByteArray bytes = DataFile::bytes(folder + QStringLiteral("/datapackage.json"));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (!document.isObject())
+        return {QStringLiteral("datapackage.json: ") + parseError.errorString()};
+    const QJsonObject package = document.object();
+    if (package.value("profile").toString() != "tabular-data-package")
+        problems.append("package profile");
+    const QJsonArray resources = package.value("resources").toArray();
+    if (resources.isEmpty())
+        problems.append("no resources");
+    static const QRegularExpression namePattern("^[a-z0-9._-]+$");
+    static const QStringList types{"string", "integer", "number", "date", "datetime", "boolean"};
+    QStringList names;
+    for (const QJsonValue &value : resources) {
+        const QJsonObject resource = value.toObject();
+        const QString name = resource.value("name").toString();
+        const QString path = resource.value("path").toString();
+        const QString where = path + ": ";
+        if (!namePattern.match(name).hasMatch() || names.contains(name))
+            problems.append(where + "resource name \"" + name + '"');
+        names.append(name);
+        if (resource.value("profile").toString() != "tabular-data-resource" ||
+            resource.value("format").toString() != "csv" ||
+            resource.value("mediatype").toString() != "text/csv" ||
+            resource.value("encoding").toString() != "utf-8")
+            problems.append(where + "resource properties");
+        if (path.isEmpty() || path.contains('/') || !QFileInfo(folder + '/' + path).isFile()) {
+            problems.append(where + "no such file");
+            continue;
+        }
+        const QJsonObject schema = resource.value("schema").toObject();
+        if (schema.value("missingValues").toArray() != QJsonArray{QString()})
+            problems.append(where + "missingValues");
+        const QJsonArray fields = schema.value("fields").toArray();
+        QStringList fieldNames;
+        for (const QJsonValue &field : fields) {
+            fieldNames.append(field.toObject().value("name").toString());
+            if (!types.contains(field.toObject().value("type").toString()))
+                problems.append(where + "type of " + fieldNames.last());
+        }
+        const QByteArray tableBytes = DataFile::bytes(folder + '/' + path);
+        QTextCodec::ConverterState state;
+        const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(
+            tableBytes.constData(), tableBytes.size(), &state);
+        if (state.invalidChars > 0)
+            problems.append(where + "not UTF-8");
+        const QList<QStringList> rows = parseCsv(text);
+        if (rows.value(0) != fieldNames) {
+            problems.append(where + "header differs from the fields");
+            continue;
+        }
+        for (int row = 1; row < rows.size(); ++row) {
+            if (rows.at(row).size() != fields.size()) {
+                problems.append(
+                    where +
+                    QStringLiteral("row %1 has %2 fields").arg(row).arg(rows.at(row).size()));
+                continue;
+            }
+            for (int i = 0; i < fields.size(); ++i) {
+                const QJsonObject field = fields.at(i).toObject();
+                const QString cell = rows.at(row).at(i);
+                const QString type = field.value("type").toString();
+                const QJsonObject constraints = field.value("constraints").toObject();
+                const QString at =
+                    where +
+                    QStringLiteral("row %1, %2 \"%3\": ").arg(row).arg(fieldNames.at(i), cell);
+                if (cell.isEmpty()) {
+                    if (constraints.value("required").toBool())
+                        problems.append(at + "required value missing");
+                    continue;
+                }
+                QJsonValue logical = cell;
+                bool ok = true;
+                if (type == "integer") {
+                    ok = QRegularExpression("^[+-]?[0-9]+$").match(cell).hasMatch();
+                } else if (type == "number") {
+                    ok = QRegularExpression("^([+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?|"
+                                            "NaN|INF|-INF)$")
+                             .match(cell)
+                             .hasMatch();
+                } else if (type == "boolean") {
+                    const QJsonArray trueValues = field.contains("trueValues")
+                                                      ? field.value("trueValues").toArray()
+                                                      : QJsonArray{"true", "True", "TRUE", "1"};
+                    const QJsonArray falseValues = field.contains("falseValues")
+                                                       ? field.value("falseValues").toArray()
+                                                       : QJsonArray{"false", "False", "FALSE", "0"};
+                    ok = trueValues.contains(cell) || falseValues.contains(cell);
+                    logical = trueValues.contains(cell);
+                } else if (type == "date") {
+                    ok =
+                        !field.contains("format") &&
+                        QRegularExpression("^[0-9]{4}-[0-9]{2}-[0-9]{2}$").match(cell).hasMatch() &&
+                        QDate::fromString(cell, "yyyy-MM-dd").isValid();
+                } else if (type == "datetime") {
+                    ok = field.value("format").toString() == "%Y-%m-%dT%H:%M" &&
+                         QRegularExpression("^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}$")
+                             .match(cell)
+                             .hasMatch() &&
+                         QDateTime::fromString(cell, "yyyy-MM-ddTHH:mm").isValid();
+                }
+                if (!ok)
+                    problems.append(at + "not of type " + type);
+                else if (constraints.contains("enum") &&
+                         !constraints.value("enum").toArray().contains(logical))
+                    problems.append(at + "not in enum");
+            }
+        }
+    }
+    return problems;
+}
+
+// The tables of a run's folder that a package should describe: every CSV but the
+// summary files.
+QStringList describedFiles(const QString &folder)
+{
+    QStringList files = QDir(folder).entryList({"*.csv"}, QDir::Files, QDir::Name);
+    return files.filter(QRegularExpression("^(trials|runs|codebook) "));
+}
+
+QStringList resourcePaths(const QString &folder)
+{
+    QStringList paths;
+    const QJsonArray resources =
+        QJsonDocument::fromJson(DataFile::bytes(folder + QStringLiteral("/datapackage.json")))
+            .object()
+            .value("resources")
+            .toArray();
+    for (const QJsonValue &resource : resources)
+        paths.append(resource.toObject().value("path").toString());
+    paths.sort();
+    return paths;
+}
+
+// Waits, without a fixed sleep, until the clock shows another second: a run's tables
+// are stamped to the second.
+void waitForNextSecond()
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() != now, 3000);
+}
+
 } // namespace
 
 class TestTrialTables : public QObject
@@ -140,9 +299,10 @@ private:
         QMap<QString, QString> tables;
         for (const QString &path : controller.extraFiles()) {
             const QString name = QFileInfo(path).fileName();
-            tables.insert(name.startsWith(QLatin1String("codebook "))
-                              ? QStringLiteral("codebook")
-                              : name.section(QLatin1Char(' '), 1, 1),
+            const QString kind = name.section(QLatin1Char(' '), 0, 0);
+            tables.insert(kind == QLatin1String("trials")   ? name.section(QLatin1Char(' '), 1, 1)
+                          : kind == DataPackage::fileName() ? QStringLiteral("datapackage")
+                                                            : kind,
                           path);
         }
         return tables;
@@ -211,7 +371,8 @@ private slots:
     {
         ProcessDataController controller;
         const QMap<QString, QString> tables = runDay(controller);
-        QCOMPARE(tables.size(), 8); // six games, the long table, the codebook
+        // six games, the long table, the runs table, the codebook, the package
+        QCOMPARE(tables.size(), 10);
         QCOMPARE(controller.processLog(),
                  ReportFixtures::failingName() + QStringLiteral(": Error reading file data.<br/>"));
         QMap<QString, QStringList> expected;
@@ -328,11 +489,11 @@ private slots:
     {
         QTest::addColumn<QStringList>("sessions");
         QTest::addColumn<int>("tableCount");
-        QTest::newRow("the table fixtures' sessions") << sessionFolders << 7;
+        QTest::newRow("the table fixtures' sessions") << sessionFolders << 8;
         // Words in another letter case, sections the summaries do not count, a condition
         // in lower case: written as the summaries read them.
         QTest::newRow("values the summaries normalise")
-            << QStringList{QStringLiteral("normalised/2014-03-08 09-00-00 UID-18")} << 4;
+            << QStringList{QStringLiteral("normalised/2014-03-08 09-00-00 UID-18")} << 5;
     }
 
     // Every column of every table written has one line in the codebook, in the table's
@@ -350,6 +511,7 @@ private slots:
         QCOMPARE(controller.processLog(), QString());
         QVERIFY(tables.contains("codebook"));
         const QString codebookPath = tables.take("codebook");
+        QVERIFY(!tables.take("datapackage").isEmpty());
         QCOMPARE(QFileInfo(codebookPath).absolutePath(), QFileInfo(tables.first()).absolutePath());
         QCOMPARE(tables.size(), tableCount);
         const Table codebook = Table::read(codebookPath);
@@ -599,6 +761,317 @@ private slots:
         QCOMPARE(got, values);
     }
 
+    void runsTableRepeatsTheSummaries_data()
+    {
+        QTest::addColumn<bool>("sessions");
+        // Interrupted and cut-off runs, quoted flags, a file that fails.
+        QTest::newRow("testing day") << false;
+        // Every game, settings and timing recorded.
+        QTest::newRow("the table fixtures' sessions") << true;
+    }
+
+    // Each run's rows hold every value of its summary row, under the summary's column
+    // name, and nothing else: the runs of each game in the summary's order, one group of
+    // rows per summary row (per task for Jack in the Box).
+    void runsTableRepeatsTheSummaries()
+    {
+        QFETCH(bool, sessions);
+        ProcessDataController controller;
+        const QMap<QString, QString> tables =
+            sessions ? runSessions(controller) : runDay(controller);
+        QVERIFY(tables.contains("runs"));
+        const Table runs = Table::read(tables.value("runs"));
+        QCOMPARE(runs.columns.mid(runs.columns.size() - 4),
+                 (QStringList{"TaskIndex", "Puzzle", "Measure", "Value"}));
+        QCOMPARE(runs.columns.join(','), TrialTables::columnLine("runs"));
+        QCOMPARE(controller.summaryFiles().size(), 6);
+        QSet<QString> filesWithRows;
+        for (const QString &summaryPath : controller.summaryFiles()) {
+            const QString game = QFileInfo(summaryPath).fileName().section(' ', 1, 1);
+            // The summary files are not quoted: their values hold no commas.
+            const QStringList lines = DataFile::lines(summaryPath);
+            const QStringList names = lines.first().split(',');
+            QList<QMap<QString, QString>> expected;
+            for (const QString &line : lines.mid(1)) {
+                const QStringList values = line.split(',');
+                QMap<QString, QString> measures;
+                for (int i = 6; i < values.size(); ++i) {
+                    if (!values.at(i).isEmpty())
+                        measures.insert(names.value(i, "<beyond the column line>"), values.at(i));
+                }
+                measures.insert("Participant", values.first());
+                expected.append(measures);
+            }
+            // The run's rows, grouped by file and task in the table's order.
+            QStringList keys;
+            QMap<QString, QMap<QString, QString>> groups;
+            for (int row = 0; row < runs.rows.size(); ++row) {
+                if (runs.value(row, "Game") != game)
+                    continue;
+                const QString key = runs.value(row, "File") + '#' + runs.value(row, "TaskIndex");
+                filesWithRows.insert(runs.value(row, "File"));
+                if (!keys.contains(key))
+                    keys.append(key);
+                const QString puzzle = runs.value(row, "Puzzle");
+                const QString name =
+                    runs.value(row, "Measure") +
+                    (puzzle.isEmpty() ? QString() : "_L" + QString::number(puzzle.toInt() - 1));
+                QVERIFY2(!groups[key].contains(name), qPrintable(key + ' ' + name));
+                QVERIFY(!runs.value(row, "Value").isEmpty());
+                QCOMPARE(runs.value(row, "TaskIndex").isEmpty(), game != "boxes");
+                groups[key].insert(name, runs.value(row, "Value"));
+                groups[key].insert("Participant", runs.value(row, "Participant"));
+            }
+            QCOMPARE(keys.size(), expected.size());
+            for (int i = 0; i < keys.size(); ++i)
+                QCOMPARE(groups.value(keys.at(i)), expected.at(i));
+        }
+        // Every file that gave its summary rows, and only those.
+        const QStringList tablesFiles = Table::read(tables.value("all")).column("File");
+        QCOMPARE(filesWithRows, QSet<QString>(tablesFiles.cbegin(), tablesFiles.cend()));
+        QVERIFY(!filesWithRows.contains(ReportFixtures::failingName()));
+    }
+
+    void runMeasures_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("summaryRows");
+        QTest::addColumn<QStringList>("measures"); // task/puzzle/name=value
+        const QString common = "17,,2009-11-20,F,R,2014-03-07";
+        QTest::newRow("Farm Animals")
+            << "cpt" << common + ",200,30,5,10,412.5,88.1,1.25,-0.5,true\n"
+            << QStringList{"0/0/NumStimuli=200", "0/0/Hits=30",         "0/0/Commissions=5",
+                           "0/0/Omissions=10",   "0/0/MeanHitRT=412.5", "0/0/RTSD=88.1",
+                           "0/0/DPrime=1.25",    "0/0/Beta=-0.5",       "0/0/ValidEnd=true"};
+        QTest::newRow("Jack in the Box, a row per task")
+            << "boxes" << common + ",2,0,1,1500,500\n" + common + ",3,2,0,2000,0\n"
+            << QStringList{"1/0/NumBoxes=2",     "1/0/WithinErrors=0",  "1/0/BetweenErrors=1",
+                           "1/0/MeanRT=1500",    "1/0/RTSD=500",        "2/0/NumBoxes=3",
+                           "2/0/WithinErrors=2", "2/0/BetweenErrors=0", "2/0/MeanRT=2000",
+                           "2/0/RTSD=0"};
+        // The empty groups of the puzzles never reached are no measures.
+        QString stopped = common + ",3,0,1200,true,5,1,2400,false";
+        stopped += QString(12 * 4, ',') + ",false\n";
+        QTest::newRow("Monkey Towers stopped after two puzzles")
+            << "monkeytowers" << stopped
+            << QStringList{"0/1/Moves=3",     "0/1/Errors=0",     "0/1/Time=1200",
+                           "0/1/Solved=true", "0/2/Moves=5",      "0/2/Errors=1",
+                           "0/2/Time=2400",   "0/2/Solved=false", "0/0/ValidEnd=false"};
+        // A file with a fifteenth puzzle writes past the column line; ValidEnd stays last.
+        QString longer = common;
+        QStringList expected;
+        for (int puzzle = 1; puzzle <= 15; ++puzzle) {
+            longer += QStringLiteral(",%1,0,%2,true").arg(puzzle).arg(puzzle * 100);
+            for (const QString &m :
+                 {QStringLiteral("Moves=%1").arg(puzzle), QStringLiteral("Errors=0"),
+                  QStringLiteral("Time=%1").arg(puzzle * 100), QStringLiteral("Solved=true")})
+                expected.append(QStringLiteral("0/%1/").arg(puzzle) + m);
+        }
+        expected.append("0/0/ValidEnd=true");
+        QTest::newRow("Monkey Towers with a fifteenth puzzle")
+            << "monkeytowers" << longer + ",true\n"
+            << expected;
+    }
+
+    // A run's measures from its summary rows: tasks and puzzles numbered from 1.
+    void runMeasures()
+    {
+        QFETCH(QString, game);
+        QFETCH(QString, summaryRows);
+        QFETCH(QStringList, measures);
+        const GameDescriptor *descriptor = GameRegistry::find(game);
+        QVERIFY(descriptor);
+        QStringList got;
+        for (const SummaryMeasure &m :
+             RunsTable::measures(descriptor->summaryColumnLine(), summaryRows, game == "boxes"))
+            got.append(
+                QStringLiteral("%1/%2/%3=%4").arg(m.task).arg(m.puzzle).arg(m.name, m.value));
+        QCOMPARE(got, measures);
+        for (const SummaryMeasure &m :
+             RunsTable::measures(descriptor->summaryColumnLine(), summaryRows, game == "boxes"))
+            QVERIFY2(RunsTable::measureNames().contains(m.name), qPrintable(m.name));
+    }
+
+    // A file processed twice under two paths (a copy in another folder) gives its runs
+    // rows once.
+    void duplicateGivesNoRunsRows()
+    {
+        const QString in = m_dir->filePath("in");
+        const QString name = "cpt 2014-03-07 2-06-10-PM UID-17.csv";
+        const QStringList files{
+            DataFile::placeFixture(in, "a/" + name, "processing/cpt/complete-mixed.csv"),
+            DataFile::placeFixture(in, "b/" + name, "processing/cpt/complete-mixed.csv")};
+        ProcessDataController controller;
+        const QMap<QString, QString> tables = process(controller, files);
+        QCOMPARE(controller.duplicateCount(), 1);
+        const Table runs = Table::read(tables.value("runs"));
+        QCOMPARE(runs.column("Measure").count("Hits"), 1);
+        QCOMPARE(runs.rows.size(), 9);
+    }
+
+    void dataPackageValidates_data()
+    {
+        QTest::addColumn<bool>("sessions");
+        QTest::newRow("testing day") << false;
+        QTest::newRow("the table fixtures' sessions") << true;
+    }
+
+    // The package describes every table of the folder and each table keeps to its schema.
+    void dataPackageValidates()
+    {
+        QFETCH(bool, sessions);
+        ProcessDataController controller;
+        const QMap<QString, QString> tables =
+            sessions ? runSessions(controller) : runDay(controller);
+        const QString folder = controller.outputFolder();
+        QCOMPARE(QFileInfo(tables.value("datapackage")).absolutePath(), folder);
+        const QStringList problems = checkPackage(folder);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 10).join('\n')));
+        QCOMPARE(resourcePaths(folder), describedFiles(folder));
+        QCOMPARE(describedFiles(folder).size(), 9); // six games, all, runs, codebook
+        // What the codebook says of a column is what the schema says of its field.
+        const QJsonArray resources =
+            QJsonDocument::fromJson(DataFile::bytes(tables.value("datapackage")))
+                .object()
+                .value("resources")
+                .toArray();
+        for (const QJsonValue &resource : resources) {
+            if (!resource.toObject().value("path").toString().startsWith("runs "))
+                continue;
+            const QJsonArray fields =
+                resource.toObject().value("schema").toObject().value("fields").toArray();
+            const QJsonObject ending =
+                fields.at(TrialTables::columnLine("runs").split(',').indexOf("RunEnding"))
+                    .toObject();
+            QCOMPARE(ending.value("constraints").toObject().value("enum").toArray(),
+                     (QJsonArray{"completed", "interrupted", "cut off"}));
+            QVERIFY(ending.value("description").toString().startsWith("How the run ended"));
+        }
+    }
+
+    void checkerBites_data()
+    {
+        QTest::addColumn<QString>("file"); // a name filter in the output folder
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("value outside an enum") << "runs *.csv"
+                                               << ",completed,"
+                                               << ",finished,"
+                                               << "RunEnding \"finished\": not in enum";
+        QTest::newRow("non-integer in an integer field")
+            << "trials cpt *.csv"
+            << "UID-17.csv,17,"
+            << "UID-17.csv,17.5,"
+            << "Participant \"17.5\": not of type integer";
+        QTest::newRow("required value missing") << "runs *.csv"
+                                                << "UID-17.csv,17,"
+                                                << "UID-17.csv,,"
+                                                << "Participant \"\": required value missing";
+        QTest::newRow("date that does not exist") << "trials all *.csv"
+                                                  << ",2014-03-07,"
+                                                  << ",2014-02-30,"
+                                                  << "Test Date \"2014-02-30\": not of type date";
+        QTest::newRow("boolean word") << "trials gonogo *.csv"
+                                      << ",true,"
+                                      << ",yes,"
+                                      << "not of type boolean";
+        QTest::newRow("header differs") << "trials boxes *.csv"
+                                        << ",TrialIndex,"
+                                        << ",Trial,"
+                                        << "header differs";
+        QTest::newRow("resource name") << "datapackage.json"
+                                       << "\"name\": \"trials-cpt-"
+                                       << "\"name\": \"Trials cpt-"
+                                       << "resource name";
+        QTest::newRow("damaged descriptor") << "datapackage.json"
+                                            << "\"resources\""
+                                            << "resources"
+                                            << "datapackage.json: ";
+    }
+
+    // The package check finds a table or descriptor that breaks the schema: it is a check.
+    void checkerBites()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, problem);
+        ProcessDataController controller;
+        runSessions(controller);
+        const QString folder = controller.outputFolder();
+        QVERIFY(checkPackage(folder).isEmpty());
+        const QStringList matches = QDir(folder).entryList({file}, QDir::Files);
+        QCOMPARE(matches.size(), 1);
+        const QString path = folder + '/' + matches.first();
+        QByteArray bytes = DataFile::bytes(path);
+        const int at = bytes.indexOf(from.toUtf8());
+        QVERIFY2(at >= 0, qPrintable(from));
+        bytes.replace(at, from.toUtf8().size(), to.toUtf8());
+        QVERIFY(DataFile::write(path, bytes));
+        const QStringList problems = checkPackage(folder);
+        QVERIFY(!problems.isEmpty());
+        QVERIFY2(problems.first().contains(problem), qPrintable(problems.join('\n')));
+    }
+
+    // Runs of later seconds into the same folder: the package describes the tables of
+    // every run, through a package that was damaged meanwhile, and forgets a table that
+    // was removed.
+    void laterRunsKeepTheFolderDescribed()
+    {
+        const QStringList files = placeSessions(m_dir->filePath("sessions"));
+        const QString out = m_dir->filePath("out");
+        ProcessDataController first;
+        first.setWriteTrialTables(true);
+        first.processFiles(files.mid(0, 3), out);
+        const QString folder = first.outputFolder();
+        const QStringList firstTables = describedFiles(folder);
+        QCOMPARE(resourcePaths(folder), firstTables);
+
+        waitForNextSecond();
+        ProcessDataController second;
+        second.setWriteTrialTables(true);
+        second.processFiles(files.mid(3), out);
+        QVERIFY(describedFiles(folder).size() > firstTables.size());
+        QCOMPARE(resourcePaths(folder), describedFiles(folder));
+        QVERIFY(checkPackage(folder).isEmpty());
+
+        // Damaged, and one table of the first run gone.
+        QVERIFY(
+            DataFile::write(folder + "/datapackage.json", "{\"resources\": [{\"path\": \"../x"));
+        const QString removed = firstTables.filter(QRegularExpression("^trials [a-z]+ ")).first();
+        QVERIFY(QFile::remove(folder + '/' + removed));
+        waitForNextSecond();
+        ProcessDataController third;
+        third.setWriteTrialTables(true);
+        third.processFiles(files.mid(0, 1), out);
+        const QStringList now = describedFiles(folder);
+        QVERIFY(!now.contains(removed));
+        QCOMPARE(resourcePaths(folder), now);
+        const QStringList problems = checkPackage(folder);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 10).join('\n')));
+        // A resource of a file that is gone, and one outside the folder, are dropped.
+        QByteArray package = DataFile::bytes(folder + "/datapackage.json");
+        QJsonObject object = QJsonDocument::fromJson(package).object();
+        QJsonArray resources = object.value("resources").toArray();
+        QJsonObject stale = resources.first().toObject();
+        stale.insert("path", "trials cpt 2000-01-01 00-00-00.csv");
+        stale.insert("name", "stale");
+        QJsonObject outside = resources.first().toObject();
+        outside.insert("path", "../" + removed);
+        outside.insert("name", "outside");
+        resources.append(stale);
+        resources.append(outside);
+        object.insert("resources", resources);
+        QVERIFY(DataFile::write(folder + "/datapackage.json", QJsonDocument(object).toJson()));
+        waitForNextSecond();
+        ProcessDataController fourth;
+        fourth.setWriteTrialTables(true);
+        fourth.processFiles(files.mid(1, 1), out);
+        QCOMPARE(resourcePaths(folder), describedFiles(folder));
+        QVERIFY(checkPackage(folder).isEmpty());
+    }
+
     void csvField_data()
     {
         QTest::addColumn<QString>("text");
@@ -696,8 +1169,11 @@ private slots:
         QCOMPARE(both.mid(9, 7).filter(QRegularExpression(QStringLiteral("^trials "))).size(), 7);
         QCOMPARE(both.mid(9, 7).filter(QRegularExpression(QStringLiteral("^trials all$"))).size(),
                  1);
-        QVERIFY2(both.last().startsWith(QStringLiteral("codebook ")), qPrintable(both.last()));
-        QCOMPARE(both.size(), 17);
+        QVERIFY2(both.value(16).startsWith(QStringLiteral("runs ")), qPrintable(both.value(16)));
+        QVERIFY2(both.value(17).startsWith(QStringLiteral("codebook ")),
+                 qPrintable(both.value(17)));
+        QCOMPARE(both.value(18), QStringLiteral("datapackage.json"));
+        QCOMPARE(both.size(), 19);
     }
 };
 
