@@ -81,16 +81,16 @@ MainWindowTestCase {
         compare(part("outcomeFolderLabel", panel).text,
                 "Summary files, reports and tables in the folder:")
         var named = part("outcomeFiles", panel).text.split("\n")
-        compare(named.length, 7, named.join(", "))
+        compare(named.length, 9, named.join(", "))
         var prefixes = ["summary cpt ", "summary boxes ", "report UID-17 ", "trials cpt ",
-                        "trials boxes ", "trials all ", "codebook "]
+                        "trials boxes ", "trials all ", "runs ", "codebook ", "datapackage.json"]
         for (var i = 0; i < prefixes.length; ++i) {
             var match = named.filter(function (n) { return n.indexOf(prefixes[i]) === 0 })
             compare(match.length, 1, prefixes[i])
         }
         // Nothing else is on disk: the broken file's game got no summary row, so no
         // summary file either.
-        compare(testSupport.filesBelow(processedFolder).length, 7)
+        compare(testSupport.filesBelow(processedFolder).length, 9)
         var table = testSupport.readFile(processedFolder + "/" + named.filter(function (n) {
             return n.indexOf("trials boxes ") === 0 })[0]).split("\n")
         verify(table[0].indexOf("File,SessionFolder,SourcePath,Participant,Flags,Date of Birth,"

@@ -636,7 +636,7 @@ private slots:
         const QStringList written =
             QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(written.filter("/summary ").size(), 1);
-        QCOMPARE(written.filter(".json").size(), 0);
+        QCOMPARE(written.filter("session settings").size(), 0);
     }
 };
 
