@@ -1332,6 +1332,11 @@
 %n movimentos!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>STOP</source>
+        <comment>The word on a stop sign, in capitals as on the road</comment>
+        <translation>PARE</translation>
+    </message>
 </context>
 <context>
     <name>UserDatabase</name>

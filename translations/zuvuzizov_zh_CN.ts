@@ -1314,6 +1314,11 @@
 完成！</numerusform>
         </translation>
     </message>
+    <message>
+        <source>STOP</source>
+        <comment>The word on a stop sign, in capitals as on the road</comment>
+        <translation>停</translation>
+    </message>
 </context>
 <context>
     <name>UserDatabase</name>

@@ -12,6 +12,10 @@ OverlayDialog {
     // board inside its frame). The text is made smaller until it fits there, at any
     // window size.
     property rect textBox: Qt.rect(0, 0, 1, 1)
+    property color textColor: "black"
+    // The text grows to fill the box, as a sign's one word does; otherwise it is never
+    // larger than the games' large lettering.
+    property bool textFillsBox: false
 
     logName: "ImageDialog"
     logText: text
@@ -56,7 +60,8 @@ OverlayDialog {
                 // Hinting makes text grow a little less than in proportion to its size,
                 // and the slight turn widens it: keep a margin.
                 readonly property real shrink: fullSizeText.implicitWidth > 0 && fullSizeText.implicitHeight > 0
-                    ? Math.min(1, 0.92 * textArea.width / fullSizeText.implicitWidth,
+                    ? Math.min(dialog.textFillsBox ? Infinity : 1,
+                               0.92 * textArea.width / fullSizeText.implicitWidth,
                                0.92 * textArea.height / fullSizeText.implicitHeight)
                     : 1
 
@@ -66,6 +71,7 @@ OverlayDialog {
                 text: dialog.text
                 visible: text !== ""
                 horizontalAlignment: Text.AlignHCenter
+                color: dialog.textColor
                 font.family: visuals.cooperBlackFont.name
                 font.pointSize: Math.max(1, visuals.largeFontSize * shrink)
                 renderType: visuals.textRenderType

@@ -315,6 +315,12 @@ Item {
 
         objectName: "stopDialog"
         imageSource: game.stopPicture
+        // The sign is drawn without its word, which is set on its red face in the
+        // interface language.
+        text: qsTr("STOP", "The word on a stop sign, in capitals as on the road")
+        textBox: Qt.rect(0.16, 0.3, 0.68, 0.4)
+        textColor: "white"
+        textFillsBox: true
         timeToDisplay: 1000
         // The sign tells; it does not hold the child up: touches go through it to the
         // pieces and trees, and the next move takes it away.

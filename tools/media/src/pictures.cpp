@@ -216,12 +216,8 @@ QImage boxStrip()
 
 QImage stopSign(QSize size)
 {
-    QImage img = picture(emojiArt("stop-sign"), size, 0.02);
-    QPainter p(&img);
-    beginPainter(p);
-    const QRectF box(size.width() * 0.16, size.height() * 0.3, size.width() * 0.68, size.height() * 0.4);
-    letter(p, box, QStringLiteral("STOP"), kTitleFont, size.height() * 0.3, Qt::white, Qt::white, 0);
-    return img;
+    // The word on the sign is set over it by the tower games, in the interface language.
+    return picture(emojiArt("stop-sign"), size, 0.02);
 }
 
 QImage arrowWithText(QSize size)
