@@ -73,7 +73,7 @@ MainWindowTestCase {
         // A row shows the participant, the game and the time from the file name.
         var cptRow = folderRowOf(screen, "cpt 2014-03-07 2-06-10-PM UID-17.csv")
         compare(part("userIdText", cptRow).text, "17")
-        compare(part("gameNameText", cptRow).text, "cpt")
+        compare(part("gameNameText", cptRow).text, "Farm Animals")
         verify(part("testDateText", cptRow).text.indexOf("2014") >= 0)
 
         mouseClick(cptRow)

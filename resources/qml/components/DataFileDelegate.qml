@@ -7,6 +7,9 @@ Rectangle {
 
     signal clicked(int index)
 
+    // The game's name in the interface language; the file names only its id.
+    property string gameTitle: model.gameName
+
     width: ListView.view ? ListView.view.width : implicitWidth
     height: content.height + 1
     color: "lightgrey"
@@ -45,7 +48,7 @@ Rectangle {
 
                 Text {
                     objectName: "gameNameText"
-                    text: model.gameName
+                    text: delegate.gameTitle
                     font.pointSize: visuals.smallFontSize
                     renderType: visuals.textRenderType
                 }

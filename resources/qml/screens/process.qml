@@ -35,6 +35,16 @@ Screen {
         folderModel.nameFilters = filters.length > 0 ? filters : ["DONTMATCHANYTHING"]
     }
 
+    // The name of game `gameid` as its box shows it, in the interface language.
+    function gameTitle(gameid) {
+        for (var i = 0; i < gameChecks.count; ++i) {
+            var check = gameChecks.itemAt(i)
+            if (check && check.gameid === gameid)
+                return check.text
+        }
+        return gameid
+    }
+
     function addFile(row) {
         chosenFiles.add(folderModel, row)
     }
@@ -238,6 +248,7 @@ Screen {
                         }
                         delegate: CheckBox {
                             readonly property string fileFilter: model.fileFilter
+                            readonly property string gameid: model.gameid
 
                             objectName: model.filterName
                             text: model.name
@@ -262,6 +273,9 @@ Screen {
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     Layout.minimumWidth: 0
+                    // The row's minimum holds, not the box's taller one: a box that
+                    // insisted on its own ran out of the row over the options under it.
+                    Layout.minimumHeight: 0
                     // The folder is searched beside the window; rows come in as they are found.
                     title: folderModel.scanning ? qsTr("Log files in data folder (searching...)")
                                                 : qsTr("Log files in data folder")
@@ -277,6 +291,7 @@ Screen {
                             clip: true
                             delegate: DataFileDelegate {
                                 objectName: "folderRow_" + index
+                                gameTitle: screen.gameTitle(model.gameName)
                                 onClicked: screen.addFile(index)
                             }
                         }
@@ -314,6 +329,9 @@ Screen {
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     Layout.minimumWidth: 0
+                    // The row's minimum holds, not the box's taller one: a box that
+                    // insisted on its own ran out of the row over the options under it.
+                    Layout.minimumHeight: 0
                     title: qsTr("Files to process")
 
                     ScrollView {
@@ -327,6 +345,7 @@ Screen {
                             clip: true
                             delegate: DataFileDelegate {
                                 objectName: "chosenRow_" + index
+                                gameTitle: screen.gameTitle(model.gameName)
                                 onClicked: screen.removeFile(index)
                             }
                         }
