@@ -1,64 +1,17 @@
 import QtQuick 2.1
 import QtTest 1.2
 import EBComponents 1.0 as EB
-import "../support/qml"
 
 // Every main screen and game intro in a language at the smallest window and at
 // 1024 x 768: each text needs no more width than its box gives it (a wrapped or
 // shrinking text: once wrapped or shrunk), nothing is elided, no text runs out of the
 // window or of a clipping parent or over another text, and every control lies inside
 // the window (or inside the page that scrolls it). Longer words must wrap or shrink,
-// never be cut. Process Data is also seen with a long list of files and with the
-// results of a run in which many files failed. The language is English, or the one
-// ZUVUZIZOV_LAYOUT_LANGUAGE names.
-MainWindowTestCase {
+// never be cut. The language is English, or the one ZUVUZIZOV_LAYOUT_LANGUAGE names.
+ScreenTourTestCase {
     id: testCase
 
     name: "TranslatedLayouts"
-
-    readonly property string language: testSupport.environment("ZUVUZIZOV_LAYOUT_LANGUAGE")
-    readonly property var screens: ["main", "editor", "gameList", "settings", "help",
-        "process", "processFiles", "processResults", "cpt", "stroop", "gonogo", "boxes",
-        "monkeytowers", "londontowers", "calibrate"]
-    readonly property var sizes: [[800, 600], [1024, 768]]
-    // A good Farm Animals file and a Boys and Girls file that fails, copied into a folder
-    // of many files.
-    readonly property string fixtureFolder: EB.LocalFile.fromUrl(
-        Qt.resolvedUrl("../data/processing/screen").toString())
-    readonly property string manyFilesFolder: testSupport.rootPath() + "/many-files"
-    readonly property int goodFiles: 33
-    readonly property int failingFiles: 18
-
-    // The cases start from a timer, not from the change of `when`: a change of language
-    // re-evaluates every binding, and one still on the stack would count as a loop.
-    when: false
-
-    function init() {
-        testSupport.clearSettings()
-        clearParticipants()
-    }
-
-    // Leaves the settings as init() found them for the cases that follow.
-    function cleanupTestCase() {
-        testSupport.clearSettings()
-        testSupport.removeAll(manyFilesFolder)
-    }
-
-    function cleanup() {
-        closeGameWindow()
-        EB.Languages.use("en")
-    }
-
-    Timer {
-        interval: 0
-        running: testCase.windowShown
-        onTriggered: testCase.when = true
-    }
-
-    function isText(item) {
-        return item.truncated !== undefined && item.elide !== undefined
-                && item.contentWidth !== undefined && typeof item.text === "string"
-    }
 
     function textBelow(item, text) {
         if (isText(item) && item.text === text)
@@ -68,28 +21,6 @@ MainWindowTestCase {
                 return true
         }
         return false
-    }
-
-    function isFlickable(item) {
-        return item.contentY !== undefined && item.flicking !== undefined
-    }
-
-    // Visible texts below `item`, each with the clipping ancestors it must stay inside
-    // and whether it lies in a list that scrolls.
-    function shownTexts(item, clips, texts, scrolls) {
-        if (!item.visible || item.opacity === 0)
-            return texts
-        if (item.clip && (item.width <= 0 || item.height <= 0))
-            return texts
-        if (isText(item) && item.text !== "")
-            texts.push({ text: item, clips: clips, scrolls: scrolls })
-        // A list's rows may scroll out of view on purpose, but not out of its width.
-        // A button's label stays on the button, which draws no clip of its own.
-        var isButton = item.iconSource !== undefined && item.checkable !== undefined
-        var inner = item.clip || isButton ? clips.concat([item]) : clips
-        for (var i = 0; i < item.children.length; ++i)
-            shownTexts(item.children[i], inner, texts, scrolls || isFlickable(item))
-        return texts
     }
 
     function describe(text) {
@@ -114,94 +45,6 @@ MainWindowTestCase {
                        what + " sticks out vertically: y " + topLeft.y + ", height "
                        + text.contentHeight + " in " + boxes[i].height)
         }
-    }
-
-    // 33 good files of as many participants and 18 that fail, each failure with its
-    // reason in the log.
-    function makeManyFiles() {
-        testSupport.removeAll(manyFilesFolder)
-        verify(testSupport.makePath(manyFilesFolder))
-        var good = testSupport.readFile(fixtureFolder + "/cpt 2014-03-07 2-06-10-PM UID-17.csv")
-        var bad = testSupport.readFile(fixtureFolder
-                                       + "/2014-03-07 14-05-00 UID-17/stroop 2014-03-07 2-20-00-PM UID-17.csv")
-        verify(good !== "" && bad !== "", "the fixtures were not read")
-        for (var i = 0; i < goodFiles; ++i) {
-            var id = 100 + i
-            verify(testSupport.writeFile(manyFilesFolder + "/cpt 2014-03-07 2-06-10-PM UID-" + id + ".csv",
-                                         good.replace("Participant,17", "Participant," + id)))
-        }
-        for (i = 0; i < failingFiles; ++i) {
-            verify(testSupport.writeFile(manyFilesFolder + "/stroop 2014-03-07 2-20-00-PM UID-"
-                                         + (200 + i) + ".csv",
-                                         bad.replace("Participant,17", "Participant," + (200 + i))))
-        }
-    }
-
-    function openProcessData(screen) {
-        makeManyFiles()
-        settings.dataFolder = manyFilesFolder
-        settings.writeReports = true
-        openWindow(window_.width, window_.height)
-        mouseClick(part("processDataButton"))
-        waitForStack(2)
-        var page = stackView().currentItem
-        tryCompare(part("folderList", page), "count", goodFiles + failingFiles)
-        page.outputFolderChosen(EB.LocalFile.toUrl(testSupport.rootPath() + "/many-output"))
-        mouseClick(part("addAllButton", page))
-        compare(part("chosenList", page).count, goodFiles + failingFiles)
-        if (screen === "processResults") {
-            mouseClick(part("processButton", page))
-            var panel = part("outcomePanel", page)
-            tryVerify(function() { return panel.visible }, 30000)
-            tryVerify(function() { return !part("progressDialog", page).visible })
-            compare(processDataController.failedCount, failingFiles)
-            compare(processDataController.doneCount, goodFiles)
-            // The reasons can be read: several lines of the log are in view.
-            var logView = part("outcomeLogView", panel)
-            var log = part("outcomeLog", panel)
-            verify(logView.height >= 5 * log.font.pixelSize * 1.2 || logView.height >= 100,
-                   "the failure log has only " + logView.height + " px")
-            // The panel covers the page: what is under it is not seen.
-            waitForRendering(rootItem())
-            return panel
-        }
-        waitForRendering(rootItem())
-        return rootItem()
-    }
-
-    property var window_: ({ width: 800, height: 600 })
-
-    function openScreen(screen, width, height) {
-        window_ = { width: width, height: height }
-        if (["cpt", "stroop", "gonogo", "boxes", "monkeytowers", "londontowers",
-             "calibrate"].indexOf(screen) >= 0) {
-            openGameWindow(width, height)
-            settings.fullscreenGames = false
-            return openGame(screen)
-        }
-        if (screen === "processFiles" || screen === "processResults")
-            return openProcessData(screen)
-        openWindow(width, height)
-        if (screen === "main")
-            return rootItem()
-        if (screen === "editor") {
-            mouseClick(part("addButton"))
-            tryVerify(function() { return rightPaneItem() && rightPaneItem().objectName === "participantEditor" })
-            waitForRendering(rootItem())
-            return rootItem()
-        }
-        if (screen === "gameList") {
-            mouseClick(part("addButton"))
-            mouseClick(part("doneButton"))
-            mouseClick(part("rowArea", row(0)))
-            tryVerify(function() { return rightPaneItem() && rightPaneItem().objectName === "gameList" })
-            waitForRendering(rootItem())
-            return rootItem()
-        }
-        var buttons = { settings: "settingsButton", help: "helpButton", process: "processDataButton" }
-        mouseClick(part(buttons[screen]))
-        waitForStack(2)
-        return rootItem()
     }
 
     function test_screenFits_data() {
@@ -267,6 +110,7 @@ MainWindowTestCase {
         var root = openScreen(data.screen, data.width, data.height)
         compare(window.width, data.width)
         compare(window.height, data.height)
+        saveScreenshot(data.tag)
         var texts = shownTexts(root, [], [], false)
         verify(texts.length > 0, "no text shown")
         for (var i = 0; i < texts.length; ++i)
@@ -316,11 +160,57 @@ MainWindowTestCase {
                                   + describe(seen[j].text))
             }
         }
-        // Known and open: German's longer option labels take a third line under the file
-        // lists at 800 x 600 and the lists run over them. An unexpected pass fails the run.
-        if (data.tag === "de processFiles 800x600")
-            expectFail(data.tag, "German Process Data options under the file lists")
         verify(problems.length === 0, problems.join("\n"))
+    }
+
+    function test_stopSignWord_data() {
+        var rows = []
+        var code = language !== "" ? language : "en"
+        var games = ["monkeytowers", "londontowers"]
+        for (var j = 0; j < games.length; ++j) {
+            for (var z = 0; z < sizes.length; ++z)
+                rows.push({ tag: code + " " + games[j] + " " + sizes[z][0] + "x" + sizes[z][1],
+                            language: code, screen: games[j], width: sizes[z][0],
+                            height: sizes[z][1] })
+        }
+        return rows
+    }
+
+    // The stop sign is drawn without a word: the word is set on its face, in the
+    // language, and stays inside the face at the size the sign is shown.
+    function test_stopSignWord(data) {
+        EB.Languages.use(data.language)
+        var screen = openScreen(data.screen, data.width, data.height)
+        // A practice run, which records nothing; the sign comes up over its puzzle.
+        mouseClick(part("practiceButton", screen))
+        var game = part(data.screen === "monkeytowers" ? "monkeyTowersGame" : "londonTowersGame", screen)
+        var dialog = part("stopDialog", game)
+        var box = part("textBox", dialog)
+        var word = part("dialogText", dialog)
+        dialog.show = true
+        // The sign springs in: measured once it has come to rest at its full size.
+        var last = -1
+        tryVerify(function() {
+            var height = paintedRect(word).height
+            var still = dialog.opacity === 1 && box.parent.scale === 1 && height === last
+            last = height
+            return still
+        }, 5000)
+        saveScreenshot(data.tag + " stop sign")
+        verify(word.visible && word.text !== "", "no word on the stop sign")
+        if (data.language === "en")
+            compare(word.text, "STOP")
+        var painted = paintedRect(word)
+        var face = rectIn(box, 0, 0, box.width, box.height)
+        verify(painted.x >= face.x - 0.5 && painted.x + painted.width <= face.x + face.width + 0.5
+               && painted.y >= face.y - 0.5 && painted.y + painted.height <= face.y + face.height + 0.5,
+               data.tag + ": \"" + word.text + "\" (" + Math.round(painted.width) + "x"
+               + Math.round(painted.height) + ") outside the sign's face ("
+               + Math.round(face.width) + "x" + Math.round(face.height) + ")")
+        // Big enough to read from the child's seat: a quarter of the face's height at least.
+        verify(painted.height >= face.height / 4, data.tag + ": the word is only "
+               + Math.round(painted.height) + " px high")
+        dialog.show = false
     }
 
     // The Settings row lists every language in its own name and switches the open

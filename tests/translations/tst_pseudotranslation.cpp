@@ -1,0 +1,2 @@
+#include "quicktestsetup.h"
+ZUVUZIZOV_QUICK_TEST_MAIN(pseudotranslation)
