@@ -173,6 +173,46 @@ MainWindowTestCase {
         verify(part("currentTimeText", screen).text.indexOf("1400ms") > 0)
     }
 
+    SignalSpy {
+        id: presIntervalSpy
+
+        target: settings
+        signalName: "presIntervalChanged"
+    }
+
+    // Typed digits count only when editing is finished, so typing 1800 sets 1800 once
+    // and never 1, 18 or 180; an arrow step, and leaving the box, count at once.
+    function test_spinBoxCommitsWhenEditingEnds() {
+        var screen = openGame("calibrate")
+        var box = part("presIntervalBox", screen)
+        compare(settings.presInterval, 1400)
+        box.forceActiveFocus()
+        verify(box.activeFocus)
+        presIntervalSpy.clear()
+        typeText("1800")
+        compare(settings.presInterval, 1400)
+        compare(presIntervalSpy.count, 0)
+        keyClick(Qt.Key_Return)
+        compare(settings.presInterval, 1800)
+        compare(box.value, 1800)
+        compare(presIntervalSpy.count, 1)
+        keyClick(Qt.Key_Up)
+        compare(settings.presInterval, 1850)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(settings.presInterval, 1750)
+        compare(presIntervalSpy.count, 4)
+        // Typed over again, then the focus leaves the box.
+        var useDefault = part("useDefaultButton", screen)
+        useDefault.forceActiveFocus()
+        box.forceActiveFocus()
+        typeText("250")
+        compare(settings.presInterval, 1750)
+        useDefault.forceActiveFocus()
+        compare(settings.presInterval, 250)
+        compare(presIntervalSpy.count, 5)
+    }
+
     function test_noInterruptionAndNoSound() {
         // The researcher measures; no interrupt area, so no line about it. No sound
         // is played, so no sound warning either.

@@ -94,10 +94,29 @@ GameScreen {
             maximumValue: 10000
             stepSize: 50
             value: settings.presInterval
-            onValueChanged: {
+            // Typing 1800 passes through 180 on the way: what is typed counts only when
+            // editing is finished (Enter, or the focus leaves); an arrow step counts at
+            // once. Each value set is recorded as a change of the session's settings.
+            property bool typing: false
+
+            function commit() {
                 if (value !== settings.presInterval)
                     settings.presInterval = value
             }
+
+            // Keys reach the box before its text field, so a typed key marks the change
+            // it is about to make; the arrows are taken before this handler sees them.
+            Keys.onPressed: {
+                if (event.text.length > 0 || event.key === Qt.Key_Backspace
+                        || event.key === Qt.Key_Delete)
+                    typing = true
+            }
+            Keys.onReleased: typing = false
+            onValueChanged: {
+                if (!typing)
+                    commit()
+            }
+            onEditingFinished: commit()
 
             Connections {
                 target: settings
