@@ -19,8 +19,6 @@
 #include <cmath>
 #include <limits>
 
-// The helpers sit inside ReportModel so that lupdate files their texts under the
-// context they are looked up in.
 namespace ReportModel {
 namespace {
 
@@ -28,24 +26,57 @@ const double noValue = std::numeric_limits<double>::quiet_NaN();
 // Fewer sheep, or fewer other animals, than this make d' and beta unstable.
 constexpr int FewAnimals = 10;
 
-QString tr(const char *text)
+// The context lupdate files the report's texts under; counts take "%n" in the plural
+// forms of the interface language.
+struct Text
 {
-    return QCoreApplication::translate("ReportModel", text);
-}
-
-// Counts: "%n" becomes `n`, in the plural form of the interface language.
-QString tr(const char *text, const char *disambiguation, int n)
-{
-    return QCoreApplication::translate("ReportModel", text, disambiguation, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(ReportModel)
+};
 
 QString fixed(double value, int decimals)
 {
     if (std::isnan(value))
         return QStringLiteral("-");
-    if (value == 0)
-        value = 0; // no "-0"
-    return QLocale::c().toString(value, 'f', decimals);
+    return localNumber(value, decimals);
+}
+
+// A code the data file writes, as a word of the reader's language; a value the program
+// never writes is shown as it is.
+QString conditionWord(const QString &condition)
+{
+    if (condition == QLatin1String("AudioVisual"))
+        return Text::tr("pictures and sounds");
+    if (condition == QLatin1String("Visual"))
+        return Text::tr("pictures only");
+    if (condition == QLatin1String("Auditory"))
+        return Text::tr("sounds only");
+    return printableName(condition);
+}
+
+QString genderWord(const QString &gender)
+{
+    if (gender.compare(QLatin1String("f"), Qt::CaseInsensitive) == 0)
+        return Text::tr("female");
+    if (gender.compare(QLatin1String("m"), Qt::CaseInsensitive) == 0)
+        return Text::tr("male");
+    return printableName(gender);
+}
+
+QString handednessWord(const QString &handedness)
+{
+    if (handedness.compare(QLatin1String("r"), Qt::CaseInsensitive) == 0)
+        return Text::tr("right-handed");
+    if (handedness.compare(QLatin1String("l"), Qt::CaseInsensitive) == 0)
+        return Text::tr("left-handed");
+    return printableName(handedness);
+}
+
+// Flags are free text; "none" is what the participant editor suggests for no flags.
+QString flagsWord(const QString &flags)
+{
+    if (flags.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        return Text::tr("none");
+    return printableName(flags);
 }
 
 QString whole(qint64 value)
@@ -92,8 +123,8 @@ int anticipatory(const QList<DataRecord> &records)
 
 QString anticipatoryNote(int early, int responses)
 {
-    return tr("Anticipatory responses (less than %1 ms after the picture's onset): %2 of %3 "
-              "responses. The measures above count them as any other response.")
+    return Text::tr("Anticipatory responses (less than %1 ms after the picture's onset): %2 of %3 "
+                    "responses. The measures above count them as any other response.")
         .arg(AnticipatoryLimit)
         .arg(early)
         .arg(responses);
@@ -116,20 +147,20 @@ void cptSection(const GameRun &run, ReportSection *section)
     const CPTMeasures m = CPTDataProcessor::measure(records);
 
     ReportTable &table = section->measures;
-    table.columns = QStringList{tr("Measure"), tr("Value")};
+    table.columns = QStringList{Text::tr("Measure"), Text::tr("Value")};
     if (!run.condition.isEmpty())
-        table.rows.append({tr("Condition"), printableName(run.condition)});
-    table.rows.append({tr("Animals shown"), whole(m.numStimuli)});
-    table.rows.append({tr("Sheep shown (targets)"), whole(m.targets)});
-    table.rows.append({tr("Sheep touched (hits)"), whole(m.hits)});
-    table.rows.append({tr("Sheep not touched (omissions)"), whole(m.omissions)});
-    table.rows.append({tr("Other animals touched (commissions)"), whole(m.commissions)});
+        table.rows.append({Text::tr("Condition"), conditionWord(run.condition)});
+    table.rows.append({Text::tr("Animals shown"), whole(m.numStimuli)});
+    table.rows.append({Text::tr("Sheep shown (targets)"), whole(m.targets)});
+    table.rows.append({Text::tr("Sheep touched (hits)"), whole(m.hits)});
+    table.rows.append({Text::tr("Sheep not touched (omissions)"), whole(m.omissions)});
+    table.rows.append({Text::tr("Other animals touched (commissions)"), whole(m.commissions)});
     // Without a hit there is no response time: a mean of 0 ms would read as a fast child.
-    const QString noHits = tr("no hits");
-    table.rows.append({tr("Mean response time of hits"),
-                       m.hits > 0 ? fixed(m.meanHitRT, 0) + tr(" ms") : noHits});
-    table.rows.append({tr("Spread of hit response times (SD)"),
-                       m.hits > 0 ? fixed(m.rtSD, 0) + tr(" ms") : noHits});
+    const QString noHits = Text::tr("no hits");
+    table.rows.append({Text::tr("Mean response time of hits"),
+                       m.hits > 0 ? fixed(m.meanHitRT, 0) + Text::tr(" ms") : noHits});
+    table.rows.append({Text::tr("Spread of hit response times (SD)"),
+                       m.hits > 0 ? fixed(m.rtSD, 0) + Text::tr(" ms") : noHits});
     section->notes.append(anticipatoryNote(anticipatory(records), m.hits + m.commissions));
     // d' and beta need both kinds of animal; a rate of 0 or 1 is clamped to 0.001 or
     // 0.999 and a handful of animals gives a number that means little: the report says
@@ -137,19 +168,19 @@ void cptSection(const GameRun &run, ReportSection *section)
     const int others = m.numStimuli - m.targets;
     QString notComputable;
     if (m.targets == 0)
-        notComputable = tr("not computable: no sheep shown");
+        notComputable = Text::tr("not computable: no sheep shown");
     else if (others == 0)
-        notComputable = tr("not computable: no other animals shown");
+        notComputable = Text::tr("not computable: no other animals shown");
     else if (m.hits + m.commissions == 0)
-        notComputable = tr("not computable: no animal touched");
+        notComputable = Text::tr("not computable: no animal touched");
     QStringList caveats;
     const auto atBound = [](int count, int of) {
         return count == 0 || count == of;
     };
     if (notComputable.isEmpty() && (atBound(m.hits, m.targets) || atBound(m.commissions, others)))
-        caveats.append(tr("a rate of 0 or 1 clamped to 0.001 or 0.999"));
+        caveats.append(Text::tr("a rate of 0 or 1 clamped to 0.001 or 0.999"));
     if (notComputable.isEmpty() && (m.targets < FewAnimals || others < FewAnimals))
-        caveats.append(tr("only %1 sheep and %2 other animals: too few for a stable value")
+        caveats.append(Text::tr("only %1 sheep and %2 other animals: too few for a stable value")
                            .arg(m.targets)
                            .arg(others));
     const auto withCaveats = [&](double value) {
@@ -160,21 +191,21 @@ void cptSection(const GameRun &run, ReportSection *section)
             text += QStringLiteral(" (") + caveats.join(QStringLiteral("; ")) + QLatin1Char(')');
         return text;
     };
-    table.rows.append({tr("Sensitivity (d')"), withCaveats(m.dPrime)});
-    table.rows.append({tr("Response bias (ln beta)"), withCaveats(m.beta)});
+    table.rows.append({Text::tr("Sensitivity (d')"), withCaveats(m.dPrime)});
+    table.rows.append({Text::tr("Response bias (ln beta)"), withCaveats(m.beta)});
 
     // Four quarters of equal numbers of stimuli, in the order shown. Each quarter shows
     // a different number of sheep, so counts would not compare: the plot gives rates,
     // with the numbers they are rates of under each quarter.
     const int count = records.size();
     ReportChart quarters;
-    quarters.title = tr("Hits, omissions and commissions per quarter of the run");
-    quarters.xTitle = tr("Quarter of the run (stimulus numbers)");
-    quarters.yTitle = tr("Rate (%)");
+    quarters.title = Text::tr("Hits, omissions and commissions per quarter of the run");
+    quarters.xTitle = Text::tr("Quarter of the run (stimulus numbers)");
+    quarters.yTitle = Text::tr("Rate (%)");
     quarters.yMaximum = 100;
-    ChartSeries hits{tr("Hits (% of sheep)"), {}, {}};
-    ChartSeries omissions{tr("Omissions (% of sheep)"), {}, {}};
-    ChartSeries commissions{tr("Commissions (% of other animals)"), {}, {}};
+    ChartSeries hits{Text::tr("Hits (% of sheep)"), {}, {}};
+    ChartSeries omissions{Text::tr("Omissions (% of sheep)"), {}, {}};
+    ChartSeries commissions{Text::tr("Commissions (% of other animals)"), {}, {}};
     for (int q = 0; q < 4; ++q) {
         // Quarter q holds the stimuli i with i * 4 / count == q.
         const int first = int((qint64(q) * count + 3) / 4);
@@ -188,31 +219,31 @@ void cptSection(const GameRun &run, ReportSection *section)
             commission += !record.isTarget && record.responded ? 1 : 0;
         }
         if (first >= end) {
-            quarters.categories.append(tr("none"));
+            quarters.categories.append(Text::tr("none"));
             quarters.categoryNotes.append(QString());
         } else {
             quarters.categories.append(QStringLiteral("%1-%2").arg(first + 1).arg(end));
             // Counts in each language's plural forms ("1 Schaf", "2 Schafe").
-            quarters.categoryNotes.append(
-                tr("%1, %2").arg(tr("%n sheep", nullptr, sheep), tr("%n other", nullptr, others)));
+            quarters.categoryNotes.append(Text::tr("%1, %2").arg(
+                Text::tr("%n sheep", nullptr, sheep), Text::tr("%n other", nullptr, others)));
         }
         hits.values.append(percent(hit, sheep));
         omissions.values.append(percent(sheep - hit, sheep));
         commissions.values.append(percent(commission, others));
     }
     quarters.series = {hits, omissions, commissions};
-    quarters.emptyText = tr("No animals were shown.");
+    quarters.emptyText = Text::tr("No animals were shown.");
     section->charts.append(quarters);
 
     ReportChart times;
     times.kind = ReportChart::Kind::Points;
-    times.title = tr("Response time over the run");
-    times.xTitle = tr("Stimulus number");
-    times.yTitle = tr("Response time (ms)");
+    times.title = Text::tr("Response time over the run");
+    times.xTitle = Text::tr("Stimulus number");
+    times.yTitle = Text::tr("Response time (ms)");
     times.xMaximum = count;
-    times.emptyText = tr("No animal was touched: there is no response time to plot.");
-    ChartSeries hitTimes{tr("Hits"), {}, {}};
-    ChartSeries commissionTimes{tr("Commissions"), {}, {}};
+    times.emptyText = Text::tr("No animal was touched: there is no response time to plot.");
+    ChartSeries hitTimes{Text::tr("Hits"), {}, {}};
+    ChartSeries commissionTimes{Text::tr("Commissions"), {}, {}};
     for (int i = 0; i < count; ++i) {
         const DataRecord &record = records.at(i);
         if (!record.responded)
@@ -229,12 +260,12 @@ namespace {
 QString sectionLabel(const QString &name)
 {
     if (name == QLatin1String("baseline"))
-        return tr("Baseline");
+        return Text::tr("Baseline");
     if (name == QLatin1String("normal"))
-        return tr("Normal");
+        return Text::tr("Normal");
     bool number = false;
     name.toInt(&number);
-    return number ? tr("Block %1").arg(name) : name;
+    return number ? Text::tr("Block %1").arg(name) : name;
 }
 
 } // namespace
@@ -243,20 +274,21 @@ void gonogoSection(const GameRun &run, ReportSection *section)
 {
     ReportTable &table = section->measures;
     table.columns =
-        QStringList{tr("Block"),     tr("Stimuli"),     tr("Targets"),      tr("Hits"),
-                    tr("Omissions"), tr("Commissions"), tr("Mean RT (ms)"), tr("RT SD (ms)")};
+        QStringList{Text::tr("Block"),        Text::tr("Stimuli"),   Text::tr("Targets"),
+                    Text::tr("Hits"),         Text::tr("Omissions"), Text::tr("Commissions"),
+                    Text::tr("Mean RT (ms)"), Text::tr("RT SD (ms)")};
     ReportChart times;
-    times.title = tr("Response time per block");
-    times.xTitle = tr("Block");
-    times.yTitle = tr("Mean response time of hits (ms)");
-    ChartSeries meanTimes{tr("Mean response time"), {}, {}};
+    times.title = Text::tr("Response time per block");
+    times.xTitle = Text::tr("Block");
+    times.yTitle = Text::tr("Mean response time of hits (ms)");
+    ChartSeries meanTimes{Text::tr("Mean response time"), {}, {}};
     ReportChart accuracy;
-    accuracy.title = tr("Accuracy per block");
-    accuracy.xTitle = tr("Block");
-    accuracy.yTitle = tr("Correct (%)");
+    accuracy.title = Text::tr("Accuracy per block");
+    accuracy.xTitle = Text::tr("Block");
+    accuracy.yTitle = Text::tr("Correct (%)");
     accuracy.yMaximum = 100;
-    ChartSeries go{tr("Targets touched"), {}, {}};
-    ChartSeries noGo{tr("Non-targets left alone"), {}, {}};
+    ChartSeries go{Text::tr("Targets touched"), {}, {}};
+    ChartSeries noGo{Text::tr("Non-targets left alone"), {}, {}};
 
     int early = 0;
     int responses = 0;
@@ -270,8 +302,8 @@ void gonogoSection(const GameRun &run, ReportSection *section)
         const bool hit = stats.hits > 0;
         table.rows.append({label, whole(records.size()), whole(stats.numTargets), whole(stats.hits),
                            whole(stats.omissions), whole(stats.commissions),
-                           hit ? fixed(stats.meanRT, 0) : tr("no hits"),
-                           hit ? fixed(stats.rtSD, 0) : tr("no hits")});
+                           hit ? fixed(stats.meanRT, 0) : Text::tr("no hits"),
+                           hit ? fixed(stats.rtSD, 0) : Text::tr("no hits")});
         times.categories.append(label);
         meanTimes.values.append(stats.hits > 0 ? stats.meanRT : noValue);
         accuracy.categories.append(label);
@@ -280,7 +312,7 @@ void gonogoSection(const GameRun &run, ReportSection *section)
     }
     section->notes.append(anticipatoryNote(early, responses));
     times.series = {meanTimes};
-    times.emptyText = tr("No hits in any block: there is no response time to plot.");
+    times.emptyText = Text::tr("No hits in any block: there is no response time to plot.");
     accuracy.series = {go, noGo};
     section->charts = {times, accuracy};
 }
@@ -288,20 +320,20 @@ void gonogoSection(const GameRun &run, ReportSection *section)
 void stroopSection(const GameRun &run, ReportSection *section)
 {
     ReportTable &table = section->measures;
-    table.columns = QStringList{tr("Section"),    tr("Pictures"),
-                                tr("Correct"),    tr("Mean RT of correct (ms)"),
-                                tr("RT SD (ms)"), tr("Duration (s)")};
+    table.columns = QStringList{Text::tr("Section"),    Text::tr("Pictures"),
+                                Text::tr("Correct"),    Text::tr("Mean RT of correct (ms)"),
+                                Text::tr("RT SD (ms)"), Text::tr("Duration (s)")};
     ReportChart accuracy;
-    accuracy.title = tr("Accuracy per section");
-    accuracy.xTitle = tr("Section");
-    accuracy.yTitle = tr("Correct answers (%)");
+    accuracy.title = Text::tr("Accuracy per section");
+    accuracy.xTitle = Text::tr("Section");
+    accuracy.yTitle = Text::tr("Correct answers (%)");
     accuracy.yMaximum = 100;
-    ChartSeries correct{tr("Correct"), {}, {}};
+    ChartSeries correct{Text::tr("Correct"), {}, {}};
     ReportChart times;
-    times.title = tr("Response time per section");
-    times.xTitle = tr("Section");
-    times.yTitle = tr("Mean response time of correct answers (ms)");
-    ChartSeries meanTimes{tr("Mean response time"), {}, {}};
+    times.title = Text::tr("Response time per section");
+    times.xTitle = Text::tr("Section");
+    times.yTitle = Text::tr("Mean response time of correct answers (ms)");
+    ChartSeries meanTimes{Text::tr("Mean response time"), {}, {}};
 
     int early = 0;
     int responses = 0;
@@ -319,8 +351,8 @@ void stroopSection(const GameRun &run, ReportSection *section)
         const QString label = sectionLabel(entry.first);
         const bool anyCorrect = stats.numCorrect > 0;
         table.rows.append({label, whole(stats.numStimuli), whole(stats.numCorrect),
-                           anyCorrect ? fixed(stats.meanRT, 0) : tr("none correct"),
-                           anyCorrect ? fixed(stats.rtSD, 0) : tr("none correct"),
+                           anyCorrect ? fixed(stats.meanRT, 0) : Text::tr("none correct"),
+                           anyCorrect ? fixed(stats.rtSD, 0) : Text::tr("none correct"),
                            fixed(stats.totalGameTime, 1)});
         accuracy.categories.append(label);
         correct.values.append(percent(stats.numCorrect, stats.numStimuli));
@@ -329,7 +361,8 @@ void stroopSection(const GameRun &run, ReportSection *section)
     }
     accuracy.series = {correct};
     times.series = {meanTimes};
-    times.emptyText = tr("No correct answer in any section: there is no response time to plot.");
+    times.emptyText =
+        Text::tr("No correct answer in any section: there is no response time to plot.");
     section->notes.append(anticipatoryNote(early, responses));
     section->charts = {accuracy, times};
 }
@@ -354,19 +387,19 @@ void boxesSection(const GameRun &run, ReportSection *section)
     const double limit = outlierLimit(allTimes);
 
     ReportTable &table = section->measures;
-    table.columns = QStringList{tr("Task"),
-                                tr("Boxes"),
-                                tr("Within-trial errors"),
-                                tr("Between-trial errors"),
-                                tr("Mean time to find (ms)"),
-                                tr("SD (ms)")};
+    table.columns = QStringList{Text::tr("Task"),
+                                Text::tr("Boxes"),
+                                Text::tr("Within-trial errors"),
+                                Text::tr("Between-trial errors"),
+                                Text::tr("Mean time to find (ms)"),
+                                Text::tr("SD (ms)")};
     ReportChart errors;
-    errors.title = tr("Errors per task");
-    errors.xTitle = tr("Task (number of boxes)");
-    errors.yTitle = tr("Errors");
+    errors.title = Text::tr("Errors per task");
+    errors.xTitle = Text::tr("Task (number of boxes)");
+    errors.yTitle = Text::tr("Errors");
     errors.counts = true;
-    ChartSeries within{tr("Within-trial errors"), {}, {}};
-    ChartSeries between{tr("Between-trial errors"), {}, {}};
+    ChartSeries within{Text::tr("Within-trial errors"), {}, {}};
+    ChartSeries between{Text::tr("Between-trial errors"), {}, {}};
     QStringList outlierNotes;
     for (int i = 0; i < tasks.size(); ++i) {
         const BoxesTaskMeasures &task = tasks.at(i);
@@ -375,17 +408,18 @@ void boxesSection(const GameRun &run, ReportSection *section)
         QVector<double> rest;
         for (int t = 0; t < times.size(); ++t) {
             if (times.at(t) > limit) // never for NaN
-                outliers.append(tr("trial %1, %2 ms").arg(t + 1).arg(fixed(times.at(t), 0)));
+                outliers.append(Text::tr("trial %1, %2 ms").arg(t + 1).arg(fixed(times.at(t), 0)));
             else
                 rest.append(times.at(t));
         }
         QString meanText = fixed(task.meanRT, 0);
         if (!outliers.isEmpty()) {
             meanText += QStringLiteral(" *");
-            QString note =
-                tr("Task %1: outlier %2.").arg(i + 1).arg(outliers.join(QStringLiteral("; ")));
+            QString note = Text::tr("Task %1: outlier %2.")
+                               .arg(i + 1)
+                               .arg(outliers.join(QStringLiteral("; ")));
             if (!rest.isEmpty())
-                note += QLatin1Char(' ') + tr("The mean of its other trials is %1 ms.")
+                note += QLatin1Char(' ') + Text::tr("The mean of its other trials is %1 ms.")
                                                .arg(fixed(Statistics::mean(rest), 0));
             outlierNotes.append(note);
         }
@@ -398,18 +432,21 @@ void boxesSection(const GameRun &run, ReportSection *section)
     errors.series = {within, between};
     section->charts = {errors};
 
-    section->notes.append(tr("A within-trial error is opening again a box already opened in the "
-                             "same trial; a between-trial error is opening a box in which Jack was "
-                             "found in an earlier trial of the task."));
+    section->notes.append(
+        Text::tr("A within-trial error is opening again a box already opened in the "
+                 "same trial; a between-trial error is opening a box in which Jack was "
+                 "found in an earlier trial of the task."));
     if (std::isnan(limit)) {
-        section->notes.append(tr("Outliers are not looked for: the run's completed tasks have "
-                                 "fewer than 4 found times."));
+        section->notes.append(
+            Text::tr("Outliers are not looked for: the run's completed tasks have "
+                     "fewer than 4 found times."));
     } else {
         section->notes.append(
-            tr("Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run's "
-               "completed tasks (Q3 the upper quartile, IQR the interquartile range; here above "
-               "%1 ms) is an outlier, marked * beside its task's mean. The means and SDs "
-               "include it.")
+            Text::tr(
+                "Outlier rule: a found time above Q3 + 3 x IQR of the found times of this run's "
+                "completed tasks (Q3 the upper quartile, IQR the interquartile range; here above "
+                "%1 ms) is an outlier, marked * beside its task's mean. The means and SDs "
+                "include it.")
                 .arg(fixed(limit, 0)));
         section->notes += outlierNotes;
     }
@@ -426,21 +463,21 @@ void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection
     // The record's trial number is the level: two puzzles share each. The puzzle is
     // its place in the game.
     ReportTable &table = section->measures;
-    table.columns =
-        QStringList{tr("Puzzle"), tr("Level"), tr("Target moves"), tr("Moves"), tr("Errors")};
+    table.columns = QStringList{Text::tr("Puzzle"), Text::tr("Level"), Text::tr("Target moves"),
+                                Text::tr("Moves"), Text::tr("Errors")};
     if (firstMove)
-        table.columns.append(tr("First move (s)"));
-    table.columns += QStringList{tr("Time (s)"), tr("Solved")};
+        table.columns.append(Text::tr("First move (s)"));
+    table.columns += QStringList{Text::tr("Time (s)"), Text::tr("Solved")};
 
     ReportChart moves;
-    moves.title = tr("Moves against target moves per puzzle");
-    moves.xTitle = tr("Puzzle");
-    moves.yTitle = tr("Moves");
-    moves.marksTitle = tr("Solved");
+    moves.title = Text::tr("Moves against target moves per puzzle");
+    moves.xTitle = Text::tr("Puzzle");
+    moves.yTitle = Text::tr("Moves");
+    moves.marksTitle = Text::tr("Solved");
     moves.counts = true;
-    moves.emptyText = tr("No puzzle was played.");
-    ChartSeries made{tr("Moves"), {}, {}};
-    ChartSeries target{tr("Target moves"), {}, {}};
+    moves.emptyText = Text::tr("No puzzle was played.");
+    ChartSeries made{Text::tr("Moves"), {}, {}};
+    ChartSeries target{Text::tr("Target moves"), {}, {}};
     qint64 totalTarget = 0;
     qint64 totalMoves = 0;
     qint64 totalErrors = 0;
@@ -458,7 +495,7 @@ void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection
             row += QStringList{QString(), QString()};
             if (firstMove)
                 row.append(QString());
-            row += QStringList{QString(), tr("not reached")};
+            row += QStringList{QString(), Text::tr("not reached")};
             table.rows.append(row);
             skipped.append(puzzle);
             continue;
@@ -466,9 +503,10 @@ void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection
         row += QStringList{whole(record.moves), whole(record.errors)};
         // Written as 0 when not measured (drag-and-drop play): not an instant first move.
         if (firstMove)
-            row.append(record.firstMoveTime == 0 ? tr("not measured")
+            row.append(record.firstMoveTime == 0 ? Text::tr("not measured")
                                                  : fixed(record.firstMoveTime / 1000.0, 1));
-        row += QStringList{fixed(record.time / 1000.0, 1), record.solved ? tr("yes") : tr("no")};
+        row += QStringList{fixed(record.time / 1000.0, 1),
+                           record.solved ? Text::tr("yes") : Text::tr("no")};
         table.rows.append(row);
         moves.categories.append(puzzle);
         made.values.append(record.moves);
@@ -481,17 +519,18 @@ void towersSection(const GameRun &run, TowerRecord::Layout layout, ReportSection
         solved += record.solved ? 1 : 0;
         ++played;
     }
-    QStringList totals{tr("All"), QString(), whole(totalTarget), whole(totalMoves),
+    QStringList totals{Text::tr("All"), QString(), whole(totalTarget), whole(totalMoves),
                        whole(totalErrors)};
     if (firstMove)
         totals.append(QString());
-    totals +=
-        QStringList{fixed(totalTime / 1000.0, 1), tr("%1 of %2 played").arg(solved).arg(played)};
+    totals += QStringList{fixed(totalTime / 1000.0, 1),
+                          Text::tr("%1 of %2 played").arg(solved).arg(played)};
     table.rows.append(totals);
     if (!skipped.isEmpty())
-        section->notes.append(tr("Puzzles not reached: %1. The game ended before them; they are "
-                                 "left out of the totals and the plot.")
-                                  .arg(skipped.join(QStringLiteral(", "))));
+        section->notes.append(
+            Text::tr("Puzzles not reached: %1. The game ended before them; they are "
+                     "left out of the totals and the plot.")
+                .arg(skipped.join(QStringLiteral(", "))));
     moves.series = {made, target};
     section->charts = {moves};
 }
@@ -509,14 +548,46 @@ QString sortKey(const GameRun &run)
 
 } // namespace
 
+QString localDate(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    // The locale's short form, with the year in full: "07.03.14" could be any century.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale().toString(date, format);
+}
+
+QString localTime(const QTime &time)
+{
+    return time.isValid() ? QLocale().toString(time, QLocale::ShortFormat) : QString();
+}
+
+QString localDateTime(const QDateTime &time)
+{
+    return time.isValid() ? localDate(time.date()) + QLatin1Char(' ') + localTime(time.time())
+                          : QString();
+}
+
+QString localNumber(double value, int decimals)
+{
+    if (value == 0)
+        value = 0; // no "-0"
+    QLocale locale;
+    // "1.234" reads as a decimal in English: no group separators.
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
 QString notRecorded()
 {
-    return tr("not recorded");
+    return Text::tr("not recorded");
 }
 
 QString unreadableRecord(const QString &problem)
 {
-    return tr("the record cannot be read (%1)").arg(problem);
+    return Text::tr("the record cannot be read (%1)").arg(problem);
 }
 
 bool notReached(const TowerRecord &record)
@@ -544,28 +615,30 @@ ReportLines sessionSettings(const std::optional<SessionSettings> &settings)
 {
     if (!settings)
         return {};
-    const QLocale c = QLocale::c();
+    const double hz = settings->refreshRateHz;
     auto onOff = [](bool on) {
-        return on ? tr("on") : tr("off");
+        return on ? Text::tr("on") : Text::tr("off");
     };
     ReportLines lines{
-        {tr("Played with"), QStringLiteral("Zuvuzizov %1 (build %2)")
-                                .arg(settings->softwareVersion)
-                                .arg(settings->build)},
-        {tr("Compatibility mode"), onOff(settings->compatibilityMode)},
-        {tr("Presentation time"), c.toString(settings->presentationTimeMs) + tr(" ms")},
-        {tr("Interstimulus interval"), c.toString(settings->interstimulusIntervalMs) + tr(" ms")},
-        {tr("Full screen"), onOff(settings->fullScreenGames)},
+        {Text::tr("Played with"), QStringLiteral("Zuvuzizov %1 (build %2)")
+                                      .arg(settings->softwareVersion)
+                                      .arg(settings->build)},
+        {Text::tr("Compatibility mode"), onOff(settings->compatibilityMode)},
+        {Text::tr("Presentation time"),
+         QString::number(settings->presentationTimeMs) + Text::tr(" ms")},
+        {Text::tr("Interstimulus interval"),
+         QString::number(settings->interstimulusIntervalMs) + Text::tr(" ms")},
+        {Text::tr("Full screen"), onOff(settings->fullScreenGames)},
     };
     const bool screenKnown = settings->screenWidth > 0 && settings->screenHeight > 0;
     lines.append(
-        {tr("Screen"),
+        {Text::tr("Screen"),
          screenKnown
              ? QStringLiteral("%1 x %2").arg(settings->screenWidth).arg(settings->screenHeight)
              : notRecorded()});
-    lines.append({tr("Refresh rate"),
+    lines.append({Text::tr("Refresh rate"),
                   settings->refreshRateHz > 0
-                      ? c.toString(settings->refreshRateHz, 'g', 5) + QStringLiteral(" Hz")
+                      ? localNumber(hz, hz == std::round(hz) ? 0 : 2) + QStringLiteral(" Hz")
                       : notRecorded()});
     return lines;
 }
@@ -579,9 +652,9 @@ QString timingLine(const std::optional<RunTiming> &timing)
     const int pictures = timing->pictures;
     const int late = timing->lateFrames;
     const int inputs = timing->inputsBeforePicture;
-    QString delay = fixed(timing->largestOnsetDelayMs, 1);
-    if (delay.endsWith(QLatin1String(".0")))
-        delay.chop(2);
+    // Tenths of a millisecond, without a trailing ",0".
+    const double largest = std::round(timing->largestOnsetDelayMs * 10) / 10;
+    const QString delay = fixed(largest, largest == std::round(largest) ? 0 : 1);
     QStringList parts{
         pictures == 1
             ? QCoreApplication::translate("ReportModel", "%n picture", nullptr, pictures)
@@ -606,7 +679,7 @@ QString timingLine(const std::optional<RunTiming> &timing)
 
 QString pageFooter(const ParticipantReport &report, int page, int pageCount)
 {
-    return tr("Participant %1 - page %2 of %3").arg(report.userId).arg(page).arg(pageCount);
+    return Text::tr("Participant %1 - page %2 of %3").arg(report.userId).arg(page).arg(pageCount);
 }
 
 void londonTowersSection(const GameRun &run, ReportSection *section)
@@ -628,9 +701,11 @@ QString age(const QDate &birthDate, const QDate &testDate)
         --months;
     const int years = months / 12;
     months %= 12;
-    return (years == 1 ? tr("%n year", nullptr, years) : tr("%n years", nullptr, years)) +
+    return (years == 1 ? Text::tr("%n year", nullptr, years)
+                       : Text::tr("%n years", nullptr, years)) +
            QLatin1Char(' ') +
-           (months == 1 ? tr("%n month", nullptr, months) : tr("%n months", nullptr, months));
+           (months == 1 ? Text::tr("%n month", nullptr, months)
+                        : Text::tr("%n months", nullptr, months));
 }
 
 ReportSection section(const GameRun &run)
@@ -641,17 +716,22 @@ ReportSection section(const GameRun &run)
     // Values from the file are shown with their control characters escaped, as the
     // command line shows names: a direction override must not make "evil" read "live".
     section.fileName = printableName(run.fileName);
-    section.when = (QLocale::c().toString(run.header.testDate, QStringLiteral("yyyy-MM-dd")) +
-                    QLatin1Char(' ') + printableName(run.testTime))
+    // The header's "h:mm AP" in the reader's way of writing a time; a time that does not
+    // read is shown as the file has it.
+    const QTime time = run.testTimeOfDay();
+    section.when = (localDate(run.header.testDate) + QLatin1Char(' ') +
+                    (time.isValid() ? localTime(time) : printableName(run.testTime)))
                        .trimmed();
     section.age = age(run.header.user.birthDate, run.header.testDate);
     section.timing = timingLine(std::nullopt);
     if (run.ending == GameRun::Ending::Interrupted)
-        section.warning = tr("This run did not end normally: it was interrupted. The measures "
-                             "cover only the part that was played.");
+        section.warning =
+            Text::tr("This run did not end normally: it was interrupted. The measures "
+                     "cover only the part that was played.");
     else if (run.ending == GameRun::Ending::CutOff)
-        section.warning = tr("This run did not end normally: the file ends without its closing "
-                             "line. The measures cover only the records in the file.");
+        section.warning =
+            Text::tr("This run did not end normally: the file ends without its closing "
+                     "line. The measures cover only the records in the file.");
 
     if (game)
         game->buildReportSection(run, &section);
@@ -675,7 +755,7 @@ QList<FailedFile> withReasons(QList<FailedFile> failed)
 {
     for (FailedFile &file : failed) {
         if (file.reason.isEmpty())
-            file.reason = tr("no summary row; processing gave no reason");
+            file.reason = Text::tr("no summary row; processing gave no reason");
     }
     return failed;
 }
@@ -683,8 +763,9 @@ QList<FailedFile> withReasons(QList<FailedFile> failed)
 ReportLines reportOrigin(const QDateTime &created)
 {
     const QDateTime made = created.isValid() ? created : QDateTime::currentDateTime();
-    return {{tr("Report created"), QLocale::c().toString(made, QStringLiteral("yyyy-MM-dd HH:mm"))},
-            {tr("Software"), tr("Zuvuzizov %1").arg(QStringLiteral(ZUVUZIZOV_VERSION))}};
+    return {
+        {Text::tr("Report created"), localDateTime(made)},
+        {Text::tr("Software"), Text::tr("Zuvuzizov %1").arg(QStringLiteral(ZUVUZIZOV_VERSION))}};
 }
 
 } // namespace
@@ -696,11 +777,11 @@ ParticipantReport failuresReport(int userId, const QList<FailedFile> &failed,
     report.userId = userId;
     report.failedFiles = withReasons(failed);
     // Nothing of the record is known but the id: the headers are in files that failed.
-    report.details = {{tr("Participant"), QString::number(userId)},
-                      {tr("Game runs"), QStringLiteral("0")},
-                      {tr("Files that failed processing"), QString::number(failed.size())}};
+    report.details = {{Text::tr("Participant"), QString::number(userId)},
+                      {Text::tr("Game runs"), QStringLiteral("0")},
+                      {Text::tr("Files that failed processing"), QString::number(failed.size())}};
     report.origin = reportOrigin(created);
-    report.settings = {{tr("Session settings"), notRecorded()}};
+    report.settings = {{Text::tr("Session settings"), notRecorded()}};
     return report;
 }
 
@@ -719,26 +800,26 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
     const UserInfo &user = latest.header.user;
     report.userId = user.userId;
 
-    const QString date = QStringLiteral("yyyy-MM-dd");
-    const QLocale c = QLocale::c();
     const QString firstAge = age(user.birthDate, first.header.testDate);
     const QString latestAge = age(user.birthDate, latest.header.testDate);
-    QString ageText = firstAge == latestAge ? firstAge : tr("%1 to %2").arg(firstAge, latestAge);
+    QString ageText =
+        firstAge == latestAge ? firstAge : Text::tr("%1 to %2").arg(firstAge, latestAge);
     const QString none = notRecorded();
     report.details = {
-        {tr("Participant"), QString::number(user.userId)},
-        {tr("Date of birth"), user.birthDate.isValid() ? c.toString(user.birthDate, date) : none},
-        {tr("Age at testing"), ageText.isEmpty() ? none : ageText},
-        {tr("Gender"), user.gender.isEmpty() ? none : printableName(user.gender)},
-        {tr("Handedness"), user.handedness.isEmpty() ? none : printableName(user.handedness)},
-        {tr("Flags"), user.flags.isEmpty() ? none : printableName(user.flags)},
-        {tr("Tested"), first.header.testDate == latest.header.testDate
-                           ? c.toString(first.header.testDate, date)
-                           : tr("%1 to %2")
-                                 .arg(c.toString(first.header.testDate, date),
-                                      c.toString(latest.header.testDate, date))},
-        {tr("Game runs"), QString::number(sections.size())},
-        {tr("Files that failed processing"), QString::number(failed.size())}};
+        {Text::tr("Participant"), QString::number(user.userId)},
+        {Text::tr("Date of birth"), user.birthDate.isValid() ? localDate(user.birthDate) : none},
+        {Text::tr("Age at testing"), ageText.isEmpty() ? none : ageText},
+        {Text::tr("Gender"), user.gender.isEmpty() ? none : genderWord(user.gender)},
+        {Text::tr("Handedness"),
+         user.handedness.isEmpty() ? none : handednessWord(user.handedness)},
+        {Text::tr("Flags"), user.flags.isEmpty() ? none : flagsWord(user.flags)},
+        {Text::tr("Tested"),
+         first.header.testDate == latest.header.testDate
+             ? localDate(first.header.testDate)
+             : Text::tr("%1 to %2")
+                   .arg(localDate(first.header.testDate), localDate(latest.header.testDate))},
+        {Text::tr("Game runs"), QString::number(sections.size())},
+        {Text::tr("Files that failed processing"), QString::number(failed.size())}};
 
     report.origin = reportOrigin(created);
 
@@ -749,7 +830,7 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
     for (const auto &entry : qAsConst(sections)) {
         ReportLines lines = entry.second.settings;
         if (lines.isEmpty())
-            lines = {{tr("Session settings"), notRecorded()}};
+            lines = {{Text::tr("Session settings"), notRecorded()}};
         if (!distinct.contains(lines)) {
             distinct.append(lines);
             firstOf.append(entry.second.when);
@@ -761,26 +842,27 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
         for (int i = 0; i < distinct.size(); ++i) {
             for (const auto &line : distinct.at(i))
                 report.settings.append(
-                    {tr("%1, session of %2").arg(line.first, firstOf.at(i)), line.second});
+                    {Text::tr("%1, session of %2").arg(line.first, firstOf.at(i)), line.second});
         }
     }
 
     QStringList differing;
     for (const auto &entry : qAsConst(sections)) {
         const UserInfo &other = entry.first.header.user;
-        if (other.birthDate != user.birthDate && !differing.contains(tr("date of birth")))
-            differing.append(tr("date of birth"));
-        if (other.gender != user.gender && !differing.contains(tr("gender")))
-            differing.append(tr("gender"));
-        if (other.handedness != user.handedness && !differing.contains(tr("handedness")))
-            differing.append(tr("handedness"));
-        if (other.flags != user.flags && !differing.contains(tr("flags")))
-            differing.append(tr("flags"));
+        if (other.birthDate != user.birthDate && !differing.contains(Text::tr("date of birth")))
+            differing.append(Text::tr("date of birth"));
+        if (other.gender != user.gender && !differing.contains(Text::tr("gender")))
+            differing.append(Text::tr("gender"));
+        if (other.handedness != user.handedness && !differing.contains(Text::tr("handedness")))
+            differing.append(Text::tr("handedness"));
+        if (other.flags != user.flags && !differing.contains(Text::tr("flags")))
+            differing.append(Text::tr("flags"));
     }
     if (!differing.isEmpty())
-        report.note = tr("The files of this participant do not agree on the %1; the values of "
-                         "the latest file are shown.")
-                          .arg(differing.join(QStringLiteral(", ")));
+        report.note =
+            Text::tr("The files of this participant do not agree on the %1; the values of "
+                     "the latest file are shown.")
+                .arg(differing.join(QStringLiteral(", ")));
 
     for (const auto &entry : qAsConst(sections))
         report.sections.append(entry.second);

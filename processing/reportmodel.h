@@ -166,6 +166,13 @@ double outlierLimit(QVector<double> times);
 // early), written with no move and no time.
 bool notReached(const TowerRecord &record);
 
+// Dates, times and decimals as the reader of the report writes them: in the interface
+// locale (the default QLocale), years in full, no group separators.
+QString localDate(const QDate &date);
+QString localTime(const QTime &time);
+QString localDateTime(const QDateTime &time);
+QString localNumber(double value, int decimals);
+
 // "4 years 11 months"; empty when either date is not valid or the test comes first.
 QString age(const QDate &birthDate, const QDate &testDate);
 

@@ -6,7 +6,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -30,10 +29,11 @@ constexpr double ChartGap = 12;
 // The foot of each page, inside the margins: its line and the gap above it.
 constexpr double FooterHeight = 20;
 
-QString tr(const char *text)
+// The context lupdate files the report's own headings under.
+struct Text
 {
-    return QCoreApplication::translate("ReportWriter", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ReportWriter)
+};
 
 QFont font(double points, bool bold = false)
 {
@@ -66,7 +66,7 @@ double niceStep(double top, int count)
 QString tickText(double value, double step)
 {
     const int decimals = step >= 1 ? 0 : int(std::ceil(-std::log10(step)));
-    return QLocale::c().toString(value, 'f', decimals);
+    return ReportModel::localNumber(value, decimals);
 }
 
 // Fills told apart without colour: black, white, grey.
@@ -541,7 +541,7 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
                 p.drawRect(bar);
                 // The value over its bar, where it fits within the bar's width.
                 const QString value =
-                    QLocale::c().toString(v, 'f', v == std::floor(v) || v >= 100 ? 0 : 1);
+                    ReportModel::localNumber(v, v == std::floor(v) || v >= 100 ? 0 : 1);
                 if (smallMetrics.horizontalAdvance(value) + 1 <= barWidth + 2) {
                     p.setPen(Qt::black);
                     p.setFont(small);
@@ -631,7 +631,7 @@ QPdfWriter *newWriter(QIODevice *device, const ParticipantReport &report)
                                       QMarginsF(Margin, Margin, Margin, Margin),
                                       QPageLayout::Point));
     writer->setCreator(QStringLiteral("Zuvuzizov"));
-    writer->setTitle(tr("Participant %1").arg(report.userId));
+    writer->setTitle(Text::tr("Participant %1").arg(report.userId));
     return writer;
 }
 
@@ -647,13 +647,13 @@ int render(const ParticipantReport &report, QIODevice *device, int pageCount,
     Document doc(painter, *writer, texts,
                  [&](int page) { return ReportModel::pageFooter(report, page, pageCount); });
 
-    doc.paragraph(tr("Participant %1").arg(report.userId), font(18, true));
+    doc.paragraph(Text::tr("Participant %1").arg(report.userId), font(18, true));
     doc.skip(6);
     doc.details(report.details);
     doc.skip(6);
     doc.details(report.origin);
     doc.skip(6);
-    doc.paragraph(tr("Session settings"), font(11, true));
+    doc.paragraph(Text::tr("Session settings"), font(11, true));
     doc.skip(2);
     doc.details(report.settings);
     if (!report.note.isEmpty()) {
@@ -663,13 +663,13 @@ int render(const ParticipantReport &report, QIODevice *device, int pageCount,
     if (!report.failedFiles.isEmpty()) {
         doc.skip(12);
         doc.ensureSpace(60);
-        doc.paragraph(tr("Files that failed processing"), font(14, true));
-        doc.paragraph(tr("These files of the participant gave no summary row; they are in no "
-                         "section below."),
+        doc.paragraph(Text::tr("Files that failed processing"), font(14, true));
+        doc.paragraph(Text::tr("These files of the participant gave no summary row; they are in no "
+                               "section below."),
                       font(9));
         doc.skip(4);
         ReportTable failed;
-        failed.columns = QStringList{tr("File"), tr("Reason")};
+        failed.columns = QStringList{Text::tr("File"), Text::tr("Reason")};
         for (const FailedFile &file : report.failedFiles)
             failed.rows.append({file.fileName, file.reason});
         doc.table(failed);
@@ -684,14 +684,14 @@ int render(const ParticipantReport &report, QIODevice *device, int pageCount,
         doc.skip(2);
         QString info = section.when;
         if (!section.age.isEmpty())
-            info += QStringLiteral("  \u00b7  ") + tr("age %1").arg(section.age);
+            info += QStringLiteral("  \u00b7  ") + Text::tr("age %1").arg(section.age);
         doc.paragraph(info, font(9));
-        doc.paragraph(tr("File: %1").arg(section.fileName), font(8));
+        doc.paragraph(Text::tr("File: %1").arg(section.fileName), font(8));
         if (!section.timing.isEmpty())
             doc.paragraph(section.timing, font(8));
         if (!section.warning.isEmpty()) {
             doc.skip(4);
-            doc.paragraph(tr("Warning: %1").arg(section.warning), font(9.5, true), 0, true);
+            doc.paragraph(Text::tr("Warning: %1").arg(section.warning), font(9.5, true), 0, true);
         }
         doc.skip(8);
         doc.table(section.measures);
@@ -739,7 +739,7 @@ bool write(const ParticipantReport &report, const QString &path, QString *error,
     buffer.open(QIODevice::WriteOnly);
     if (!draw(report, &buffer)) {
         if (error)
-            *error = tr("The report could not be drawn.");
+            *error = Text::tr("The report could not be drawn.");
         return false;
     }
     buffer.close();

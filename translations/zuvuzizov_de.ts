@@ -1120,6 +1120,34 @@
         <source>not measured</source>
         <translation>nicht gemessen</translation>
     </message>
+    <message>
+        <source>pictures and sounds</source>
+        <translation>Bilder und Töne</translation>
+    </message>
+    <message>
+        <source>pictures only</source>
+        <translation>nur Bilder</translation>
+    </message>
+    <message>
+        <source>sounds only</source>
+        <translation>nur Töne</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>weiblich</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>männlich</translation>
+    </message>
+    <message>
+        <source>right-handed</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left-handed</source>
+        <translation>links</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1138,6 +1166,42 @@
     <message>
         <source>The report could not be drawn.</source>
         <translation>Der Bericht konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>Participant %1</source>
+        <translation>Teilnehmer %1</translation>
+    </message>
+    <message>
+        <source>Session settings</source>
+        <translation>Sitzungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Files that failed processing</source>
+        <translation>Dateien mit fehlgeschlagener Auswertung</translation>
+    </message>
+    <message>
+        <source>These files of the participant gave no summary row; they are in no section below.</source>
+        <translation>Diese Dateien des Teilnehmers ergaben keine Übersichtszeile; sie fehlen in den Abschnitten unten.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>age %1</source>
+        <translation>Alter %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
     </message>
 </context>
 <context>

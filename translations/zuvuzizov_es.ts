@@ -1120,6 +1120,34 @@
         <source>not measured</source>
         <translation>no medido</translation>
     </message>
+    <message>
+        <source>pictures and sounds</source>
+        <translation>imágenes y sonidos</translation>
+    </message>
+    <message>
+        <source>pictures only</source>
+        <translation>solo imágenes</translation>
+    </message>
+    <message>
+        <source>sounds only</source>
+        <translation>solo sonidos</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>femenino</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>masculino</translation>
+    </message>
+    <message>
+        <source>right-handed</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>left-handed</source>
+        <translation>izquierda</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1138,6 +1166,42 @@
     <message>
         <source>The report could not be drawn.</source>
         <translation>No se pudo dibujar el informe.</translation>
+    </message>
+    <message>
+        <source>Participant %1</source>
+        <translation>Participante %1</translation>
+    </message>
+    <message>
+        <source>Session settings</source>
+        <translation>Ajustes de la sesión</translation>
+    </message>
+    <message>
+        <source>Files that failed processing</source>
+        <translation>Archivos cuyo procesamiento falló</translation>
+    </message>
+    <message>
+        <source>These files of the participant gave no summary row; they are in no section below.</source>
+        <translation>Estos archivos del participante no dieron fila de resumen; no figuran en ninguna sección de abajo.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>age %1</source>
+        <translation>edad: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Advertencia: %1</translation>
     </message>
 </context>
 <context>

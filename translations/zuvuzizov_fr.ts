@@ -1120,6 +1120,34 @@
         <source>not measured</source>
         <translation>non mesuré</translation>
     </message>
+    <message>
+        <source>pictures and sounds</source>
+        <translation>images et sons</translation>
+    </message>
+    <message>
+        <source>pictures only</source>
+        <translation>images seules</translation>
+    </message>
+    <message>
+        <source>sounds only</source>
+        <translation>sons seuls</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>féminin</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>masculin</translation>
+    </message>
+    <message>
+        <source>right-handed</source>
+        <translation>droitier</translation>
+    </message>
+    <message>
+        <source>left-handed</source>
+        <translation>gaucher</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1138,6 +1166,42 @@
     <message>
         <source>The report could not be drawn.</source>
         <translation>Le rapport n&apos;a pas pu être dessiné.</translation>
+    </message>
+    <message>
+        <source>Participant %1</source>
+        <translation>Participant %1</translation>
+    </message>
+    <message>
+        <source>Session settings</source>
+        <translation>Paramètres de la séance</translation>
+    </message>
+    <message>
+        <source>Files that failed processing</source>
+        <translation>Fichiers dont le traitement a échoué</translation>
+    </message>
+    <message>
+        <source>These files of the participant gave no summary row; they are in no section below.</source>
+        <translation>Ces fichiers du participant n&apos;ont donné aucune ligne de synthèse ; ils ne figurent dans aucune section ci-dessous.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Raison</translation>
+    </message>
+    <message>
+        <source>age %1</source>
+        <translation>âge : %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,34 @@
         <source>not measured</source>
         <translation>não medido</translation>
     </message>
+    <message>
+        <source>pictures and sounds</source>
+        <translation>imagens e sons</translation>
+    </message>
+    <message>
+        <source>pictures only</source>
+        <translation>somente imagens</translation>
+    </message>
+    <message>
+        <source>sounds only</source>
+        <translation>somente sons</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>feminino</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>masculino</translation>
+    </message>
+    <message>
+        <source>right-handed</source>
+        <translation>destro</translation>
+    </message>
+    <message>
+        <source>left-handed</source>
+        <translation>canhoto</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1138,6 +1166,42 @@
     <message>
         <source>The report could not be drawn.</source>
         <translation>Não foi possível desenhar o relatório.</translation>
+    </message>
+    <message>
+        <source>Participant %1</source>
+        <translation>Participante %1</translation>
+    </message>
+    <message>
+        <source>Session settings</source>
+        <translation>Configurações da sessão</translation>
+    </message>
+    <message>
+        <source>Files that failed processing</source>
+        <translation>Arquivos com falha no processamento</translation>
+    </message>
+    <message>
+        <source>These files of the participant gave no summary row; they are in no section below.</source>
+        <translation>Estes arquivos do participante não geraram linha de resumo; não constam em nenhuma seção abaixo.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>age %1</source>
+        <translation>idade: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Aviso: %1</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,34 @@
         <source>not measured</source>
         <translation>未测量</translation>
     </message>
+    <message>
+        <source>pictures and sounds</source>
+        <translation>图片和声音</translation>
+    </message>
+    <message>
+        <source>pictures only</source>
+        <translation>仅图片</translation>
+    </message>
+    <message>
+        <source>sounds only</source>
+        <translation>仅声音</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>right-handed</source>
+        <translation>右利手</translation>
+    </message>
+    <message>
+        <source>left-handed</source>
+        <translation>左利手</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1124,6 +1152,42 @@
     <message>
         <source>The report could not be drawn.</source>
         <translation>无法绘制报告。</translation>
+    </message>
+    <message>
+        <source>Participant %1</source>
+        <translation>参与者 %1</translation>
+    </message>
+    <message>
+        <source>Session settings</source>
+        <translation>测试设置</translation>
+    </message>
+    <message>
+        <source>Files that failed processing</source>
+        <translation>处理失败的文件</translation>
+    </message>
+    <message>
+        <source>These files of the participant gave no summary row; they are in no section below.</source>
+        <translation>该参与者的这些文件未生成汇总行，因此不在下文任何部分中。</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>age %1</source>
+        <translation>年龄 %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告：%1</translation>
     </message>
 </context>
 <context>

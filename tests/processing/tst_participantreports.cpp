@@ -14,6 +14,7 @@
 #include "shell/session/runtiming.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,9 +26,9 @@
 
 namespace {
 
-// The text of a PDF as pdftotext lays it out, with every run of white space made one
-// space, so that wrapped lines and table gaps do not matter.
-QString pdfText(const QString &path)
+// The text of each page of a PDF as pdftotext lays it out, with every run of white
+// space made one space, so that wrapped lines and table gaps do not matter.
+QStringList pdfPages(const QString &path)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty())
@@ -35,9 +36,19 @@ QString pdfText(const QString &path)
     QProcess process;
     process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput())
+                            .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    for (QString &page : pages)
+        page =
+            page.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
+    pages.removeAll(QString());
+    return pages;
+}
+
+QString pdfText(const QString &path)
+{
+    return pdfPages(path).join(QLatin1Char(' '));
 }
 
 QString dataFile(const QString &relative)
@@ -103,6 +114,9 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
+        // The report follows the interface locale; English, as the program sets it.
+        Translations::install(QStringLiteral("en"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     // One run over the day: one PDF per child; the child whose only file failed gets one
@@ -139,8 +153,8 @@ private slots:
 
         const QString text17 = pdfText(report17);
         for (const char *expected :
-             {"Participant 17", "Date of birth: 2010-04-02", "Age at testing: 3 years 11 months",
-              "Gender: F", "Handedness: R", "Flags: none", "Game runs: 6",
+             {"Participant 17", "Date of birth: 4/2/2010", "Age at testing: 3 years 11 months",
+              "Gender: female", "Handedness: right-handed", "Flags: none", "Game runs: 6",
               "Files that failed processing: 0", "Session settings: not recorded",
               "Report created:", "Participant 17 - page 1 of",
               // Farm Animals (complete-mixed): 200 animals, 30 sheep, 24 touched.
@@ -157,7 +171,7 @@ private slots:
               "Response time over the run", "Response time per block", "Accuracy per block",
               "Accuracy per section", "Errors per task", "Moves against target moves per puzzle",
               "Response time (ms)", "Stimulus number", "Task (number of boxes)"}) {
-            QVERIFY2(text17.contains(QLatin1String(expected)), expected);
+            QVERIFY2(text17.contains(QString::fromUtf8(expected)), expected);
         }
         // The games in the order they were played.
         QStringList order{QStringLiteral("Farm Animals"),     QStringLiteral("Go or No Go"),
@@ -165,7 +179,7 @@ private slots:
                           QStringLiteral("Sleepy Squirrels"), QStringLiteral("Monkey Towers")};
         int at = 0;
         for (const QString &title : order) {
-            const int found = text17.indexOf(title + QStringLiteral(" 2014-03-07"), at);
+            const int found = text17.indexOf(title + QStringLiteral(" 3/7/2014"), at);
             QVERIFY2(found > at, qPrintable(title));
             at = found;
         }
@@ -176,7 +190,7 @@ private slots:
         const QString text23 = pdfText(report23);
         for (const char *expected :
              {"Participant 23", "Flags: said \"no\" twice", "Age at testing: 4 years 3 months",
-              "Tested: 2014-03-10", "Condition Visual", "Sheep touched (hits) 3",
+              "Tested: 3/10/2014", "Condition pictures only", "Sheep touched (hits) 3",
               "Mean response time of hits 418 ms",
               "Warning: This run did not end normally: it was interrupted.",
               "Warning: This run did not end normally: the file ends without its closing line.",
@@ -864,7 +878,7 @@ private slots:
              {QStringLiteral("b.csv"), QString()}},
             created);
         QCOMPARE(report.origin,
-                 (ReportLines{{"Report created", "2024-05-06 10:30"},
+                 (ReportLines{{"Report created", "5/6/2024 10:30 AM"},
                               {"Software", QStringLiteral("Zuvuzizov " ZUVUZIZOV_VERSION)}}));
         QCOMPARE(report.settings, (ReportLines{{"Session settings", "not recorded"}}));
         QCOMPARE(ReportModel::pageFooter(report, 2, 5),
@@ -886,15 +900,72 @@ private slots:
             settings);
         boxesSection.settings = {};
         boxes.header.testDate = QDate(2014, 3, 9);
-        boxesSection.when = QStringLiteral("2014-03-09 9:00 AM");
+        boxesSection.when = QStringLiteral("3/9/2014 9:00 AM");
         const ReportLines both =
             ReportModel::participantReport({{cpt, cptSection}, {boxes, boxesSection}}).settings;
         QCOMPARE(both.size(), 3);
-        QCOMPARE(both.at(0), qMakePair(QStringLiteral("Language, session of 2014-03-07 2:06 PM"),
+        QCOMPARE(both.at(0), qMakePair(QStringLiteral("Language, session of 3/7/2014 2:06 PM"),
                                        QStringLiteral("English")));
         QCOMPARE(both.at(2),
-                 qMakePair(QStringLiteral("Session settings, session of 2014-03-09 9:00 AM"),
+                 qMakePair(QStringLiteral("Session settings, session of 3/9/2014 9:00 AM"),
                            QStringLiteral("not recorded")));
+    }
+
+    // A German reader: the report's words, dates, times and decimals are German and no
+    // code of the data files is left, while the summaries and per-trial tables are the
+    // bytes of an English run.
+    void reportInTheReadersLanguage()
+    {
+        const QStringList files = ReportFixtures::place(m_dir->filePath(QStringLiteral("in")));
+        // Each output file but the reports, with the run's time stamp taken out.
+        const auto outputs = [&](const QString &language, QString *report17) {
+            Translations::install(language);
+            ProcessDataController controller;
+            controller.setWriteReports(true);
+            controller.setWriteTrialTables(true);
+            const QString out = m_dir->filePath(QStringLiteral("out-") + language);
+            controller.processFiles(files, out);
+            // The folder the run made inside `out`.
+            const QString folder = controller.outputFolder();
+            const QDateTime time = controller.processTime();
+            const QString stamp =
+                QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+            // As the data package names its resources.
+            const QString dashed =
+                QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+            QMap<QString, QByteArray> bytes;
+            QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                const QString name = QDir(folder).relativeFilePath(path).replace(stamp, "STAMP");
+                if (name == RunExtras::reportFileName(17, time).replace(stamp, "STAMP"))
+                    *report17 = pdfText(path);
+                if (!name.endsWith(QLatin1String(".pdf")))
+                    bytes.insert(name, DataFile::bytes(path)
+                                           .replace(stamp.toUtf8(), "STAMP")
+                                           .replace(dashed.toUtf8(), "STAMP")
+                                           .replace(time.toString(Qt::ISODate).toUtf8(), "STAMP"));
+            }
+            Translations::install(QStringLiteral("en"));
+            return bytes;
+        };
+        QString english;
+        QString german;
+        const QMap<QString, QByteArray> englishFiles = outputs(QStringLiteral("en"), &english);
+        const QMap<QString, QByteArray> germanFiles = outputs(QStringLiteral("de"), &german);
+        QVERIFY(englishFiles.size() >= 6);
+        QCOMPARE(germanFiles.keys(), englishFiles.keys());
+        for (auto it = englishFiles.cbegin(); it != englishFiles.cend(); ++it)
+            QVERIFY2(germanFiles.value(it.key()) == it.value(), qPrintable(it.key()));
+
+        QVERIFY2(english.contains(QLatin1String("Sensitivity (d') 2.12")), qPrintable(english));
+        for (const char *expected :
+             {"07.03.2014 14:06", "02.04.2010", "2,12", "28,4", "87,5", "weiblich",
+              "Händigkeit: rechts", "Bilder und Töne", "Sitzungseinstellungen: nicht erfasst"})
+            QVERIFY2(german.contains(QString::fromUtf8(expected)), expected);
+        for (const char *raw : {"2.12", "28.4", "87.5", "2:06 PM", "AudioVisual", "Gender",
+                                "Handedness: R", "Participant 17", "File:", "Session"})
+            QVERIFY2(!german.contains(QLatin1String(raw)), raw);
     }
 
     // The settings a run was played with, as the first page lists them; a screen the
