@@ -1,6 +1,7 @@
 #include "processing/reportmodel.h"
 
 #include "processing/printablename.h"
+#include "processing/sessionrecord.h"
 
 #include "processing/boxesdataprocessor.h"
 #include "processing/cptdataprocessor.h"
@@ -77,6 +78,15 @@ QString flagsWord(const QString &flags)
     if (flags.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
         return Text::tr("none");
     return printableName(flags);
+}
+
+QString animalWord(const QString &animal)
+{
+    if (animal == QLatin1String("dog"))
+        return Text::tr("dog");
+    if (animal == QLatin1String("koala"))
+        return Text::tr("koala");
+    return printableName(animal);
 }
 
 QString whole(qint64 value)
@@ -292,9 +302,17 @@ void gonogoSection(const GameRun &run, ReportSection *section)
 
     int early = 0;
     int responses = 0;
+    QStringList targets;
     for (const auto &entry : bySection(run)) {
         const QList<DataRecord> records = parseAll<DataRecord>(entry.second, &parseDataRecord);
         const SectionStats stats = GoNoGoDataProcessor::computeSectionStats(records);
+        // The game wrote, per picture, whether it was the block's target: the animal of
+        // those pictures is the target the child was asked to touch.
+        const auto target = std::find_if(records.cbegin(), records.cend(),
+                                         [](const DataRecord &record) { return record.isTarget; });
+        targets.append(Text::tr("%1: %2").arg(
+            sectionLabel(entry.first),
+            target != records.cend() ? animalWord(target->stimulus) : notRecorded()));
         early += anticipatory(records);
         responses += stats.hits + stats.commissions;
         const QString label = sectionLabel(entry.first);
@@ -310,6 +328,9 @@ void gonogoSection(const GameRun &run, ReportSection *section)
         go.values.append(percent(stats.hits, stats.numTargets));
         noGo.values.append(percent(nonTargets - stats.commissions, nonTargets));
     }
+    if (!targets.isEmpty())
+        section->fileSettings.append(
+            {Text::tr("Target animal per block"), targets.join(QStringLiteral(", "))});
     section->notes.append(anticipatoryNote(early, responses));
     times.series = {meanTimes};
     times.emptyText = Text::tr("No hits in any block: there is no response time to plot.");
@@ -580,6 +601,28 @@ QString localNumber(double value, int decimals)
     return locale.toString(value, 'f', decimals);
 }
 
+void addSessionRecord(const SessionRecord &record, const GameRun &run, ReportSection *section)
+{
+    section->settings = sessionSettings(record.settingsFor(run));
+    section->timing = timingLine(record.timingFor(run));
+    section->sessionStart = record.sessionStartFor(run);
+    if (!record.problem().isEmpty()) {
+        const QString unreadable = unreadableRecord(record.problem());
+        section->settings = {{Text::tr("Session settings"), unreadable}};
+        section->timing = Text::tr("Timing: %1").arg(unreadable);
+    }
+}
+
+QString settingsLine(const ReportSection &section)
+{
+    QStringList parts;
+    for (const auto &line : section.settings + section.fileSettings)
+        parts.append(Text::tr("%1: %2").arg(line.first, line.second));
+    if (section.settings.isEmpty())
+        parts.prepend(notRecorded());
+    return Text::tr("Settings: %1").arg(parts.join(QStringLiteral("; ")));
+}
+
 QString notRecorded()
 {
     return Text::tr("not recorded");
@@ -760,6 +803,49 @@ QList<FailedFile> withReasons(QList<FailedFile> failed)
     return failed;
 }
 
+// The participant's sessions, each once however often its settings changed: runs of a
+// recorded session by its start, the others by their test day, in the order played.
+ReportLines sessionLines(const QList<QPair<GameRun, ReportSection>> &sections)
+{
+    struct Session
+    {
+        QDateTime start; // of the record; not valid for the runs of a day without one
+        QDate day;
+        QStringList games;
+        QList<ReportLines> settings;
+    };
+    QList<Session> sessions;
+    for (const auto &entry : sections) {
+        const ReportSection &section = entry.second;
+        const bool recorded = section.sessionStart.isValid();
+        const QDate day = entry.first.header.testDate;
+        auto it = std::find_if(sessions.begin(), sessions.end(), [&](const Session &session) {
+            return recorded ? session.start == section.sessionStart
+                            : !session.start.isValid() && session.day == day;
+        });
+        if (it == sessions.end())
+            it = sessions.insert(sessions.end(), Session{section.sessionStart, day, {}, {}});
+        it->games.append(section.title);
+        if (!it->settings.contains(section.settings))
+            it->settings.append(section.settings);
+    }
+    ReportLines lines;
+    int number = 0;
+    for (const Session &session : qAsConst(sessions)) {
+        const bool recorded = session.start.isValid();
+        QString value = (recorded ? localDateTime(session.start) : localDate(session.day)) +
+                        QStringLiteral(" \u2014 ") + session.games.join(QStringLiteral(", "));
+        if (session.settings.size() > 1)
+            value += QStringLiteral(" (") +
+                     Text::tr("the settings changed during the session: see each game") +
+                     QLatin1Char(')');
+        lines.append(
+            {recorded ? Text::tr("Session %1").arg(++number) : Text::tr("Session not recorded"),
+             value});
+    }
+    return lines;
+}
+
 ReportLines reportOrigin(const QDateTime &created)
 {
     const QDateTime made = created.isValid() ? created : QDateTime::currentDateTime();
@@ -781,7 +867,7 @@ ParticipantReport failuresReport(int userId, const QList<FailedFile> &failed,
                       {Text::tr("Game runs"), QStringLiteral("0")},
                       {Text::tr("Files that failed processing"), QString::number(failed.size())}};
     report.origin = reportOrigin(created);
-    report.settings = {{Text::tr("Session settings"), notRecorded()}};
+    report.sessions = {{Text::tr("Sessions"), notRecorded()}};
     return report;
 }
 
@@ -823,28 +909,7 @@ ParticipantReport participantReport(QList<QPair<GameRun, ReportSection>> section
 
     report.origin = reportOrigin(created);
 
-    // One list when every file shares its session's settings; otherwise each
-    // session's lines, named by the first file of the session.
-    QList<ReportLines> distinct;
-    QStringList firstOf;
-    for (const auto &entry : qAsConst(sections)) {
-        ReportLines lines = entry.second.settings;
-        if (lines.isEmpty())
-            lines = {{Text::tr("Session settings"), notRecorded()}};
-        if (!distinct.contains(lines)) {
-            distinct.append(lines);
-            firstOf.append(entry.second.when);
-        }
-    }
-    if (distinct.size() == 1) {
-        report.settings = distinct.first();
-    } else {
-        for (int i = 0; i < distinct.size(); ++i) {
-            for (const auto &line : distinct.at(i))
-                report.settings.append(
-                    {Text::tr("%1, session of %2").arg(line.first, firstOf.at(i)), line.second});
-        }
-    }
+    report.sessions = sessionLines(sections);
 
     QStringList differing;
     for (const auto &entry : qAsConst(sections)) {

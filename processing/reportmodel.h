@@ -16,6 +16,7 @@
 
 struct GameRun;
 struct TowerRecord;
+class SessionRecord;
 
 // What a participant report shows, built from the data files alone and kept apart
 // from the drawing, so that every number and every plotted point can be checked.
@@ -76,8 +77,14 @@ struct ReportSection
     // Under the table: what a mark in it means, what was left out and why.
     QStringList notes;
     QVector<ReportChart> charts;
-    // The settings of the session the file was played in; empty when not recorded.
+    // The settings the run was played with (the record's change in force at its start);
+    // empty when not recorded.
     ReportLines settings;
+    // Settings the data file itself holds: the target animal of each Go or No Go block.
+    ReportLines fileSettings;
+    // The start of the recorded session the run was played in; not valid when the
+    // session folder has no record of it.
+    QDateTime sessionStart;
     // One line on how the run was shown ("Timing: ..."), "not recorded" unless set.
     QString timing;
 };
@@ -96,8 +103,9 @@ struct ParticipantReport
     ReportLines details;
     // How the report was made: its creation date and the software version.
     ReportLines origin;
-    // The session settings of the files ("not recorded" where there are none).
-    ReportLines settings;
+    // One line per session the participant played, in order: its start and its games.
+    // Runs without a session record are grouped by their test day.
+    ReportLines sessions;
     // Set when the files disagree about the participant's record.
     QString note;
     // The files of the participant that failed processing, in the order given.
@@ -136,6 +144,12 @@ ParticipantReport failuresReport(int userId, const QList<FailedFile> &failed,
 // The settings a run was played with, as label and value lines; empty when its session
 // folder has none recorded.
 ReportLines sessionSettings(const std::optional<SessionSettings> &settings);
+// Fills what the session record of the run's folder says about the run: its settings,
+// its timing and the start of its session (all "not recorded" without a record).
+void addSessionRecord(const SessionRecord &record, const GameRun &run, ReportSection *section);
+// The line of a section on the settings its run was played with, "Settings: not
+// recorded" when there is no record, with what the data file itself holds.
+QString settingsLine(const ReportSection &section);
 // The value that stands for the settings, and the timing, of a session folder whose
 // record is there but cannot be read, with the reason.
 QString unreadableRecord(const QString &problem);

@@ -653,9 +653,9 @@ int render(const ParticipantReport &report, QIODevice *device, int pageCount,
     doc.skip(6);
     doc.details(report.origin);
     doc.skip(6);
-    doc.paragraph(Text::tr("Session settings"), font(11, true));
+    doc.paragraph(Text::tr("Sessions"), font(11, true));
     doc.skip(2);
-    doc.details(report.settings);
+    doc.details(report.sessions);
     if (!report.note.isEmpty()) {
         doc.skip(6);
         doc.paragraph(report.note, font(9.5, true), 0, true);
@@ -687,6 +687,7 @@ int render(const ParticipantReport &report, QIODevice *device, int pageCount,
             info += QStringLiteral("  \u00b7  ") + Text::tr("age %1").arg(section.age);
         doc.paragraph(info, font(9));
         doc.paragraph(Text::tr("File: %1").arg(section.fileName), font(8));
+        doc.paragraph(ReportModel::settingsLine(section), font(8));
         if (!section.timing.isEmpty())
             doc.paragraph(section.timing, font(8));
         if (!section.warning.isEmpty()) {

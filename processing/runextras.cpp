@@ -58,14 +58,7 @@ bool RunExtras::add(const QString &path, const QString &gameId, Failure *failure
     const SessionRecord &record = sessionRecord(path);
     const std::optional<SessionSettings> settings = record.settingsFor(run);
     const std::optional<RunTiming> timing = record.timingFor(run);
-    section.settings = ReportModel::sessionSettings(settings);
-    section.timing = ReportModel::timingLine(timing);
-    if (!record.problem().isEmpty()) {
-        const QString unreadable = ReportModel::unreadableRecord(record.problem());
-        section.settings = {
-            {QCoreApplication::translate("ReportModel", "Session settings"), unreadable}};
-        section.timing = QCoreApplication::translate("ReportModel", "Timing: %1").arg(unreadable);
-    }
+    ReportModel::addSessionRecord(record, run, &section);
     const bool tableWritten = !m_tables || m_tables->append(run, settings, timing, summaryRows);
     if (!tableWritten)
         failure->message =

@@ -53,6 +53,13 @@ std::optional<SessionSettings> SessionRecord::settingsFor(const GameRun &run) co
     return settingsAt(run.header.user.userId, run.nameTime());
 }
 
+QDateTime SessionRecord::sessionStartFor(const GameRun &run) const
+{
+    if (!m_recorded || run.header.user.userId != m_contents.participant)
+        return QDateTime();
+    return m_contents.sessionStart;
+}
+
 std::optional<RunTiming> SessionRecord::timingFor(const GameRun &run) const
 {
     if (!m_recorded)

@@ -38,6 +38,9 @@ public:
     // The same for a data file read by GameRun, from its participant and the start in its
     // name.
     std::optional<SessionSettings> settingsFor(const GameRun &run) const;
+    // The start of the session the record is of, when the run is its participant's; not
+    // valid otherwise.
+    QDateTime sessionStartFor(const GameRun &run) const;
     // How the run was shown, recorded under its data file's name; none ("not recorded")
     // for a run of an older version, a renamed file, or an entry that did not read.
     std::optional<RunTiming> timingFor(const GameRun &run) const;

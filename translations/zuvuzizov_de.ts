@@ -937,10 +937,6 @@
         <translation>Sitzungseinstellungen</translation>
     </message>
     <message>
-        <source>%1, session of %2</source>
-        <translation>%1, Sitzung vom %2</translation>
-    </message>
-    <message>
         <source>on</source>
         <translation>ein</translation>
     </message>
@@ -1148,6 +1144,42 @@
         <source>left-handed</source>
         <translation>links</translation>
     </message>
+    <message>
+        <source>dog</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>koala</source>
+        <translation>Koala</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Target animal per block</source>
+        <translation>Zieltier je Block</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>the settings changed during the session: see each game</source>
+        <translation>die Einstellungen änderten sich während der Sitzung: siehe die einzelnen Spiele</translation>
+    </message>
+    <message>
+        <source>Session %1</source>
+        <translation>Sitzung %1</translation>
+    </message>
+    <message>
+        <source>Session not recorded</source>
+        <translation>Sitzung nicht erfasst</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1170,10 +1202,6 @@
     <message>
         <source>Participant %1</source>
         <translation>Teilnehmer %1</translation>
-    </message>
-    <message>
-        <source>Session settings</source>
-        <translation>Sitzungseinstellungen</translation>
     </message>
     <message>
         <source>Files that failed processing</source>
@@ -1202,6 +1230,10 @@
     <message>
         <source>Warning: %1</source>
         <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
     </message>
 </context>
 <context>

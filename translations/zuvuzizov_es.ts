@@ -937,10 +937,6 @@
         <translation>Ajustes de la sesión</translation>
     </message>
     <message>
-        <source>%1, session of %2</source>
-        <translation>%1, sesión del %2</translation>
-    </message>
-    <message>
         <source>on</source>
         <translation>sí</translation>
     </message>
@@ -1148,6 +1144,42 @@
         <source>left-handed</source>
         <translation>izquierda</translation>
     </message>
+    <message>
+        <source>dog</source>
+        <translation>perro</translation>
+    </message>
+    <message>
+        <source>koala</source>
+        <translation>koala</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Target animal per block</source>
+        <translation>Animal objetivo por bloque</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Ajustes: %1</translation>
+    </message>
+    <message>
+        <source>the settings changed during the session: see each game</source>
+        <translation>los ajustes cambiaron durante la sesión: véase cada juego</translation>
+    </message>
+    <message>
+        <source>Session %1</source>
+        <translation>Sesión %1</translation>
+    </message>
+    <message>
+        <source>Session not recorded</source>
+        <translation>Sesión no registrada</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1170,10 +1202,6 @@
     <message>
         <source>Participant %1</source>
         <translation>Participante %1</translation>
-    </message>
-    <message>
-        <source>Session settings</source>
-        <translation>Ajustes de la sesión</translation>
     </message>
     <message>
         <source>Files that failed processing</source>
@@ -1202,6 +1230,10 @@
     <message>
         <source>Warning: %1</source>
         <translation>Advertencia: %1</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
     </message>
 </context>
 <context>

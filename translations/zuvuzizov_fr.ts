@@ -937,10 +937,6 @@
         <translation>Paramètres de la séance</translation>
     </message>
     <message>
-        <source>%1, session of %2</source>
-        <translation>%1, séance du %2</translation>
-    </message>
-    <message>
         <source>on</source>
         <translation>oui</translation>
     </message>
@@ -1148,6 +1144,42 @@
         <source>left-handed</source>
         <translation>gaucher</translation>
     </message>
+    <message>
+        <source>dog</source>
+        <translation>chien</translation>
+    </message>
+    <message>
+        <source>koala</source>
+        <translation>koala</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Target animal per block</source>
+        <translation>Animal cible par bloc</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Paramètres : %1</translation>
+    </message>
+    <message>
+        <source>the settings changed during the session: see each game</source>
+        <translation>les paramètres ont changé pendant la séance : voir chaque jeu</translation>
+    </message>
+    <message>
+        <source>Session %1</source>
+        <translation>Séance %1</translation>
+    </message>
+    <message>
+        <source>Session not recorded</source>
+        <translation>Séance non enregistrée</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1170,10 +1202,6 @@
     <message>
         <source>Participant %1</source>
         <translation>Participant %1</translation>
-    </message>
-    <message>
-        <source>Session settings</source>
-        <translation>Paramètres de la séance</translation>
     </message>
     <message>
         <source>Files that failed processing</source>
@@ -1202,6 +1230,10 @@
     <message>
         <source>Warning: %1</source>
         <translation>Avertissement : %1</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
     </message>
 </context>
 <context>

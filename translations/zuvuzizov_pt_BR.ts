@@ -937,10 +937,6 @@
         <translation>Configurações da sessão</translation>
     </message>
     <message>
-        <source>%1, session of %2</source>
-        <translation>%1, sessão de %2</translation>
-    </message>
-    <message>
         <source>on</source>
         <translation>sim</translation>
     </message>
@@ -1148,6 +1144,42 @@
         <source>left-handed</source>
         <translation>canhoto</translation>
     </message>
+    <message>
+        <source>dog</source>
+        <translation>cachorro</translation>
+    </message>
+    <message>
+        <source>koala</source>
+        <translation>coala</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Target animal per block</source>
+        <translation>Animal-alvo por bloco</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Configurações: %1</translation>
+    </message>
+    <message>
+        <source>the settings changed during the session: see each game</source>
+        <translation>as configurações mudaram durante a sessão: veja cada jogo</translation>
+    </message>
+    <message>
+        <source>Session %1</source>
+        <translation>Sessão %1</translation>
+    </message>
+    <message>
+        <source>Session not recorded</source>
+        <translation>Sessão não registrada</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessões</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1170,10 +1202,6 @@
     <message>
         <source>Participant %1</source>
         <translation>Participante %1</translation>
-    </message>
-    <message>
-        <source>Session settings</source>
-        <translation>Configurações da sessão</translation>
     </message>
     <message>
         <source>Files that failed processing</source>
@@ -1202,6 +1230,10 @@
     <message>
         <source>Warning: %1</source>
         <translation>Aviso: %1</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessões</translation>
     </message>
 </context>
 <context>

@@ -935,10 +935,6 @@
         <translation>测试设置</translation>
     </message>
     <message>
-        <source>%1, session of %2</source>
-        <translation>%1（%2 的测试）</translation>
-    </message>
-    <message>
         <source>on</source>
         <translation>开</translation>
     </message>
@@ -1134,6 +1130,42 @@
         <source>left-handed</source>
         <translation>左利手</translation>
     </message>
+    <message>
+        <source>dog</source>
+        <translation>狗</translation>
+    </message>
+    <message>
+        <source>koala</source>
+        <translation>考拉</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Target animal per block</source>
+        <translation>各区组的目标动物</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>设置：%1</translation>
+    </message>
+    <message>
+        <source>the settings changed during the session: see each game</source>
+        <translation>测试期间设置有变更：见各游戏</translation>
+    </message>
+    <message>
+        <source>Session %1</source>
+        <translation>第 %1 次测试</translation>
+    </message>
+    <message>
+        <source>Session not recorded</source>
+        <translation>未记录的测试</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>各次测试</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -1156,10 +1188,6 @@
     <message>
         <source>Participant %1</source>
         <translation>参与者 %1</translation>
-    </message>
-    <message>
-        <source>Session settings</source>
-        <translation>测试设置</translation>
     </message>
     <message>
         <source>Files that failed processing</source>
@@ -1188,6 +1216,10 @@
     <message>
         <source>Warning: %1</source>
         <translation>警告：%1</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>各次测试</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,41 @@ QString pdfText(const QString &path)
     return pdfPages(path).join(QLatin1Char(' '));
 }
 
+// A second session of participant 17, three days after the first, recorded with its
+// settings; a Monkey Towers run in it. Returns the data file's path.
+QString placeSecondSession(const QString &folder, const SessionSettings &settings)
+{
+    const QString session = QStringLiteral("2014-03-10 09-00-00 UID-17");
+    QByteArray bytes =
+        DataFile::bytes(DataFile::fixture(QStringLiteral("processing/monkeytowers/complete.csv")));
+    bytes.replace("Test Date,2014-03-07\n", "Test Date,2014-03-10\n");
+    bytes.replace("Test Time,2:06 PM\n", "Test Time,9:05 AM\n");
+    const QString path = QDir(folder).filePath(
+        session + QStringLiteral("/monkeytowers 2014-03-10 9-05-00-AM UID-17.csv"));
+    if (!DataFile::write(path, bytes))
+        qFatal("cannot write the second session");
+    SessionSettingsFile record(QDir(folder).filePath(session), 17,
+                               QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+    if (!record.record(settings, QDateTime(QDate(2014, 3, 10), QTime(9, 0, 0, 400))))
+        qFatal("cannot write the second session's record");
+    return path;
+}
+
+// Every data file of a fixture session folder, placed under `folder`.
+QStringList placeSession(const QString &folder, const QString &session)
+{
+    const QDir source(DataFile::fixture(QStringLiteral("trialtables/") + session));
+    QStringList files;
+    for (const QString &name : source.entryList(QDir::Files, QDir::Name)) {
+        const QString path =
+            DataFile::placeFixture(folder, session + QLatin1Char('/') + name,
+                                   QStringLiteral("trialtables/%1/%2").arg(session, name));
+        if (name.endsWith(QLatin1String(".csv")))
+            files.append(path);
+    }
+    return files;
+}
+
 QString dataFile(const QString &relative)
 {
     return DataFile::fixture(relative);
@@ -155,8 +190,10 @@ private slots:
         for (const char *expected :
              {"Participant 17", "Date of birth: 4/2/2010", "Age at testing: 3 years 11 months",
               "Gender: female", "Handedness: right-handed", "Flags: none", "Game runs: 6",
-              "Files that failed processing: 0", "Session settings: not recorded",
-              "Report created:", "Participant 17 - page 1 of",
+              "Files that failed processing: 0",
+              "Session not recorded: 3/7/2014 \u2014 Farm Animals, Go or No Go, Boys and Girls, "
+              "Jack in the Box, Sleepy Squirrels, Monkey Towers",
+              "Settings: not recorded", "Report created:", "Participant 17 - page 1 of",
               // Farm Animals (complete-mixed): 200 animals, 30 sheep, 24 touched.
               "Animals shown 200", "Sheep touched (hits) 24", "Sheep not touched (omissions) 6",
               "Other animals touched (commissions) 17", "Mean response time of hits 500 ms",
@@ -880,7 +917,9 @@ private slots:
         QCOMPARE(report.origin,
                  (ReportLines{{"Report created", "5/6/2024 10:30 AM"},
                               {"Software", QStringLiteral("Zuvuzizov " ZUVUZIZOV_VERSION)}}));
-        QCOMPARE(report.settings, (ReportLines{{"Session settings", "not recorded"}}));
+        QCOMPARE(report.sessions, (ReportLines{{"Session not recorded",
+                                                QStringLiteral("3/7/2014 \u2014 Farm Animals, "
+                                                               "Jack in the Box")}}));
         QCOMPARE(ReportModel::pageFooter(report, 2, 5),
                  QStringLiteral("Participant 17 - page 2 of 5"));
         QCOMPARE(linesOf(report.details).value(QStringLiteral("Files that failed processing")),
@@ -889,26 +928,119 @@ private slots:
         QCOMPARE(report.failedFiles.at(0).reason, QStringLiteral("Error reading file data."));
         QCOMPARE(report.failedFiles.at(1).reason,
                  QStringLiteral("no summary row; processing gave no reason"));
+    }
 
-        // The settings the sessions recorded: one list when all agree, each session's
-        // own where they differ.
-        const ReportLines settings{{"Language", "English"}, {"Sound", "on"}};
-        cptSection.settings = settings;
-        boxesSection.settings = settings;
-        QCOMPARE(
-            ReportModel::participantReport({{cpt, cptSection}, {boxes, boxesSection}}).settings,
-            settings);
-        boxesSection.settings = {};
-        boxes.header.testDate = QDate(2014, 3, 9);
-        boxesSection.when = QStringLiteral("3/9/2014 9:00 AM");
-        const ReportLines both =
-            ReportModel::participantReport({{cpt, cptSection}, {boxes, boxesSection}}).settings;
-        QCOMPARE(both.size(), 3);
-        QCOMPARE(both.at(0), qMakePair(QStringLiteral("Language, session of 3/7/2014 2:06 PM"),
-                                       QStringLiteral("English")));
-        QCOMPARE(both.at(2),
-                 qMakePair(QStringLiteral("Session settings, session of 3/9/2014 9:00 AM"),
-                           QStringLiteral("not recorded")));
+    // The sessions as the records give them: one line per session start however often
+    // its settings changed, in the order played; runs without a record by their day.
+    void sessionLines()
+    {
+        GameRun cpt = runOf(QStringLiteral("processing/cpt/complete-mixed.csv"), "cpt");
+        GameRun gonogo = runOf(QStringLiteral("processing/gonogo/complete.csv"), "gonogo");
+        GameRun boxes = runOf(QStringLiteral("processing/boxes/complete.csv"), "boxes");
+        boxes.header.testDate = QDate(2014, 3, 10);
+        GameRun stroop =
+            runOf(QStringLiteral("processing/stroop/baseline-and-normal.csv"), "stroop");
+        stroop.header.testDate = QDate(2014, 3, 12);
+        cpt.fileName = QStringLiteral("cpt 2014-03-07 2-06-10-PM UID-17.csv");
+        gonogo.fileName = QStringLiteral("gonogo 2014-03-07 2-16-10-PM UID-17.csv");
+        boxes.fileName = QStringLiteral("boxes 2014-03-10 9-10-00-AM UID-17.csv");
+        stroop.fileName = QStringLiteral("stroop 2014-03-12 9-10-00-AM UID-17.csv");
+        QList<QPair<GameRun, ReportSection>> sections;
+        for (const GameRun &run : {stroop, boxes, gonogo, cpt})
+            sections.append({run, ReportModel::section(run)});
+        const QDateTime first(QDate(2014, 3, 7), QTime(14, 0));
+        const QDateTime second(QDate(2014, 3, 10), QTime(9, 0));
+        sections[3].second.sessionStart = first;
+        sections[3].second.settings = {{"Compatibility mode", "off"}};
+        sections[2].second.sessionStart = first;
+        sections[2].second.settings = {{"Compatibility mode", "on"}};
+        sections[1].second.sessionStart = second;
+        sections[1].second.settings = {{"Compatibility mode", "on"}};
+        QCOMPARE(ReportModel::participantReport(sections).sessions,
+                 (ReportLines{
+                     {"Session 1", QStringLiteral("3/7/2014 2:00 PM \u2014 Farm Animals, "
+                                                  "Go or No Go (the settings changed "
+                                                  "during the session: see each game)")},
+                     {"Session 2", QStringLiteral("3/10/2014 9:00 AM \u2014 Jack in the "
+                                                  "Box")},
+                     {"Session not recorded", QStringLiteral("3/12/2014 \u2014 Boys and Girls")}}));
+        // The same settings throughout: the session is named once, without the remark.
+        sections[2].second.settings = sections[3].second.settings;
+        QCOMPARE(ReportModel::participantReport(sections).sessions.first().second,
+                 QStringLiteral("3/7/2014 2:00 PM \u2014 Farm Animals, Go or No Go"));
+    }
+
+    // Each game says what it was played with: the record's settings in force at its
+    // start, and for Go or No Go the target of each block as the file has it.
+    void settingsLine()
+    {
+        const GameRun gonogo = runOf(QStringLiteral("processing/gonogo/complete.csv"), "gonogo");
+        ReportSection section = ReportModel::section(gonogo);
+        QCOMPARE(ReportModel::settingsLine(section),
+                 QStringLiteral("Settings: not recorded; Target animal per block: Baseline: dog, "
+                                "Block 1: dog, Block 2: koala, Block 3: dog"));
+        section.settings = {{"Compatibility mode", "on"}, {"Presentation time", "900 ms"}};
+        section.fileSettings.clear();
+        QCOMPARE(ReportModel::settingsLine(section),
+                 QStringLiteral("Settings: Compatibility mode: on; Presentation time: 900 ms"));
+    }
+
+    // Two sessions, the first with a change of compatibility mode between Farm Animals
+    // and Go or No Go: the first page lists the two sessions by their start, whole, and
+    // each game states the settings it was played with.
+    void sessionsAndSettingsInTheReport()
+    {
+        const QString in = m_dir->filePath(QStringLiteral("in"));
+        QStringList files = placeSession(in, QStringLiteral("2014-03-07 14-05-00 UID-17"));
+        SessionSettings later;
+        later.softwareVersion = QStringLiteral("2.2.3");
+        later.build = 250;
+        later.presentationTimeMs = 1800;
+        later.interstimulusIntervalMs = 500;
+        later.fullScreenGames = false;
+        files.append(placeSecondSession(in, later));
+        ProcessDataController controller;
+        controller.setWriteReports(true);
+        QVERIFY(controller.processFiles(files, m_dir->filePath(QStringLiteral("out"))));
+        const QStringList pages = pdfPages(controller.extraFiles().first());
+        QVERIFY(pages.size() >= 2);
+        const QString text = pages.join(QLatin1Char(' '));
+        const QString dash = QStringLiteral(" \u2014 ");
+        const QString first = QStringLiteral("Session 1: 3/7/2014 2:05 PM") + dash +
+                              QStringLiteral("Farm Animals, Go or No Go, Boys and Girls, Jack in "
+                                             "the Box, Sleepy Squirrels (the settings changed "
+                                             "during the session: see each game)");
+        const QString second =
+            QStringLiteral("Session 2: 3/10/2014 9:00 AM") + dash + QStringLiteral("Monkey Towers");
+        QVERIFY2(pages.first().contains(first), qPrintable(pages.first()));
+        QVERIFY2(pages.first().contains(second), qPrintable(pages.first()));
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("Session \\d+:"))), 2);
+        QVERIFY(!text.contains(QLatin1String("Session not recorded")));
+        QVERIFY(!text.contains(QLatin1String("session of")));
+        // The first game begins on the first page.
+        QVERIFY(pages.first().contains(QLatin1String("Animals shown")));
+
+        const QString common = QStringLiteral("Full screen: on; Screen: 1920 x 1080; ");
+        const QStringList settings{
+            QStringLiteral(
+                "Settings: Played with: Zuvuzizov 2.2.2 (build 243); Compatibility "
+                "mode: off; Presentation time: 1400 ms; Interstimulus interval: 1 ms; ") +
+                common + QStringLiteral("Refresh rate: 60 Hz"),
+            QStringLiteral("Settings: Played with: Zuvuzizov 2.2.2 (build 243); Compatibility "
+                           "mode: on; Presentation time: 900 ms; Interstimulus interval: 1 ms; ") +
+                common +
+                QStringLiteral("Refresh rate: 59.95 Hz; Target animal per block: Baseline: dog, "
+                               "Block 1: dog"),
+            QStringLiteral("Settings: Played with: Zuvuzizov 2.2.3 (build 250); Compatibility "
+                           "mode: off; Presentation time: 1800 ms; Interstimulus interval: 500 "
+                           "ms; Full screen: off; Screen: not recorded; Refresh rate: not "
+                           "recorded")};
+        int at = 0;
+        for (const QString &line : settings) {
+            const int found = text.indexOf(line, at);
+            QVERIFY2(found >= at, qPrintable(line));
+            at = found + line.size();
+        }
     }
 
     // A German reader: the report's words, dates, times and decimals are German and no
@@ -961,7 +1093,7 @@ private slots:
         QVERIFY2(english.contains(QLatin1String("Sensitivity (d') 2.12")), qPrintable(english));
         for (const char *expected :
              {"07.03.2014 14:06", "02.04.2010", "2,12", "28,4", "87,5", "weiblich",
-              "Händigkeit: rechts", "Bilder und Töne", "Sitzungseinstellungen: nicht erfasst"})
+              "Händigkeit: rechts", "Bilder und Töne", "Einstellungen: nicht erfasst"})
             QVERIFY2(german.contains(QString::fromUtf8(expected)), expected);
         for (const char *raw : {"2.12", "28.4", "87.5", "2:06 PM", "AudioVisual", "Gender",
                                 "Handedness: R", "Participant 17", "File:", "Session"})
