@@ -28,6 +28,8 @@ constexpr double ChartHeight = 210;
 constexpr double ChartGap = 12;
 // The foot of each page, inside the margins: its line and the gap above it.
 constexpr double FooterHeight = 20;
+// The room around the text of a table cell, left and right together.
+constexpr double CellPad = 8;
 
 // The context lupdate files the report's own headings under.
 struct Text
@@ -144,6 +146,15 @@ public:
             newPage();
     }
 
+    // The same, heading the new page with `continued` when it takes one.
+    void ensureSpace(double height, const std::function<void()> &continued)
+    {
+        if (m_y + height > m_bottom && m_y > 0) {
+            newPage();
+            continued();
+        }
+    }
+
     void newPage()
     {
         m_writer.newPage();
@@ -227,16 +238,25 @@ public:
         }
     }
 
-    void table(const ReportTable &table)
+    // A table's column widths and row heights, for placing it before it is drawn.
+    struct TableLayout
     {
+        QVector<double> widths;
+        double total = 0;
+        double headHeight = 0;
+        QVector<double> heights; // of the rows
+    };
+
+    TableLayout tableLayout(const ReportTable &table)
+    {
+        TableLayout layout;
         if (table.columns.isEmpty())
-            return;
+            return layout;
         const int count = table.columns.size();
         const QFont head = font(8.5, true);
         const QFont body = font(8.5);
         const QFontMetricsF headMetrics(head, &m_writer);
         const QFontMetricsF bodyMetrics(body, &m_writer);
-        const double pad = 8;
 
         // Each column as wide as its widest value or the longest word of its title, then
         // grown towards its whole title while the page has room; too wide a table is
@@ -248,9 +268,9 @@ public:
                 widths[i] = std::max(widths[i], headMetrics.horizontalAdvance(word) + 1);
             for (const QStringList &row : table.rows)
                 widths[i] = std::max(widths[i], bodyMetrics.horizontalAdvance(row.value(i)) + 1);
-            widths[i] += pad;
-            wanted[i] =
-                std::max(widths[i], headMetrics.horizontalAdvance(table.columns.at(i)) + 1 + pad);
+            widths[i] += CellPad;
+            wanted[i] = std::max(widths[i],
+                                 headMetrics.horizontalAdvance(table.columns.at(i)) + 1 + CellPad);
         }
         double total = std::accumulate(widths.begin(), widths.end(), 0.0);
         for (int i = 0; i < count && total < m_width; ++i) {
@@ -277,50 +297,73 @@ public:
                 w = std::min(w, cap);
             total = std::accumulate(widths.begin(), widths.end(), 0.0);
         }
+        layout.widths = widths;
+        layout.total = total;
+        layout.headHeight = rowHeight(table.columns, head, widths);
+        for (const QStringList &row : table.rows)
+            layout.heights.append(rowHeight(row, body, widths));
+        return layout;
+    }
 
-        auto alignment = [](int column) {
-            return (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-        };
-        auto rowHeight = [&](const QStringList &cells, const QFont &f) {
-            m_painter.setFont(f);
-            double height = 0;
-            for (int i = 0; i < count; ++i)
-                height =
-                    std::max(height, wrappedHeight(cells.value(i), widths[i] - pad, alignment(i)));
-            return height + 4;
-        };
+    // Draws a table. A page break repeats its column titles under `continued` (the
+    // heading of what the table belongs to). `tail` is the height of what follows the
+    // table's end (its notes and first chart): when a long table's end has no room for
+    // it, the last rows go over to the next page with it, so that it is not left there
+    // alone. A short table keeps its rows; what follows goes under `continued`.
+    void table(const ReportTable &table, const std::function<void()> &continued = {},
+               double tail = 0)
+    {
+        if (table.columns.isEmpty())
+            return;
+        const TableLayout layout = tableLayout(table);
+        const QFont head = font(8.5, true);
+        const QFont body = font(8.5);
+        const int count = table.columns.size();
+        const QVector<double> &widths = layout.widths;
+        const QVector<double> &heights = layout.heights;
+        const double total = layout.total;
         auto drawRow = [&](const QStringList &cells, const QFont &f, double height) {
             m_painter.setFont(f);
             m_painter.setPen(Qt::black);
             double x = 0;
             for (int i = 0; i < count; ++i) {
-                text(QRectF(x + pad / 2, m_y + 2, widths[i] - pad, height - 4), cells.value(i),
-                     wrapping(alignment(i)));
+                text(QRectF(x + CellPad / 2, m_y + 2, widths[i] - CellPad, height - 4),
+                     cells.value(i), wrapping(cellAlignment(i)));
                 x += widths[i];
             }
             m_y += height;
         };
-        const double headHeight = rowHeight(table.columns, head);
-        QVector<double> heights;
-        for (const QStringList &row : table.rows)
-            heights.append(rowHeight(row, body));
         auto drawHead = [&] {
-            drawRow(table.columns, head, headHeight);
+            drawRow(table.columns, head, layout.headHeight);
             m_painter.setPen(QPen(Qt::black, 0.8));
             m_painter.drawLine(QPointF(0, m_y), QPointF(total, m_y));
         };
 
         const int rows = table.rows.size();
-        ensureSpace(headHeight + heights.value(0) + heights.value(1));
+        constexpr int KeptWithTail = 3;
+        constexpr int LongTable = 12;
+        bool broken = false;
+        ensureSpace(layout.headHeight + heights.value(0) + heights.value(1));
         drawHead();
+        int onPage = 0;
         for (int r = 0; r < rows; ++r) {
             bool breakHere = m_y + heights.at(r) > m_bottom;
             // The last row never goes over alone: the row before it goes with it.
             if (!breakHere && r == rows - 2 && r > 0)
                 breakHere = m_y + heights.at(r) + heights.at(r + 1) > m_bottom;
+            // Only from a page at least half full, so as not to leave a page mostly blank.
+            if (!breakHere && tail > 0 && (rows > LongTable || broken) &&
+                r == rows - KeptWithTail && onPage >= KeptWithTail && m_y >= m_bottom / 2) {
+                const double rest = std::accumulate(heights.begin() + r, heights.end(), 0.0) + tail;
+                breakHere = m_y + rest > m_bottom && layout.headHeight + rest < m_bottom * 0.8;
+            }
             if (breakHere) {
                 newPage();
+                if (continued)
+                    continued();
                 drawHead();
+                onPage = 0;
+                broken = true;
             }
             if (r % 2 == 1) {
                 m_painter.setPen(Qt::NoPen);
@@ -328,19 +371,49 @@ public:
                 m_painter.drawRect(QRectF(0, m_y, total, heights.at(r)));
             }
             drawRow(table.rows.at(r), body, heights.at(r));
+            ++onPage;
         }
         m_painter.setPen(QPen(Qt::black, 0.8));
         m_painter.drawLine(QPointF(0, m_y), QPointF(total, m_y));
     }
 
-    void chart(const ReportChart &chart)
+    // The height paragraph() would take, without drawing.
+    double paragraphHeight(const QString &text, const QFont &f, bool framed = false)
     {
-        ensureSpace(ChartHeight);
+        m_painter.setFont(f);
+        const double inner = framed ? 6 : 0;
+        return wrappedHeight(text, m_width - 2 * inner) + 2 * inner;
+    }
+
+    // A chart that does not fit goes to the next page under `continued`, so that it is
+    // never on a page without the heading of what it shows.
+    void chart(const ReportChart &chart, const std::function<void()> &continued = {})
+    {
+        if (m_y + ChartHeight > m_bottom && m_y > 0) {
+            newPage();
+            if (continued)
+                continued();
+        }
         drawChart(QRectF(0, m_y, m_width, ChartHeight), chart);
         m_y += ChartHeight;
     }
 
 private:
+    static Qt::Alignment cellAlignment(int column)
+    {
+        return (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    }
+
+    double rowHeight(const QStringList &cells, const QFont &f, const QVector<double> &widths)
+    {
+        m_painter.setFont(f);
+        double height = 0;
+        for (int i = 0; i < widths.size(); ++i)
+            height = std::max(height,
+                              wrappedHeight(cells.value(i), widths[i] - CellPad, cellAlignment(i)));
+        return height + 4;
+    }
+
     void record(const QRectF &room, const QRectF &box, const QString &text)
     {
         if (!m_texts || text.isEmpty())
@@ -623,6 +696,67 @@ void Document::drawChart(const QRectF &area, const ReportChart &chart)
     p.restore();
 }
 
+// One game run: its heading, what it was played with, its table, notes and charts. The
+// heading starts a page when it and the table's first rows do not fit on this one; a
+// table or chart carried over to a new page is headed "... (continued)".
+void drawSection(Document &doc, const ReportSection &section)
+{
+    QString info = section.when;
+    if (!section.age.isEmpty())
+        info += QStringLiteral("  \u00b7  ") + Text::tr("age %1").arg(section.age);
+    QList<QPair<QString, QFont>> lines{{info, font(9)},
+                                       {Text::tr("File: %1").arg(section.fileName), font(8)},
+                                       {ReportModel::settingsLine(section), font(8)}};
+    if (!section.timing.isEmpty())
+        lines.append({section.timing, font(8)});
+    const QString warning =
+        section.warning.isEmpty() ? QString() : Text::tr("Warning: %1").arg(section.warning);
+
+    double heading = doc.paragraphHeight(section.title, font(14, true)) + 2 + 8;
+    for (const auto &line : qAsConst(lines))
+        heading += doc.paragraphHeight(line.first, line.second);
+    if (!warning.isEmpty())
+        heading += 4 + doc.paragraphHeight(warning, font(9.5, true), true);
+    const Document::TableLayout table = doc.tableLayout(section.measures);
+    const int rows = table.heights.size();
+    // A short table stays whole under its heading; a long one starts with a few rows.
+    const int firstRows = rows <= 4 ? rows : 3;
+    const double tableStart =
+        table.headHeight +
+        std::accumulate(table.heights.begin(), table.heights.begin() + firstRows, 0.0);
+    doc.ensureSpace(std::min(heading + tableStart, doc.height()));
+
+    doc.paragraph(section.title, font(14, true));
+    doc.skip(2);
+    for (const auto &line : qAsConst(lines))
+        doc.paragraph(line.first, line.second);
+    if (!warning.isEmpty()) {
+        doc.skip(4);
+        doc.paragraph(warning, font(9.5, true), 0, true);
+    }
+    doc.skip(8);
+
+    const auto continued = [&] {
+        doc.paragraph(Text::tr("%1 (continued)").arg(section.title), font(11, true));
+        doc.skip(4);
+    };
+    double tail = 0;
+    for (const QString &note : section.notes)
+        tail += 3 + doc.paragraphHeight(note, font(8));
+    if (!section.charts.isEmpty())
+        tail += ChartGap + ChartHeight;
+    doc.table(section.measures, continued, tail);
+    for (const QString &note : section.notes) {
+        doc.skip(3);
+        doc.ensureSpace(doc.paragraphHeight(note, font(8)), continued);
+        doc.paragraph(note, font(8));
+    }
+    for (const ReportChart &chart : section.charts) {
+        doc.skip(ChartGap);
+        doc.chart(chart, continued);
+    }
+}
+
 QPdfWriter *newWriter(QIODevice *device, const ParticipantReport &report)
 {
     auto *writer = new QPdfWriter(device);
@@ -677,33 +811,7 @@ int render(const ParticipantReport &report, QIODevice *device, int pageCount,
 
     for (const ReportSection &section : report.sections) {
         doc.skip(16);
-        // A heading stays with its table, when the two fit on a page at all.
-        doc.ensureSpace(
-            std::min(doc.height() * 0.9, 81 + 26 + section.measures.rows.size() * 14.5));
-        doc.paragraph(section.title, font(14, true));
-        doc.skip(2);
-        QString info = section.when;
-        if (!section.age.isEmpty())
-            info += QStringLiteral("  \u00b7  ") + Text::tr("age %1").arg(section.age);
-        doc.paragraph(info, font(9));
-        doc.paragraph(Text::tr("File: %1").arg(section.fileName), font(8));
-        doc.paragraph(ReportModel::settingsLine(section), font(8));
-        if (!section.timing.isEmpty())
-            doc.paragraph(section.timing, font(8));
-        if (!section.warning.isEmpty()) {
-            doc.skip(4);
-            doc.paragraph(Text::tr("Warning: %1").arg(section.warning), font(9.5, true), 0, true);
-        }
-        doc.skip(8);
-        doc.table(section.measures);
-        for (const QString &note : section.notes) {
-            doc.skip(3);
-            doc.paragraph(note, font(8));
-        }
-        for (const ReportChart &chart : section.charts) {
-            doc.skip(ChartGap);
-            doc.chart(chart);
-        }
+        drawSection(doc, section);
     }
     const int pages = doc.pages();
     return painter.end() ? pages : 0;

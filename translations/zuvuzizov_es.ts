@@ -1235,6 +1235,10 @@
         <source>Sessions</source>
         <translation>Sesiones</translation>
     </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuación)</translation>
+    </message>
 </context>
 <context>
     <name>RunExtras</name>

@@ -1221,6 +1221,10 @@
         <source>Sessions</source>
         <translation>各次测试</translation>
     </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1（续）</translation>
+    </message>
 </context>
 <context>
     <name>RunExtras</name>

@@ -103,6 +103,144 @@ QList<GameRun> dayOf(int userId)
 
 const QString longWord = QString(240, QLatin1Char('x'));
 
+// The section of `run` with its table's rows repeated to `rows` (the totals row kept
+// last), and its first chart's categories to match: a long run of one game.
+ReportSection lengthened(const GameRun &run, int rows, bool totalsLast)
+{
+    ReportSection section = ReportModel::section(run);
+    QList<QStringList> &table = section.measures.rows;
+    const QStringList totals = totalsLast ? table.takeLast() : QStringList();
+    const QList<QStringList> pattern = table;
+    table.clear();
+    for (int i = 0; i < rows; ++i) {
+        QStringList row = pattern.at(i % pattern.size());
+        row[0] = QString::number(i + 1);
+        table.append(row);
+    }
+    if (totalsLast)
+        table.append(totals);
+    ReportChart &chart = section.charts.first();
+    const ReportChart shape = chart;
+    chart.categories.clear();
+    chart.marks.clear();
+    for (ChartSeries &series : chart.series)
+        series.values.clear();
+    for (int i = 0; i < rows; ++i) {
+        const int k = i % shape.categories.size();
+        chart.categories.append(QString::number(i + 1));
+        if (!shape.marks.isEmpty())
+            chart.marks.append(shape.marks.at(k));
+        for (int s = 0; s < chart.series.size(); ++s)
+            chart.series[s].values.append(shape.series.at(s).values.at(k));
+    }
+    return section;
+}
+
+// The settings two sessions recorded, the first changed between its first two games.
+ReportLines settingsOf(bool compatibility, int presentation)
+{
+    SessionSettings settings;
+    settings.softwareVersion = QStringLiteral("2.2.2");
+    settings.build = 243;
+    settings.compatibilityMode = compatibility;
+    settings.presentationTimeMs = presentation;
+    settings.interstimulusIntervalMs = 500;
+    settings.fullScreenGames = true;
+    settings.screenWidth = 1920;
+    settings.screenHeight = 1080;
+    settings.refreshRateHz = 60;
+    return ReportModel::sessionSettings(settings);
+}
+
+// Participant 17's day in two sessions: Farm Animals, then a change of compatibility
+// mode, then Go or No Go and Boys and Girls; the towers and Jack in the Box after lunch.
+ParticipantReport twoSessions()
+{
+    QList<QPair<GameRun, ReportSection>> sections;
+    for (const GameRun &run : dayOf(17)) {
+        ReportSection section = ReportModel::section(run);
+        const QTime time = run.nameTime().time();
+        const bool morning = time < QTime(14, 30);
+        section.sessionStart =
+            QDateTime(run.header.testDate, morning ? QTime(14, 0) : QTime(14, 30));
+        section.settings = settingsOf(morning && time > QTime(14, 10), morning ? 1400 : 900);
+        sections.append({run, section});
+    }
+    return ReportModel::participantReport(sections, {},
+                                          QDateTime(QDate(2024, 5, 6), QTime(10, 30)));
+}
+
+// The first fault of how the report falls on its pages, empty when there is none: a
+// section's heading away from its table's start, a chart on a page without its game's
+// heading, a page of charts alone, or a page but the last that is less than half full.
+QString pagingFault(const ParticipantReport &report, const QVector<DrawnText> &texts, int pages)
+{
+    const auto isFooter = [&](const DrawnText &t) {
+        return t.text == ReportModel::pageFooter(report, t.page + 1, pages);
+    };
+    // Where a chart's texts are: from its title down the chart's height.
+    QList<QPair<int, QPair<double, double>>> chartBands;
+    int at = 0;
+    const auto find = [&](const QString &text, int from) {
+        for (int i = from; i < texts.size(); ++i) {
+            if (texts.at(i).text == text)
+                return i;
+        }
+        return -1;
+    };
+    for (const ReportSection &section : report.sections) {
+        const int title = find(section.title, at);
+        if (title < 0)
+            return QStringLiteral("no heading ") + section.title;
+        const int head = find(section.measures.columns.value(0), title);
+        const int firstRow = find(section.measures.rows.value(0).value(0), head + 1);
+        if (head < 0 || firstRow < 0)
+            return QStringLiteral("no table under ") + section.title;
+        if (texts.at(head).page != texts.at(title).page ||
+            texts.at(firstRow).page != texts.at(title).page)
+            return QStringLiteral("heading away from its table: ") + describe(texts.at(title));
+        at = firstRow;
+        const QString continued = section.title + QStringLiteral(" (continued)");
+        for (const ReportChart &chart : section.charts) {
+            const int c = find(chart.title, at);
+            if (c < 0)
+                return QStringLiteral("no chart ") + chart.title;
+            const int page = texts.at(c).page;
+            const bool headed =
+                std::any_of(texts.begin(), texts.begin() + c, [&](const DrawnText &t) {
+                    return t.page == page && (t.text == section.title || t.text == continued);
+                });
+            if (!headed)
+                return QStringLiteral("chart without its game's heading: ") + describe(texts.at(c));
+            chartBands.append({page, {texts.at(c).box.top(), texts.at(c).box.top() + 214}});
+            at = c;
+        }
+    }
+    const double height = ReportWriter::pageSize().height();
+    for (int page = 0; page < pages; ++page) {
+        double bottom = 0;
+        bool onlyCharts = true;
+        for (const DrawnText &t : texts) {
+            if (t.page != page || isFooter(t))
+                continue;
+            bottom = std::max(bottom, t.box.bottom());
+            const bool inChart =
+                std::any_of(chartBands.begin(), chartBands.end(), [&](const auto &band) {
+                    return band.first == page && t.box.top() >= band.second.first - 0.5 &&
+                           t.box.bottom() <= band.second.second;
+                });
+            onlyCharts = onlyCharts && (inChart || t.text.endsWith(QLatin1String(" (continued)")));
+        }
+        if (onlyCharts)
+            return QStringLiteral("page %1 holds charts alone").arg(page + 1);
+        // From the top margin to the footer, in points.
+        const double full = (bottom - 42) / (height - 84 - 20);
+        if (page < pages - 1 && full < 0.5)
+            return QStringLiteral("page %1 is only %2 % full").arg(page + 1).arg(int(full * 100));
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestReportLayout : public QObject
@@ -217,6 +355,75 @@ private slots:
             QVERIFY2(before->page == all->page, qPrintable(QString::number(rows)));
             const QString fault = layoutFault(texts);
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+    }
+
+    void pagesHoldTogether_data()
+    {
+        QTest::addColumn<Build>("build");
+        QTest::newRow("testing day, participant 17") << Build([] {
+            return reportOf(dayOf(17), {{ReportFixtures::failingName(),
+                                         QStringLiteral("Error reading file data.")}});
+        });
+        // The first page names two sessions and goes on with the first game.
+        QTest::newRow("two sessions") << Build(twoSessions);
+        // Long tables: a chart must not be left alone after them.
+        QTest::newRow("many Jack in the Box tasks") << Build([] {
+            const GameRun boxes = runOf(QStringLiteral("processing/boxes/complete.csv"), "boxes");
+            const GameRun cpt = runOf(QStringLiteral("processing/cpt/complete-mixed.csv"), "cpt");
+            return ReportModel::participantReport(
+                {{cpt, ReportModel::section(cpt)}, {boxes, lengthened(boxes, 34, false)}});
+        });
+        for (int rows : {24, 30, 38, 46, 52}) {
+            QTest::addRow("Monkey Towers, %d puzzles", rows) << Build([rows] {
+                const GameRun run =
+                    runOf(QStringLiteral("processing/monkeytowers/complete.csv"), "monkeytowers");
+                const GameRun gonogo =
+                    runOf(QStringLiteral("processing/gonogo/complete.csv"), "gonogo");
+                return ReportModel::participantReport(
+                    {{gonogo, ReportModel::section(gonogo)}, {run, lengthened(run, rows, true)}});
+            });
+        }
+    }
+
+    // How the report falls on its pages: each game's heading with its table's first rows,
+    // every chart on a page that names its game, no page of charts alone, no page but the
+    // last less than half full; and still nothing clips or overlaps.
+    void pagesHoldTogether()
+    {
+        QFETCH(Build, build);
+        const ParticipantReport report = build();
+        int pages = 0;
+        const QVector<DrawnText> texts = drawn(report, &pages);
+        const QString fault = pagingFault(report, texts, pages);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const QString overlap = layoutFault(texts);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+    }
+
+    // Two sessions fit on the first page in a few lines, and the first game begins there.
+    void firstPageListsSessions()
+    {
+        const ParticipantReport report = twoSessions();
+        QCOMPARE(report.sessions.size(), 2);
+        int pages = 0;
+        const QVector<DrawnText> texts = drawn(report, &pages);
+        for (const auto &line : report.sessions) {
+            const auto value = std::find_if(texts.begin(), texts.end(), [&](const DrawnText &t) {
+                return t.text == line.second;
+            });
+            QVERIFY2(value != texts.end(), qPrintable(line.second));
+            QCOMPARE(value->page, 0);
+        }
+        const auto first = std::find_if(texts.begin(), texts.end(), [&](const DrawnText &t) {
+            return t.text == report.sections.first().title;
+        });
+        QVERIFY(first != texts.end());
+        QCOMPARE(first->page, 0);
+        // Each session's line is at most two lines high.
+        for (const DrawnText &t : texts) {
+            if (t.page == 0 && t.text.contains(QStringLiteral(" \u2014 ")))
+                QVERIFY2(t.box.height() < 30, qPrintable(describe(t)));
         }
     }
 
