@@ -1654,8 +1654,12 @@
         <translation>Reaktionszeit kalibrieren</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Aktuelle Darbietungszeit:&lt;/b&gt; </translation>
+        <source>&lt;b&gt;Current presentation time:&lt;/b&gt; %1 ms</source>
+        <translation>&lt;b&gt;Aktuelle Darbietungszeit:&lt;/b&gt; %1 ms</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Calibrate</source>

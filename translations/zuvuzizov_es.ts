@@ -1654,8 +1654,12 @@
         <translation>Calibrar tiempo de respuesta</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Tiempo de presentación actual:&lt;/b&gt; </translation>
+        <source>&lt;b&gt;Current presentation time:&lt;/b&gt; %1 ms</source>
+        <translation>&lt;b&gt;Tiempo de presentación actual:&lt;/b&gt; %1 ms</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Calibrate</source>

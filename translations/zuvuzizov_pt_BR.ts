@@ -1654,8 +1654,12 @@
         <translation>Calibrar tempo de resposta</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Tempo de apresentação atual:&lt;/b&gt; </translation>
+        <source>&lt;b&gt;Current presentation time:&lt;/b&gt; %1 ms</source>
+        <translation>&lt;b&gt;Tempo de apresentação atual:&lt;/b&gt; %1 ms</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Calibrate</source>

@@ -1636,8 +1636,12 @@
         <translation>校准反应时</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Current presentation time:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;当前呈现时间：&lt;/b&gt; </translation>
+        <source>&lt;b&gt;Current presentation time:&lt;/b&gt; %1 ms</source>
+        <translation>&lt;b&gt;当前呈现时间：&lt;/b&gt; %1 毫秒</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> 毫秒</translation>
     </message>
     <message>
         <source>Calibrate</source>

@@ -99,7 +99,7 @@ MainWindowTestCase {
         compare(done.bottomText, "")
         dismiss(done)
         compare(screen.state, "intro")
-        verify(part("currentTimeText", screen).text.indexOf("863ms") > 0)
+        verify(part("currentTimeText", screen).text.indexOf("863 ms") > 0)
         compare(part("presIntervalBox", screen).value, 863)
 
         // A second run depends on its own touches only.
@@ -170,7 +170,7 @@ MainWindowTestCase {
         mouseClick(part("useDefaultButton", screen))
         compare(settings.presInterval, 1400)
         compare(box.value, 1400)
-        verify(part("currentTimeText", screen).text.indexOf("1400ms") > 0)
+        verify(part("currentTimeText", screen).text.indexOf("1400 ms") > 0)
     }
 
     SignalSpy {

@@ -165,9 +165,6 @@ ScreenTourTestCase {
                 problems.push(data.tag + ": " + describeItem(fields[i]) + " hint: \""
                               + fields[i].placeholderText + "\" (" + words.join(" ") + ")")
         }
-        // Known and open: the calibration's intro writes the time's unit outside its text.
-        if (data.screen === "calibrate")
-            expectFail(data.tag, "the calibration's \"ms\" is not translated")
         // Each on a line of its own: a long failure message is cut short.
         for (i = 0; i < problems.length; ++i)
             console.log("English left: " + problems[i])

@@ -67,7 +67,7 @@ GameScreen {
             width: parent.width
             textFormat: Text.RichText
             font.pointSize: visuals.mediumFontSize
-            text: qsTr("<b>Current presentation time:</b> ") + settings.presInterval + "ms"
+            text: qsTr("<b>Current presentation time:</b> %1 ms").arg(settings.presInterval)
         }
     }
 
@@ -89,7 +89,7 @@ GameScreen {
 
             objectName: "presIntervalBox"
             width: screen.introButtonWidth
-            suffix: "ms"
+            suffix: qsTr(" ms")
             minimumValue: 100
             maximumValue: 10000
             stepSize: 50
