@@ -116,12 +116,7 @@ QString RunsTable::rows(const GameRun &run, const std::optional<SessionSettings>
         row.puzzle = measure.puzzle;
         row.measure = measure.name;
         row.measureValue = measure.value;
-        for (int i = 0; i < columns.size(); ++i) {
-            if (i > 0)
-                text += QLatin1Char(',');
-            text += TrialTables::csvField(columns.at(i).value(row));
-        }
-        text += QLatin1Char('\n');
+        text += TrialTables::csvLine(row, columns);
     }
     return text;
 }

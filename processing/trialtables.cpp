@@ -23,6 +23,17 @@ TrialTables::TrialTables(const QString &outputFolder, const QDateTime &processTi
         m_files.setWriteFault(fault);
 }
 
+QString TrialTables::csvLine(const TrialRow &row, const QList<TrialColumn> &columns)
+{
+    QString text;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(',');
+        text += csvField(columns.at(i).value(row));
+    }
+    return text + QLatin1Char('\n');
+}
+
 QString TrialTables::csvField(const QString &value)
 {
     const QString text = cellValue(value);
@@ -42,14 +53,8 @@ namespace {
 QString formatRows(const TrialRun &trials, const QList<TrialColumn> &columns)
 {
     QString text;
-    for (const TrialRow &row : trials.rows) {
-        for (int i = 0; i < columns.size(); ++i) {
-            if (i > 0)
-                text += QLatin1Char(',');
-            text += TrialTables::csvField(columns.at(i).value(row));
-        }
-        text += QLatin1Char('\n');
-    }
+    for (const TrialRow &row : trials.rows)
+        text += TrialTables::csvLine(row, columns);
     return text;
 }
 

@@ -12,6 +12,8 @@
 #include <optional>
 
 struct GameRun;
+struct TrialColumn;
+struct TrialRow;
 
 // The per-trial tables of one processing run: one CSV file per game, "trials <game id>
 // <yyyy-MM-dd hh-mm-ss>.csv", with one row per trial of every file processed, the
@@ -65,6 +67,9 @@ public:
     // A field as CSV writes it: a formula-like value marked as text (cellValue), then
     // quoted, with doubled quotes, when it holds a comma, a quote or a line break.
     static QString csvField(const QString &value);
+    // One row of a table with `columns`, its fields as csvField() writes them, ending in
+    // a line end.
+    static QString csvLine(const TrialRow &row, const QList<TrialColumn> &columns);
 
 private:
     SummaryFile *appendTo(const QString &table, const QString &rows);
