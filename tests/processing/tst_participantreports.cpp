@@ -74,16 +74,7 @@ QString placeSecondSession(const QString &folder, const SessionSettings &setting
 // Every data file of a fixture session folder, placed under `folder`.
 QStringList placeSession(const QString &folder, const QString &session)
 {
-    const QDir source(DataFile::fixture(QStringLiteral("trialtables/") + session));
-    QStringList files;
-    for (const QString &name : source.entryList(QDir::Files, QDir::Name)) {
-        const QString path =
-            DataFile::placeFixture(folder, session + QLatin1Char('/') + name,
-                                   QStringLiteral("trialtables/%1/%2").arg(session, name));
-        if (name.endsWith(QLatin1String(".csv")))
-            files.append(path);
-    }
-    return files;
+    return DataFile::placeSession(folder, QStringLiteral("trialtables/") + session, session);
 }
 
 QString dataFile(const QString &relative)

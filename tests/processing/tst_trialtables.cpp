@@ -106,16 +106,8 @@ const QStringList sessionFolders{QStringLiteral("2013-11-02 10-00-00 UID-17"),
 QStringList placeSessions(const QString &folder, const QStringList &sessions = sessionFolders)
 {
     QStringList files;
-    for (const QString &session : sessions) {
-        const QDir source(DataFile::fixture(QStringLiteral("trialtables/") + session));
-        for (const QString &name : source.entryList(QDir::Files, QDir::Name)) {
-            const QString path =
-                DataFile::placeFixture(folder, session + QLatin1Char('/') + name,
-                                       QStringLiteral("trialtables/%1/%2").arg(session, name));
-            if (name.endsWith(QLatin1String(".csv")))
-                files.append(path);
-        }
-    }
+    for (const QString &session : sessions)
+        files += DataFile::placeSession(folder, QStringLiteral("trialtables/") + session, session);
     return files;
 }
 

@@ -69,6 +69,19 @@ QString placeFixture(const QString &folder, const QString &name, const QString &
     return path;
 }
 
+QStringList placeSession(const QString &folder, const QString &relative, const QString &session)
+{
+    QStringList files;
+    const QDir source(fixture(relative));
+    for (const QString &name : source.entryList(QDir::Files, QDir::Name)) {
+        const QString path = placeFixture(folder, session + QLatin1Char('/') + name,
+                                          relative + QLatin1Char('/') + name);
+        if (name.endsWith(QLatin1String(".csv")))
+            files.append(path);
+    }
+    return files;
+}
+
 bool writeRawNames(const QByteArray &root, const QList<QByteArray> &names, const QByteArray &bytes)
 {
 #ifdef Q_OS_UNIX

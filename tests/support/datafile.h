@@ -23,6 +23,9 @@ bool write(const QString &path, const QByteArray &bytes);
 QString fixture(const QString &relative);
 // Copies fixture `relative` to `folder`/`name`, making folders, replacing a file there.
 QString placeFixture(const QString &folder, const QString &name, const QString &relative);
+// Copies every file of the fixture folder `relative` to `folder`/`session` (a session
+// folder as the games make it); returns the paths of the data files (.csv) among them.
+QStringList placeSession(const QString &folder, const QString &relative, const QString &session);
 
 // Writes `bytes` under each of `names` (raw file-name bytes, folders included, relative
 // to the folder `root`), making their folders: names that need not be valid UTF-8, which
