@@ -65,6 +65,7 @@ GameScreen {
         Text {
             objectName: "currentTimeText"
             width: parent.width
+            wrapMode: Text.WordWrap
             textFormat: Text.RichText
             font.pointSize: visuals.mediumFontSize
             text: qsTr("<b>Current presentation time:</b> %1 ms").arg(settings.presInterval)
