@@ -79,6 +79,20 @@ for language in $SPANISH $ENGLISH; do
 done
 count=$(find "$E2E_ROOT/processed-$ENGLISH" -type f | wc -l)
 [ "$count" -ge 2 ] || e2e_fail "expected a summary file and a table, found $count files"
-diff -r "$E2E_ROOT/processed-$SPANISH" "$E2E_ROOT/processed-$ENGLISH" >&2 ||
+# The two runs may fall into different seconds: their time stamps (in file names, and
+# in the package that names the files) are set aside before comparing.
+without_stamps() {
+    local from=$1 to=$2 file name
+    mkdir -p "$to"
+    find "$from" -type f | while IFS= read -r file; do
+        name=$(basename "$file" | sed -E 's/[0-9]{4}-[0-9]{2}-[0-9]{2}[ -][0-9]{2}-[0-9]{2}-[0-9]{2}/STAMP/g')
+        sed -E 's/(trials|runs|codebook|summary)([ -][a-z]+)?[ -][0-9]{4}-[0-9]{2}-[0-9]{2}[ -][0-9]{2}-[0-9]{2}-[0-9]{2}/\1\2 STAMP/g' \
+            "$file" >"$to/$name"
+    done
+}
+for language in $SPANISH $ENGLISH; do
+    without_stamps "$E2E_ROOT/processed-$language" "$E2E_ROOT/compared-$language"
+done
+diff -r "$E2E_ROOT/compared-$SPANISH" "$E2E_ROOT/compared-$ENGLISH" >&2 ||
     e2e_fail "summary files differ between a Spanish and an English run"
 echo "PASS"
