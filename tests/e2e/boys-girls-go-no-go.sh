@@ -29,10 +29,8 @@ window=$(e2e_wait_window)
 
 e2e_add_and_select_participant
 
-# --- Boys and Girls: the second row of the game list.
-click_at 600 195
-wait_log "initScreen(games/stroop.qml)"
-wait_log "GameScreen: stroop in front"
+# --- Boys and Girls.
+e2e_open_game stroop
 read -r width height < <(window_size)
 # Start is the first button of the row under the intro picture; the intro and the
 # researcher's key line below it are centred together, so how high the row stands depends
@@ -101,11 +99,9 @@ read -r width height < <(window_size)
 click_at $((width / 2 + 287)) $((height / 2 + row_dy))
 wait_log "deinitScreen(games/stroop.qml)"
 
-# --- Go or No Go: the third row of the game list.
+# --- Go or No Go.
 presented_before=$(grep -c "Present Stimulus" "$E2E_LOG" || true)
-click_at 600 295
-wait_log "initScreen(games/gonogo.qml)"
-wait_log "GameScreen: gonogo in front"
+e2e_open_game gonogo
 read -r width height < <(window_size)
 click_at $((width / 2 - 168)) $((height / 2 + 136))
 wait_log "Starting game" 2

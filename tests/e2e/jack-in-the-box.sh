@@ -34,10 +34,7 @@ window=$(e2e_wait_window)
 
 e2e_add_and_select_participant
 
-# The fourth row of the game list.
-click_at 600 395
-wait_log "initScreen(games/boxes.qml)"
-wait_log "GameScreen: boxes in front"
+e2e_open_game boxes
 read -r width height < <(window_size)
 # Start is the first of the four buttons under the intro picture (416 x 376).
 click_at $((width / 2 - 162)) $((height / 2 + 192))

@@ -237,10 +237,7 @@ wait_notice() {
 # of this game.
 play_farm_animals() {
     local shown=${1:-4}
-    # The first row of the game list is Farm Animals.
-    click_at 600 95
-    wait_log "initScreen(games/cpt.qml)"
-    wait_log "GameScreen: cpt in front"
+    e2e_open_game cpt
     read -r width height < <(window_size)
     # Start is the top button of the intro's control column.
     click_at $((width / 2 + 247)) $((height / 2 - 145))
@@ -271,16 +268,26 @@ wait_exit() {
     e2e_fail "$message"
 }
 
+# Opens game $1 (its id) from the game list and returns once its intro is in front. The
+# list holds the six games in a fixed order, in rows 100 pixels high.
+e2e_open_game() {
+    local rows=(cpt stroop gonogo boxes monkeytowers londontowers) row
+    for row in "${!rows[@]}"; do
+        [ "${rows[$row]}" = "$1" ] && break
+    done
+    [ "${rows[$row]}" = "$1" ] || e2e_fail "no game $1 in the list"
+    click_at 600 $((95 + 100 * row))
+    wait_log "initScreen(games/$1.qml)"
+    wait_log "GameScreen: $1 in front"
+}
+
 # Opens Monkey Towers from the game list and starts a scored run, returning once the
-# first puzzle's "Do this in" card is up. Monkey Towers is the fifth row of the list,
-# rows 100 pixels high; Start is the top button of the column beside the intro picture
-# (427 wide, then 32 pixels, then the 100-pixel column, all centred; the column is 176
-# high).
+# first puzzle's "Do this in" card is up. Start is the top button of the column beside
+# the intro picture (427 wide, then 32 pixels, then the 100-pixel column, all centred;
+# the column is 176 high).
 e2e_start_monkey_towers() {
     local width height
-    click_at 600 495
-    wait_log "initScreen(games/monkeytowers.qml)"
-    wait_log "GameScreen: monkeytowers in front"
+    e2e_open_game monkeytowers
     read -r width height < <(window_size)
     click_at $((width / 2 + 229)) $((height / 2 - 68))
     wait_log "Starting game"

@@ -49,10 +49,7 @@ window=$(e2e_wait_window)
 
 e2e_add_and_select_participant
 
-# The sixth row of the game list.
-click_at 600 595
-wait_log "initScreen(games/londontowers.qml)"
-wait_log "GameScreen: londontowers in front"
+e2e_open_game londontowers
 read -r width height < <(window_size)
 # Start is the top button of the column right of the intro picture (450 x 504).
 click_at $((width / 2 + 241)) $((height / 2 - 72))
